@@ -110,6 +110,12 @@ public:
     // A command of a part of the shell: its action (none: disabled, whatever the rule says) and its
     // enabling rule (none: always, unless the frame is busy).
     void RegisterCommand(int id, Handler run, ContextRule rule = {});
+    // Why a command is disabled: while it is, its entries' tip and status line tell it (an empty text
+    // leaves their own tip); when enabled they show their own tip again.
+    using ReasonRule = std::function<QString(const CommandContext&)>;
+    void RegisterDisabledReason(int id, ReasonRule reason);
+    // The tip its entries show now.
+    QString CommandTip(int id) const;
     // What a dialog is opened on: nothing chosen, the tree's selected item, the network view's current
     // controller or the open network, by name.
     enum class Preset { None, TreeSelection, ViewController, OpenNetwork };
@@ -271,6 +277,7 @@ private:
     QAction* MakeAction(int id, const QString& text, QObject* parent);
     // The bar a View entry shows and hides (the entry carries its check mark), else none.
     QWidget* ViewBar(int id) const;
+    static void ShowReason(QAction* action, const QString& reason);
     void AddMenuAction(QMenu* menu, int id, const QString& text);
     void ShowTreeContextMenu(const QPoint& globalPos, QTreeWidgetItem* item);
 
@@ -300,6 +307,7 @@ private:
     int m_bringToFrontCount = 0;
     QHash<int, Handler> m_handlers;
     QHash<int, Rule> m_rules;
+    QHash<int, ReasonRule> m_reasons;
     // Every action by command id: main menu, toolbar and pop-ups.
     QMultiHash<int, QAction*> m_actions;
     QList<QMenu*> m_mainMenus;

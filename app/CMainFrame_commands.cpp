@@ -95,6 +95,9 @@ QMenu* CMainFrame::BuildPopup(const PopupDef& def, QWidget* parent, unsigned men
                 AddMenuAction(menu, added.id, added.text);
     }
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    // A disabled entry shows no status line: the tip is where it tells why it is disabled (only
+    // entries given a tip of their own show one).
+    menu->setToolTipsVisible(true);
     return menu;
 }
 
@@ -542,6 +545,23 @@ void CMainFrame::RegisterCommand(int id, Handler run, ContextRule rule)
     SetCommandHandler(id, std::move(run), std::move(enabled));
 }
 
+void CMainFrame::RegisterDisabledReason(int id, ReasonRule reason)
+{
+    if (reason)
+        m_reasons.insert(id, std::move(reason));
+    else
+        m_reasons.remove(id);
+    UpdateCommandStates();
+}
+
+QString CMainFrame::CommandTip(int id) const
+{
+    for (const QAction* action : m_actions.values(id))
+        if (!action->statusTip().isEmpty())
+            return action->statusTip();
+    return {};
+}
+
 void CMainFrame::SetCommandHandler(int id, Handler run, Rule enabled)
 {
     if (run)
@@ -631,10 +651,37 @@ void CMainFrame::UpdateCommandStates()
             state = states.insert(it.key(), IsCommandEnabled(it.key()));
         if (it.value()->isEnabled() != *state)
             it.value()->setEnabled(*state);
+        if (const auto reason = m_reasons.constFind(it.key()); reason != m_reasons.cend())
+            ShowReason(it.value(), *state ? QString() : (*reason)(context));
         if (const QWidget* bar = ViewBar(it.key()); bar && it.value()->isCheckable())
             it.value()->setChecked(!bar->isHidden());
     }
     m_updateContext = outer;
+}
+
+void CMainFrame::ShowReason(QAction* action, const QString& reason)
+{
+    // The entry's own tips are kept beside it the first time a reason stands in for them.
+    static const char* const kOwnStatusTip = "lumetraOwnStatusTip";
+    static const char* const kOwnToolTip = "lumetraOwnToolTip";
+    if (!action->property(kOwnStatusTip).isValid()) {
+        action->setProperty(kOwnStatusTip, action->statusTip());
+        // Its own tip when it was given one; none when the tip is the one its text makes.
+        const QString own = action->toolTip();
+        action->setToolTip(QString());
+        action->setProperty(kOwnToolTip, own == action->toolTip() ? QString() : own);
+        action->setToolTip(own == action->toolTip() ? QString() : own);
+    }
+    const QString statusTip = reason.isEmpty() ? action->property(kOwnStatusTip).toString() : reason;
+    const QString toolTip = reason.isEmpty() ? action->property(kOwnToolTip).toString() : reason;
+    if (action->statusTip() != statusTip)
+        action->setStatusTip(statusTip);
+    // Set only when it changes: the update runs on a timer too.
+    static const char* const kShownToolTip = "lumetraShownToolTip";
+    if (!action->property(kShownToolTip).isValid() || action->property(kShownToolTip).toString() != toolTip) {
+        action->setToolTip(toolTip);
+        action->setProperty(kShownToolTip, toolTip);
+    }
 }
 
 QWidget* CMainFrame::ViewBar(int id) const

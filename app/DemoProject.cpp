@@ -1,5 +1,6 @@
 #include "DemoProject.h"
 
+#include "CCallContext.h"
 #include "CConfigImage.h"
 #include "CController.h"
 #include "CCorvexProjectDatabase.h"
@@ -10,10 +11,12 @@
 #include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "Paths.h"
+#include "PluginHost.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -115,19 +118,46 @@ int RunMakeDemo(CTestApp& app)
         }
         added.push_back(controller);
     }
-    for (const demo::DemoSetting& setting : demo::kSettings) {
+    // The plug-ins' record of a controller added above; none when none has the name.
+    const auto recordOf = [&](const char* name) -> std::optional<ControllerData> {
         const auto it = std::find_if(added.begin(), added.end(), [&](const CController* controller) {
-            return controller->GetName() == QLatin1String(setting.controller);
+            return controller->GetName() == QLatin1String(name);
         });
-        if (it == added.end()) {
+        return it == added.end() ? std::nullopt : std::optional<ControllerData>(PluginRecordOf(**it));
+    };
+    for (const demo::DemoSetting& setting : demo::kSettings) {
+        const std::optional<ControllerData> controller = recordOf(setting.controller);
+        if (!controller) {
             project->Close();
             return fail("a controller's configuration");
         }
-        pluginkit::CConfigImage image(*project->ProjectDatabase(), PluginRecordOf(**it), pluginkit::ImageKind::NV,
+        pluginkit::CConfigImage image(*project->ProjectDatabase(), *controller, pluginkit::ImageKind::NV,
                                       QLatin1String(setting.nv));
         if (!image.SetWord(QLatin1String(setting.field), setting.value) || !image.Store()) {
             project->Close();
             return fail("a controller's configuration");
+        }
+    }
+    // Each with the settings the host hands a configuration screen; the display last, as its group
+    // shows the loops of the other two.
+    const std::pair<const char*, QString (*)(const pluginkit::CallEntry&)> configured[] = {
+        {demo::kPlantController, &demo::ConfigurePlantController},
+        {demo::kBuildingManager, &demo::ConfigureBuildingManager},
+        {demo::kDisplay, &demo::ConfigureDisplay},
+    };
+    for (const auto& [name, configure] : configured) {
+        const std::optional<ControllerData> controller = recordOf(name);
+        const QString failed = controller ? configure({.record = *controller,
+                                                       .refreshTime = refresh,
+                                                       .failureDetectTime = failure,
+                                                       .lineFrequency = frequency,
+                                                       .unitsIndex = units,
+                                                       .callback = &NotifyControllerChanged})
+                                          : QStringLiteral("the controller");
+        if (!failed.isEmpty()) {
+            std::fprintf(stderr, "Lumetra: demo project: %s: %s could not be set\n", name, qPrintable(failed));
+            project->Close();
+            return 1;
         }
     }
     project->Close();

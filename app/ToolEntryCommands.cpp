@@ -75,6 +75,27 @@ bool networkKeepsLogs(const CommandContext& c)
     return false;
 }
 
+// Why the logs of the controller cannot be read; empty when they can, or when it keeps none.
+QString whyNoLogs(const CController* controller)
+{
+    if (!controller || !is(controller, models::LogReader) || controller->GetConfigState() == 2)
+        return {};
+    return LoadString(controller->GetConfigState() == 0 ? IDS_LOGS_NOT_ASSIGNED : IDS_LOGS_NOT_COMMISSIONED)
+        .arg(controller->GetName());
+}
+
+// The same for the network's: the first controller that keeps logs tells it, or that none does.
+QString whyNoNetworkLogs(const CommandContext& c)
+{
+    if (!c.project || !c.network || !c.Connected())
+        return {};
+    for (CSubnet* subnet : c.network->Subnets())
+        for (CController* controller : subnet->Controllers())
+            if (is(controller, models::LogReader))
+                return whyNoLogs(controller);
+    return LoadString(IDS_LOGS_NO_CONTROLLER);
+}
+
 QString viewControllerName(const CMainFrame& frame)
 {
     const CTestView* view = frame.NetworkView();
@@ -261,12 +282,17 @@ void registerToolEntries(CMainFrame& frame)
                    networkHolds(c, [](const CController& controller) { return flowValuesAllowed(&controller); });
         });
     frame.RegisterCommand(ID_READ_ALARMS_LOGS, [] { ShowAlarmsAndLogs(QString()); }, networkKeepsLogs);
+    frame.RegisterDisabledReason(ID_READ_ALARMS_LOGS, whyNoNetworkLogs);
     frame.RegisterCommand(
         ID_READ_ALARMS_LOGS_VIEW, [&frame] { ShowAlarmsAndLogs(viewControllerName(frame)); },
         [](const CommandContext& c) { return keepsLogs(c.ViewController()); });
+    frame.RegisterDisabledReason(ID_READ_ALARMS_LOGS_VIEW,
+                                 [](const CommandContext& c) { return whyNoLogs(c.ViewController()); });
     frame.RegisterCommand(
         ID_READ_ALARMS_LOGS_TREE, [&frame] { ShowAlarmsAndLogs(frame.TreeSelectionText()); },
         [](const CommandContext& c) { return keepsLogs(c.TreeController()); });
+    frame.RegisterDisabledReason(ID_READ_ALARMS_LOGS_TREE,
+                                 [](const CommandContext& c) { return whyNoLogs(c.TreeController()); });
 }
 
 // The point groups through the network-group library, Network Time, Engineering

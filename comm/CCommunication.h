@@ -113,7 +113,11 @@ public:
                                                      unsigned char b);
 
     // LON file transfer (CCommunication_FileTransfer.cpp). Results 1, 0, or -1 when another tool
-    // holds the device. inUseCheck '.' checks the in-use NV for the busy marker first.
+    // holds the device. inUseCheck kCheckInUse checks the in-use NV for the busy marker first.
+    static constexpr unsigned char kCheckInUse = '.';
+    // What another tool leaves in the in-use NV while it holds the device: the same in every tool
+    // that shares these devices.
+    static constexpr unsigned short kInUseBusyMarker = 0xFA81;
     int Write_File_with_random_acsses(CEchelonBusAddress& address, unsigned requestNV, unsigned positionNV,
                                       short statusNV, short fileIndex, unsigned short offset,
                                       unsigned short length, const unsigned char* data, unsigned char inUseCheck,

@@ -30,9 +30,9 @@ constexpr Msg kNoMsg = nullptr;
 
 // Shared by every tool that works on these devices: the value another tool leaves in the in-use NV
 // while it holds the device, and the seed of the claim values.
-constexpr unsigned short kBusyMarker = 0xFA81;
+constexpr unsigned short kBusyMarker = CCommunication::kInUseBusyMarker;
 constexpr unsigned kClaimSeed = 0x4C55;
-constexpr unsigned char kCheckInUse = '.';
+constexpr unsigned char kCheckInUse = CCommunication::kCheckInUse;
 constexpr quint64 kClaimRefreshMs = 45000;
 
 constexpr unsigned char kDataCode = 0x3E;

@@ -29,6 +29,9 @@ inline KitExchange kitExchange(TLonMessage* msg, TLonAddress& address, int servi
     if (retry != kRetryAsSet)
         address.nRetry = unsigned(retry);
     result.sent = ZAZADARI_CALL(LonMsgSend, 0, msg, &address) != 0;
+    // The interface's own answers say nothing of the channel.
+    if (address.nMode != LON_ADDR_LOCAL)
+        connectionState().requestUnanswered = !result.sent;
     if (result.sent && decode)
         result.decoded = decode(msg);
     ZAZADARI_CALL(LonAnyMsgInit, (void)0, &result.response);
@@ -46,9 +49,6 @@ inline bool kitRequest(TLonMessage* msg, TLonAddress& address, int serviceType, 
     KitExchange r = kitExchange(msg, address, serviceType, retry, decode);
     if (out)
         *out = r;
-    // The interface's own answers say nothing of the channel.
-    if (address.nMode != LON_ADDR_LOCAL)
-        connectionState().requestUnanswered = !r.sent;
     if (!r.sent)
         return false;
     if (successCode == kSendOnly)

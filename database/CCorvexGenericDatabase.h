@@ -233,6 +233,9 @@ public:
     int GetFVInfoFromGenDbs(unsigned char& type, QString& name, int& fileIndex, int& offset, int& length,
                             unsigned char& fvClass, QString version);
     int GetFVInfoFromGenDbs(unsigned char& type, QString& name, int& downloadable);
+    // The program versions the type's file-variable rows are kept for, in ascending order; empty when
+    // its rows hold for every version.
+    QStringList GetFVLayoutVersions(unsigned char type);
     int GetFVDataFromGenDbs(unsigned char type, QString& name, QString& data);
     int GetConfigFVsFromGenDbs(unsigned char type, QStringList& names, QStringList& data);
     int GetOnlineConfigNVsFromGenDbs(unsigned char type, QStringList& names, QStringList& data);

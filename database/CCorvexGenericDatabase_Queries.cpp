@@ -7,6 +7,8 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 
+#include <algorithm>
+
 using namespace catalogue;
 
 namespace {
@@ -200,6 +202,32 @@ int CCorvexGenericDatabase::GetFVInfoFromGenDbs(unsigned char& type, QString& na
     length = Short(q, "FileVarLen");
     fvClass = Byte(q, "Class");
     return 1;
+}
+
+QStringList CCorvexGenericDatabase::GetFVLayoutVersions(unsigned char type)
+{
+    QStringList versions;
+    // As GetFVInfoFromGenDbs: only the building manager's rows are kept per version.
+    if (type != ctype::VN36A || !GetDatabase(type))
+        return versions;
+    Rows q = Select(Current(), QStringLiteral("Controller_File_Variable_Info"),
+                    QStringLiteral("\"Type_ID\" = ? AND \"Version\" <> ''"), {type});
+    while (q.next()) {
+        const QString version = Text(q, "Version");
+        if (!versions.contains(version))
+            versions << version;
+    }
+    // As numbers: "2.10" comes after "2.9".
+    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) {
+        const QStringList x = a.split(QLatin1Char('.')), y = b.split(QLatin1Char('.'));
+        for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+            const int p = x.value(i).toInt(), r = y.value(i).toInt();
+            if (p != r)
+                return p < r;
+        }
+        return false;
+    });
+    return versions;
 }
 
 int CCorvexGenericDatabase::GetFVInfoFromGenDbs(unsigned char& type, QString& name, int& downloadable)

@@ -561,6 +561,13 @@ public:
     int Delete_If_Present_In_HMRRemotePointsTable(int networkId, unsigned char subnetId, unsigned char controllerId);
     int GetHMRNVToBoundForRemote(int networkId, unsigned char subnetId, unsigned char controllerId, int controllerType,
                                  QString pointName, QString& nvName, int& nvIndex);
+    // The number of the building manager's usages that a binding serves: its rows bound to the remote
+    // controller's NV with that field text and, when reservedNV is given, reserving that input of its
+    // own. 1 when the rows could be read.
+    int CountBoundRemotePointUsages(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                    unsigned char remoteSubnetId, unsigned char remoteControllerId,
+                                    const QString& remoteNV, const QString& remoteField, const QString& reservedNV,
+                                    int& count);
     // Appends what of the remote controller serves the building manager's points.
     int GetAssignedRemoteOutputs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                  int remoteNetworkId, unsigned char remoteSubnetId, unsigned char remoteControllerId,

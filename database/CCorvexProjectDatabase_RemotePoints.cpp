@@ -7,47 +7,11 @@
 #include "ControllerModels.h"
 #include "DatabaseUtility.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
-
 namespace {
 
 const QString kRemotePoints = QStringLiteral("HMRRemotePoints");
 
 constexpr int kReleasedPollEntry = 32484;
-
-// Input NVs of each controller type that a building manager's points can be bound to; inclusive
-// ranges of NV indexes.
-struct RemoteInputs {
-    int type;
-    std::initializer_list<std::pair<int, int>> ranges;
-};
-const RemoteInputs kRemoteInputs[] = {
-    {ctype::DEZAD, {{28, 28}, {34, 34}, {41, 44}, {57, 58}}},
-    {ctype::VAVII, {{12, 13}, {27, 27}, {37, 37}}},
-    {ctype::TKVFD, {{1, 10}, {13, 20}}},
-    {ctype::VN36A, {{101, 112}, {127, 140}}},
-    {ctype::FCU, {{8, 8}, {17, 17}, {43, 44}, {50, 50}}},
-    {ctype::HYD, {{8, 8}, {17, 17}, {43, 44}, {50, 50}}},
-    {ctype::UnitVent, {{11, 11}, {35, 35}, {37, 38}, {41, 41}}},
-    {ctype::CHC, {{8, 8}, {17, 17}, {42, 43}, {49, 49}, {53, 54}}},
-    {ctype::VN36C, {{114, 143}, {365, 365}}},
-    {ctype::VFD, {{7, 9}}},
-};
-
-const RemoteInputs* RemoteInputsOf(int type)
-{
-    auto it = std::find_if(std::begin(kRemoteInputs), std::end(kRemoteInputs),
-                           [type](const RemoteInputs& r) { return r.type == type; });
-    return it == std::end(kRemoteInputs) ? nullptr : it;
-}
-
-bool IsRemoteInput(const RemoteInputs& inputs, int nvIndex)
-{
-    return std::any_of(inputs.ranges.begin(), inputs.ranges.end(),
-                       [nvIndex](const std::pair<int, int>& r) { return nvIndex >= r.first && nvIndex <= r.second; });
-}
 
 bool OpenOrFail(CRecordSet& set)
 {
@@ -213,6 +177,34 @@ int CCorvexProjectDatabase::GetHMRNVToBoundForRemote(int networkId, unsigned cha
     return 1;
 }
 
+int CCorvexProjectDatabase::CountBoundRemotePointUsages(int networkId, unsigned char subnetId,
+                                                        unsigned char controllerId, unsigned char remoteSubnetId,
+                                                        unsigned char remoteControllerId, const QString& remoteNV,
+                                                        const QString& remoteField, const QString& reservedNV,
+                                                        int& count)
+{
+    CRecordSet set(*this, kRemotePoints);
+    QString filter = NodeFilter(networkId, subnetId, controllerId) +
+                     QStringLiteral(" AND \"Bound_Type\" = 1 AND \"RemoteControllerSubID\" = %1 AND "
+                                    "\"RemoteControllerID\" = %2 AND \"Remote_NV_name\" = ? AND "
+                                    "COALESCE(\"Remote_Field_name\", '') = ?")
+                         .arg(remoteSubnetId)
+                         .arg(remoteControllerId);
+    // A null text binds as NULL, which no row's field equals.
+    QVariantList binds{remoteNV, remoteField.isNull() ? QString(QLatin1String("")) : remoteField};
+    if (!reservedNV.isEmpty()) {
+        filter += QStringLiteral(" AND \"NV_bound\" = ?");
+        binds << reservedNV;
+    }
+    set.SetFilter(filter, binds);
+    if (!OpenOrFail(set))
+        return 0;
+    count = 0;
+    for (; !set.IsEOF(); set.MoveNext())
+        ++count;
+    return 1;
+}
+
 int CCorvexProjectDatabase::GetAssignedRemoteOutputs(int networkId, unsigned char subnetId, unsigned char controllerId,
                                                      int remoteNetworkId, unsigned char remoteSubnetId,
                                                      unsigned char remoteControllerId, QStringList& names)
@@ -237,7 +229,11 @@ int CCorvexProjectDatabase::GetAssignedRemoteOutputs(int networkId, unsigned cha
         return 1;
     }
 
-    // Bindings into the remote controller's inputs; their output side is not examined.
+    // Bindings into the remote controller's inputs; their output side is not examined. The inputs that
+    // count are the ones its catalogue lets a binding feed, for the models whose inputs remote points
+    // may feed.
+    if (!models::Of(remoteType).Is(models::RemotelyFed))
+        return 1;
     CRecordSet bindings(*this, QStringLiteral("Controller_Binding"));
     bindings.SetFilter(QStringLiteral("\"Network_ID\" = %1 AND \"Input_Subnet_ID\" = %2 AND \"Input_Controller_ID\" = %3")
                            .arg(remoteNetworkId)
@@ -245,17 +241,14 @@ int CCorvexProjectDatabase::GetAssignedRemoteOutputs(int networkId, unsigned cha
                            .arg(remoteControllerId));
     if (!OpenOrFail(bindings))
         return 0;
-    const RemoteInputs* inputs = RemoteInputsOf(remoteType);
-    if (inputs == nullptr || m_pDLLGenDbsPtr == nullptr)
+    if (m_pDLLGenDbsPtr == nullptr)
         return 1;
     for (; !bindings.IsEOF(); bindings.MoveNext()) {
-        int nvIndex = bindings.Int("Input_NV_Index");
-        if (!IsRemoteInput(*inputs, nvIndex))
-            continue;
         NetworkVariableDetails details;
         details.Controller_TypeID = static_cast<unsigned char>(remoteType);
-        details.NV_Index = nvIndex;
-        if (m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(details) != 0)
+        details.NV_Index = bindings.Int("Input_NV_Index");
+        if (m_pDLLGenDbsPtr->GetNVDetailsFromGenDBSUsingIndex(details) != 0 && details.Direction == 0
+            && details.Bindable != 0)
             names << details.AliasNVName;
     }
     return 1;

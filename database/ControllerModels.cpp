@@ -39,7 +39,8 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::VAV1, .name = "VAV1", .acronym = "VAV1", .roles = lock},
     {.type = ctype::DEZAD, .name = "VN31 DEZAD", .nameGivesType = true, .acronym = "DEZAD", .namePrefix = "RERIV_",
      .plugin = "Airhandler", .pluginDelivered = true, .catalogue = "RERIVGeneric.mdb", .bitmap = 233,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemotelyFed | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented |
+              NetworkGroupMember,
      .inUseNvIndex = 8, .projectTimes = {2, 17, 16}, .scheduleInput = "nviTodEvent",
      .hardwareModel = {"nvoIO", "ExtendedModelSw", true}, .preCommission = optionalCheck,
      .palette = {32843, 1},
@@ -47,15 +48,16 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::FCU1, .name = "FCU1", .acronym = "FCU1", .roles = vn31},
     {.type = ctype::VAVII, .name = "VN31 VAV II", .nameGivesType = true, .acronym = "VAV II", .namePrefix = "VAV II_",
      .plugin = "Flowbox", .pluginDelivered = true, .catalogue = "VAV2Generic.mdb", .bitmap = 239,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemotelyFed | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented |
+              NetworkGroupMember,
      .modelBytes = {{1, 3}, 2, 3}, .inUseNvIndex = 11, .fileTransfer = memoryFiles, .scheduleInput = "nviTodEvent",
      .hardwareModel = {"nvoIO", "Model", true}, .preCommission = optionalCheck, .palette = {32917, 8},
      .monitor = {"Vireon 31 VAV II Monitoring"}, .wirelessSensor = {3}},
     {.type = ctype::TKVFD, .name = "TK Variable Frequency Converter", .nameGivesType = true, .acronym = "TK VFD",
      .namePrefix = "TKVFD_", .plugin = "TKVFD_Controller", .pluginDelivered = true, .catalogue = "Vfd_TK_generic.mdb",
      .bitmap = 384,
-     .roles = RemoteCommanded | TestScreen | PointSource | NoApplicationVersion | Monitored | Documented |
-              NoDeviceName | NoAlarms | NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember |
+     .roles = RemotelyFed | RemoteCommanded | TestScreen | PointSource | NoApplicationVersion | Monitored |
+              Documented | NoDeviceName | NoAlarms | NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember |
               UnknownToEarlyVN36B | SpeedDrive,
      .preCommission = PreCommissionCheck::Required, .counterReset = CounterReset::PluginScreen,
      .palette = {32975, 17},
@@ -63,8 +65,8 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::VN36A, .name = "VN36A Building Manager", .nameGivesType = true, .acronym = "VN36A",
      .namePrefix = "VN36A_", .plugin = "HMRDLL", .pluginDelivered = true, .catalogue = "VN36AGeneric.mdb",
      .bitmap = 230, .networkLimit = 4,
-     .roles = BuildingManager | ScheduleMaster | lock | screens | RestoreRepair | LogReader | Monitored | Documented |
-              NamedPoints | SelectiveUpload | NoAssignmentCounts | NoManagerListMember,
+     .roles = RemotelyFed | BuildingManager | ScheduleMaster | lock | screens | RestoreRepair | LogReader |
+              Monitored | Documented | NamedPoints | SelectiveUpload | NoAssignmentCounts | NoManagerListMember,
      .inUseNvIndex = 11, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .clock = {"nviTimeIn", 9, 10},
      .timeMaster = {"nvoTimeOut", -100}, .scheduleInput = "nviTodEvent", .preCommission = optionalCheck,
      .wholeFileIndicesFrom = "2.4", .wholeFiles = kVN36AWholeFiles, .counterReset = CounterReset::ByNV,
@@ -84,14 +86,16 @@ constexpr ControllerModel kTable[] = {
      .inUseNvIndex = 0, .palette = {32842, 5}},
     {.type = ctype::FCU, .name = "VN31 FCU2", .nameGivesType = true, .acronym = "FCU", .namePrefix = "FCU_",
      .plugin = "Fancoil", .pluginDelivered = true, .catalogue = "fcuGeneric.mdb", .bitmap = 238,
-     .roles = RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemotelyFed | RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored |
+              Documented | NetworkGroupMember,
      .modelBytes = {{4, 5, 6, 7}, 4, 4}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21},
      .scheduleInput = "nviTodEvent", .hardwareModel = {"nvoSensor", "ub_hard_config", false, 4, 8},
      .preCommission = optionalCheck, .palette = {32879, 12},
      .monitor = {"FCU2 Monitoring"}, .wirelessSensor = {6, "nviManOccCmd"}},
     {.type = ctype::HYD, .name = "VN31 HYD", .nameGivesType = true, .acronym = "HYD", .namePrefix = "HYD_",
      .plugin = "Hydrix", .pluginDelivered = true, .catalogue = "HydGeneric.mdb", .bitmap = 367,
-     .roles = RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemotelyFed | RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored |
+              Documented | NetworkGroupMember,
      .modelBytes = {{1, 2}, 2, 2}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21}, .scheduleInput = "nviTodEvent",
      .hardwareModel = {"nvoSensor", "ub_hard_config", false, 1, 2}, .preCommission = optionalCheck,
      .palette = {32940, 14},
@@ -100,7 +104,8 @@ constexpr ControllerModel kTable[] = {
      .roles = lock | screens | RestoreRepair},
     {.type = ctype::UnitVent, .name = "VN31 UnitVent", .nameGivesType = true, .acronym = "UnitVent", .namePrefix = "UV_",
      .plugin = "Ventrix", .pluginDelivered = true, .catalogue = "UVGeneric.mdb", .bitmap = 326,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemotelyFed | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented |
+              NetworkGroupMember,
      .inUseNvIndex = 11, .fileTransfer = memoryFiles, .heartbeats = kUnitVentHeartbeats,
      .scheduleInput = "nviTodEvent", .preCommission = optionalCheck, .palette = {32882, 6},
      .monitor = {"Unit Ventilator Monitoring"}, .wirelessSensor = {2, "nviOccManCmd"}},
@@ -108,7 +113,8 @@ constexpr ControllerModel kTable[] = {
      .roles = lock | screens | RestoreRepair},
     {.type = ctype::CHC, .name = "VN31 CHC1", .nameGivesType = true, .acronym = "CHC", .namePrefix = "CHC_",
      .plugin = "Chillceil", .pluginDelivered = true, .catalogue = "CHCGeneric.mdb", .bitmap = 369,
-     .roles = RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored | Documented | NetworkGroupMember,
+     .roles = RemotelyFed | RemoteCommanded | vn31 | screens | vn36bTarget | RestoreRepair | Monitored |
+              Documented | NetworkGroupMember,
      .modelBytes = {{3, 4, 5}, 3, 3}, .inUseNvIndex = 11, .projectTimes = {2, 20, 21}, .scheduleInput = "nviTodEvent",
      .preCommission = optionalCheck, .palette = {32941, 13},
      .monitor = {"CHC Monitoring"}, .wirelessSensor = {4, "nviManOccCmd"}},
@@ -122,8 +128,8 @@ constexpr ControllerModel kTable[] = {
     {.type = ctype::VN36C, .name = "VN36C Plant Controller", .nameGivesType = true, .acronym = "VN36C",
      .namePrefix = "VN36C_", .plugin = "VN36CController", .pluginDelivered = true, .catalogue = "VN36CGeneric.mdb",
      .bitmap = 333,
-     .roles = vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored | Documented | NamedPoints |
-              SelectiveUpload | NoManagerListMember | NoBypassLogChoice,
+     .roles = RemotelyFed | vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored |
+              Documented | NamedPoints | SelectiveUpload | NoManagerListMember | NoBypassLogChoice,
      .inUseNvIndex = 8, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
      .wholeFileIndicesFrom = "", .wholeFiles = kVN36CWholeFiles, .counterReset = CounterReset::VN36CDialog,
      .palette = {32905, 7},
@@ -160,8 +166,8 @@ constexpr ControllerModel kTable[] = {
      .monitor = {"K2410 Monitoring", MonitorPages::Thermostat}, .alarmOutput = "nvoAlarmH"},
     {.type = ctype::VFD, .name = "Variable Frequency Drive", .nameGivesType = true, .acronym = "VFD",
      .namePrefix = "VFD_", .plugin = "Drivecfg", .pluginDelivered = true, .catalogue = "VFDGeneric.mdb", .bitmap = 354,
-     .roles = RemoteCommanded | TestScreen | NoApplicationVersion | Monitored | Documented | NoDeviceName | NoAlarms |
-              NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember | SpeedDrive,
+     .roles = RemotelyFed | RemoteCommanded | TestScreen | NoApplicationVersion | Monitored | Documented |
+              NoDeviceName | NoAlarms | NoAssignmentCounts | NoCalibrateEntry | NetworkGroupMember | SpeedDrive,
      .preCommission = PreCommissionCheck::Required, .counterReset = CounterReset::PluginScreen,
      .palette = {32938, 11},
      .monitor = {"VFD Monitoring"}},

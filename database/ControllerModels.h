@@ -77,6 +77,7 @@ enum Role : std::uint64_t {
     RemoteCommanded = 1ull << 32, // a building manager's remote point commands it (through nvoRemoteCmd) rather than reads it
     WirelessReceiver = 1ull << 33, // feeds wall modules' readings to controllers; its "nvoAlarm" tells of low batteries
     NoBypassLogChoice = 1ull << 34, // a building manager's bypass log does not offer it by name (a VN36C: by its loops)
+    RemotelyFed = 1ull << 35,     // another controller's remote points may be bound into its bindable inputs
 };
 // The interfaces through which the program reaches a network.
 inline constexpr std::uint64_t Interface = SerialAdapter | TidewireDevice | VN36BDevice;

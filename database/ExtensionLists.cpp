@@ -332,18 +332,19 @@ int StoreItems(CCorvexProjectDatabase& db, const ControllerData& controller, sho
 
 std::optional<ItemUnits> UnitsOfItem(CCorvexProjectDatabase& db, const QString& item, int form, int unitSystem)
 {
-    if (form == ExtensionReference::State) {
-        const std::optional<StateItem> state = StateItem::Parse(item);
-        if (!state)
-            return std::nullopt;
-        return ItemUnits{state->name, state->code, state->code};
-    }
-    if (form != ExtensionReference::Unit)
+    if (form != ExtensionReference::State && form != ExtensionReference::Unit)
         return std::nullopt;
-    const std::optional<UnitItem> unit = UnitItem::Parse(item);
-    if (!unit)
+    if (form == ExtensionReference::Unit)
+        if (const std::optional<UnitItem> unit = UnitItem::Parse(item))
+            return UnitsOf(db, *unit, unitSystem);
+    // A state item, and a unit kept in the short form "name~code": the code after the "~". A unit item
+    // with more fields that does not split is a damaged five-part item, not a name holding "~".
+    if (form == ExtensionReference::Unit && item.count(QLatin1Char('~')) != 1)
         return std::nullopt;
-    return UnitsOf(db, *unit, unitSystem);
+    const std::optional<StateItem> state = StateItem::Parse(item);
+    if (!state)
+        return std::nullopt;
+    return ItemUnits{state->name, state->code, state->code};
 }
 
 std::optional<ItemUnits> UnitsOf(CCorvexProjectDatabase& db, const UnitItem& item, int unitSystem)

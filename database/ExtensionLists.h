@@ -192,7 +192,8 @@ int StoreItems(CCorvexProjectDatabase& db, const ControllerData& controller, sho
 
 // What an item gives a point: its name, the unit it is shown in and the unit its value comes in. A
 // unit item is shown in its code of the unit system (1 metric, any other British) or, for -1, in the
-// project's default unit of its measure, and comes in its native unit; a state item's code is both.
+// project's default unit of its measure, and comes in its native unit; a state item's code is both,
+// and so is the code of a unit kept in the short form "name~code" (one "~", the code after it).
 struct ItemUnits {
     QString name;
     int shown = 95;

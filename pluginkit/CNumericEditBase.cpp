@@ -1,13 +1,44 @@
 #include "CNumericEditBase.h"
 
+#include "PluginKitStrings.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <cstdlib>
 
 namespace pluginkit {
 
 CNumericEditBase::CNumericEditBase(int precision, QWidget* parent) : QLineEdit(parent), m_precision(precision) {}
+
+bool CNumericEditBase::event(QEvent* event)
+{
+    // Before the edits' own key handling, which takes Control+A for a character it refuses.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void CNumericEditBase::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void CNumericEditBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // A click that brought the focus selects the whole text; a drag keeps the part it selected.
+    if (m_selectOnRelease && !hasSelectedText())
+        selectAll();
+    m_selectOnRelease = false;
+}
 
 CNumericEditBase::ClipboardKey CNumericEditBase::ClipboardKeyOf(const QKeyEvent* event)
 {
@@ -63,6 +94,27 @@ bool CNumericEditBase::FocusWentToCancel() const
     const QWidget* focus = QApplication::focusWidget();
     return focus && focus != this && qobject_cast<const QAbstractButton*>(focus) &&
            focus->objectName() == QLatin1String("2") && focus->window() == window();
+}
+
+QString CNumericEditBase::Takes() const
+{
+    return m_precision <= 0 ? LoadString(IDS_TAKES_WHOLE_NUMBER) : LoadString(IDS_TAKES_DECIMAL_NUMBER).arg(m_precision);
+}
+
+void CNumericEditBase::TellLeftOut(const QString& leftOut)
+{
+    ShowLeftOutTip(this, LeftOutTip(Takes(), leftOut));
+}
+
+void ShowLeftOutTip(QWidget* field, const QString& tip)
+{
+    QApplication::beep();
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), tip, field, QRect(), 5000);
+}
+
+QString LeftOutTip(const QString& takes, const QString& leftOut)
+{
+    return LoadString(IDS_FIELD_TAKES_ONLY).arg(takes, QLatin1Char('"') + leftOut + QLatin1Char('"'));
 }
 
 int CNumericEditBase::ControlId() const

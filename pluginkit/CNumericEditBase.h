@@ -1,7 +1,8 @@
 #pragma once
-// What both numeric edits share: a count of decimals, the candidate texts a typed character would
-// give, the clipboard keys, and the test whether the focus went to a Cancel button (id 2) of the
-// edit's dialog or of the sheet around it.
+// What the numeric edits share: a count of decimals, the candidate texts a typed character would
+// give, the clipboard keys, the test whether the focus went to a Cancel button (id 2) of the edit's
+// dialog or of the sheet around it, and the whole text selected by Control+A and by the click that
+// brings the focus in (as in every desktop edit), so that what is typed next replaces it.
 #include "TextNumber.h"
 
 #include <QLineEdit>
@@ -18,6 +19,10 @@ public:
     int Precision() const { return m_precision; }
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
     enum class ClipboardKey { None, Copy, Cut, Paste, Undo };
     static ClipboardKey ClipboardKeyOf(const QKeyEvent* event);
     // Keys that edit nothing by a character (moves, Delete, function keys) and the dialog keys
@@ -36,7 +41,20 @@ protected:
     // many digits after it; the empty text passes.
     static bool IsUnsignedDecimal(const QString& text, int decimals);
 
+    // What the edit takes, as its tip says: "a whole number", "a number with at most 2 decimals".
+    QString Takes() const;
+    // The key or text left out is told in a tip beside the edit, with a beep.
+    void TellLeftOut(const QString& leftOut);
+
     int m_precision;
+
+private:
+    bool m_selectOnRelease = false; // the focus came with a click
 };
+
+// The tip beside a field that says what was left out of what the user typed, with a beep.
+void ShowLeftOutTip(QWidget* field, const QString& tip);
+// "This field takes <takes> only; "<leftOut>" was left out."
+QString LeftOutTip(const QString& takes, const QString& leftOut);
 
 } // namespace pluginkit

@@ -4,6 +4,8 @@
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
@@ -139,8 +141,10 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
         return CNumericEditBase::keyPressEvent(event);
     if (key == ClipboardKey::Paste) {
         paste();
-        if (!IsValidNumber(text()))
+        if (!IsValidNumber(text())) {
             undo();
+            TellLeftOut(QApplication::clipboard()->text());
+        }
         return event->accept();
     }
     if (IsPassThroughKey(event))
@@ -151,6 +155,8 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
     // The key goes in at the caret, so that is the text to test: "0" before "12" would give "012".
     if (IsValidNumber(InsertedAt(SelectionStartOrCaret(), c)))
         return CNumericEditBase::keyPressEvent(event);
+    if (c.isPrint())
+        TellLeftOut(QString(c));
     event->accept();
 }
 
@@ -182,7 +188,7 @@ float GetEditFloat(QLineEdit* edit)
     if (!edit)
         return 0;
     if (edit->text().isEmpty()) {
-        platform::MessageBox(LoadString(IDS_EDIT_BOX_EMPTY), platform::MB_OK);
+        platform::MessageBox(ForField(edit, LoadString(IDS_EDIT_BOX_EMPTY)), platform::MB_OK);
         return 0;
     }
     return float(LeadingNumber(edit->text()));
@@ -201,7 +207,7 @@ int GetEditInt(QLineEdit* edit)
     if (edit->text() == QLatin1String("."))
         edit->clear();
     if (edit->text().isEmpty()) {
-        platform::MessageBox(LoadString(IDS_INVALID_DATA), platform::MB_OK);
+        platform::MessageBox(ForField(edit, LoadString(IDS_INVALID_DATA)), platform::MB_OK);
         return 0;
     }
     const QByteArray bytes = edit->text().toLatin1();

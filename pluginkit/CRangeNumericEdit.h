@@ -49,8 +49,9 @@ private:
     bool m_messageSuppressed = false;
 };
 
-// Numbers in any edit. An empty edit says "Edit box is empty" (float) or "Invalid data" (int) and
-// reads 0; a text without a number reads 0. GetEditInt first empties an edit that holds only ".".
+// Numbers in any edit. An empty edit says "Edit box is empty" (float) or "Invalid data" (int), led by
+// the field's label when it has one, and reads 0; a text without a number reads 0. GetEditInt first
+// empties an edit that holds only ".".
 float GetEditFloat(QLineEdit* edit);
 void SetEditInt(QLineEdit* edit, int value);
 int GetEditInt(QLineEdit* edit);

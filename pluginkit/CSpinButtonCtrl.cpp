@@ -1,9 +1,11 @@
 #include "CSpinButtonCtrl.h"
 
 #include "Clock.h"
+#include "ScreenHelpers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,6 +54,24 @@ void CSpinButtonCtrl::SetBuddy(QLineEdit* buddy)
         m_buddy->installEventFilter(this);
         m_buddy->setText(QString::number(m_position));
     }
+}
+
+void CSpinButtonCtrl::TakeTyping()
+{
+    if (!m_buddy)
+        return;
+    m_buddy->setReadOnly(false);
+    const QString sign = std::min(m_lower, m_upper) < 0 ? QStringLiteral("-?") : QString();
+    const int digits = int(QString::number(std::max(std::abs(m_lower), std::abs(m_upper))).size());
+    m_buddy->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("%1[0-9]{0,%2}").arg(sign).arg(digits)), m_buddy));
+}
+
+bool CSpinButtonCtrl::HoldsNumberOrTell() const
+{
+    // Only what the user typed: a number shown or stepped is the program's own.
+    return !m_buddy || !m_buddy->isModified()
+           || HoldWholeNumbers({m_buddy.data()}, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper)

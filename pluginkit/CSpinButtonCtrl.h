@@ -25,6 +25,12 @@ public:
     explicit CSpinButtonCtrl(QWidget* parent = nullptr);
 
     void SetBuddy(QLineEdit* buddy);
+    // The buddy takes typed digits too (a leading minus while the range reaches below 0), not only the
+    // arrows' steps; what it holds is checked with HoldsNumberOrTell.
+    void TakeTyping();
+    // A number the user typed into the buddy is a whole number of the range; else the range's message
+    // for its field (OK), the buddy takes the focus, and false. Never changes what was typed.
+    bool HoldsNumberOrTell() const;
     QLineEdit* GetBuddy() const { return m_buddy; }
     void SetRange(int lower, int upper);
     int Lower() const { return m_lower; }

@@ -1,6 +1,7 @@
 #include "CSpreadSheet.h"
 
 #include "CNumericEditBase.h"
+#include "PluginKitStrings.h"
 #include "SpreadTable.h"
 
 #include <QApplication>
@@ -270,6 +271,13 @@ void CSpreadSheet::DeleteRows(int row, int count)
 }
 
 // --- Content
+
+QString CSpreadSheet::CellName(int col, int row) const
+{
+    if (m_cellNamer)
+        return m_cellNamer(col, row);
+    return LoadString(IDS_CELL_NAME).arg(HeaderText(col, 0), HeaderText(0, row));
+}
 
 QString CSpreadSheet::HeaderText(int col, int row) const
 {

@@ -137,6 +137,10 @@ public:
     // What the user may type or paste into a text cell (pluginkit::ApplyTextRule), its length the
     // cell's maximum when the rule gives none.
     void SetTextRule(const TextRule& rule);
+    // How the grid names a cell when it tells the user of a value it refused ("Value of row 3" unless
+    // the host names its cells).
+    void SetCellNamer(std::function<QString(int col, int row)> namer) { m_cellNamer = std::move(namer); }
+    QString CellName(int col, int row) const;
     // The width (characters) and height (points) the addressed cell's text needs; in row 0 the
     // width the column's heading needs.
     double TextWidthNeeded() const;
@@ -235,6 +239,7 @@ private:
     double CharUnit() const;
     double PointUnit() const;
     QString HeaderText(int col, int row) const;
+    std::function<QString(int col, int row)> m_cellNamer;
 
     SpreadTable* m_table;
     std::unique_ptr<CellStyle> m_gridStyle;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolTip>
 
@@ -107,6 +110,43 @@ private:
     TextRule m_rule;
 };
 
+// An editable combo box hands the keys it is given straight to its line edit, past the edit's event
+// filters: what the rule takes is sent to the edit through the application instead.
+class ComboKeyForwarder : public QObject {
+public:
+    ComboKeyForwarder(QComboBox* combo, QLineEdit* edit) : QObject(combo), m_edit(edit)
+    {
+        setObjectName(filterName());
+    }
+
+    static QString filterName() { return QStringLiteral("pluginkit-text-rule-combo"); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (m_forwarding || !m_edit)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool typed = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }) &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+            if (!typed && !key->matches(QKeySequence::Paste))
+                return false;
+        } else if (event->type() != QEvent::InputMethod) {
+            return false;
+        }
+        m_forwarding = true;
+        QCoreApplication::sendEvent(m_edit, event);
+        m_forwarding = false;
+        return true;
+    }
+
+private:
+    QPointer<QLineEdit> m_edit;
+    bool m_forwarding = false;
+};
+
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -151,6 +191,11 @@ void ApplyTextRule(QLineEdit* edit, const TextRule& rule)
         edit->setMaxLength(rule.maxLength);
     delete edit->findChild<QObject*>(TextRuleFilter::filterName(), Qt::FindDirectChildrenOnly);
     edit->installEventFilter(new TextRuleFilter(edit, rule));
+    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit &&
+                                                                      !combo->findChild<QObject*>(
+                                                                          ComboKeyForwarder::filterName(),
+                                                                          Qt::FindDirectChildrenOnly))
+        combo->installEventFilter(new ComboKeyForwarder(combo, edit));
 }
 
 bool HasTextRule(const QLineEdit* edit)

@@ -6,6 +6,12 @@
 
 namespace pluginkit {
 
+// Before the run the dialog is made at least as wide as its title needs (TitleBarWidth), so that the
+// window manager shows the whole title.
 int ExecModal(QDialog& dialog);
+
+// The width a window's title bar needs for the whole title: the text in the bold application font,
+// and room for the window manager's icon and buttons.
+int TitleBarWidth(const QWidget& window);
 
 } // namespace pluginkit

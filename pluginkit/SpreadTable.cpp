@@ -1,5 +1,8 @@
 #include "SpreadTable.h"
 
+#include "CNumericEditBase.h"
+#include "MessageBox.h"
+#include "PluginKitStrings.h"
 #include "SpreadIds.h"
 
 #include <QApplication>
@@ -197,12 +200,46 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     return editor;
 }
 
+namespace {
+
+// What a numeric cell takes, as its tip says.
+QString NumericTakes(const CellStyle& style)
+{
+    if (style.decimals == 0)
+        return LoadString(IDS_TAKES_WHOLE_NUMBER);
+    return style.decimals > 0 ? LoadString(IDS_TAKES_DECIMAL_NUMBER).arg(style.decimals) : LoadString(IDS_TAKES_NUMBER);
+}
+
+QString BoundText(double bound)
+{
+    return QString::number(bound, 'g', 15);
+}
+
+} // namespace
+
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
     if (!editor || event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    // A character a numeric cell does not take is told beside it as it is refused.
+    auto* typed = static_cast<QKeyEvent*>(event);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->validator() && !typed->text().isEmpty() &&
+                                                       typed->text().front().isPrint() &&
+                                                       !(typed->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        const auto* cell = static_cast<SpreadItem*>(m_table->itemFromIndex(m_table->currentIndex()));
+        if (cell && cell->style.type == SpreadCellType::Numeric) {
+            QString candidate = edit->text();
+            const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            candidate.replace(start, edit->selectedText().size(), typed->text());
+            int position = start + int(typed->text().size());
+            if (edit->validator()->validate(candidate, position) == QValidator::Invalid) {
+                ShowLeftOutTip(edit, LeftOutTip(NumericTakes(cell->style), typed->text()));
+                return true;
+            }
+        }
+    }
+    const int key = typed->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QStyledItemDelegate::eventFilter(object, event);
     // As the base class does: the editor takes the key first and the commit comes from the event
@@ -229,8 +266,12 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
         return;
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         combo->setCurrentIndex(item->listIndex);
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        edit->setText(item->text());
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        const QString again = m_table->TakeReopenText();
+        edit->setText(again.isEmpty() ? item->text() : again);
+        if (!again.isEmpty())
+            edit->selectAll();
+    }
 }
 
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
@@ -250,8 +291,10 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     QString text = style.type == SpreadCellType::Mask ? edit->displayText() : edit->text();
     if (style.type == SpreadCellType::Numeric && style.numericLimits && !text.isEmpty()) {
         const double value = text.toDouble();
-        if (value < style.numericMin || value > style.numericMax)
+        if (value < style.numericMin || value > style.numericMax) {
+            m_table->NoteRefusedValue(index, text);
             return;
+        }
     }
     if (style.type == SpreadCellType::Time && !text.isEmpty())
         if (const auto time = ParseSpreadTime(text, style.timeSeparator)) {
@@ -622,6 +665,11 @@ void SpreadTable::ReportClosedEditor(const QPersistentModelIndex& index, bool ch
     if (changed)
         emit m_owner->Change(col, row);
     emit m_owner->EditMode(col, row, 0, changed);
+    if (m_refused && m_refused->first == index) {
+        const QString text = std::exchange(m_refused, std::nullopt)->second;
+        TellRefusedValue(index, text);
+        return;
+    }
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
                                             Qt::NoModifier);
@@ -632,6 +680,31 @@ void SpreadTable::ReportClosedEditor(const QPersistentModelIndex& index, bool ch
             m_owner->m_row = next.row() + 1;
         }
     }
+}
+
+void SpreadTable::TellRefusedValue(const QPersistentModelIndex& index, const QString& text)
+{
+    const auto* cell = static_cast<SpreadItem*>(itemFromIndex(index));
+    if (!cell)
+        return;
+    const int col = index.column() + 1, row = index.row() + 1;
+    platform::MessageBox(m_owner->CellName(col, row) + QStringLiteral(": ") +
+                             LoadString(IDS_CELL_OUT_OF_RANGE)
+                                 .arg(text, BoundText(cell->style.numericMin), BoundText(cell->style.numericMax)),
+                         platform::MB_OK | platform::MB_ICONWARNING);
+    // Back in the cell with what was typed, to be put right.
+    if (!index.isValid() || m_editor)
+        return;
+    {
+        UserInputDepth::Scope scope(m_input, nullptr);
+        setCurrentIndex(index);
+    }
+    m_owner->m_col = col;
+    m_owner->m_row = row;
+    setFocus(Qt::OtherFocusReason);
+    m_reopenText = text;
+    if (!OpenEditorFromProgram())
+        m_reopenText.clear();
 }
 
 } // namespace pluginkit

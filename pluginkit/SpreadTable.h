@@ -95,6 +95,11 @@ public:
     // Enter's commit and close, run from the event loop once the editor has taken the key.
     void CommitFromLoop(QWidget* editor);
     bool FromUser() const { return m_input.Active() || m_editor; }
+    // A numeric cell's value outside its limits, kept out of the cell: told once its editor has
+    // closed, naming the cell, and the editor opened again with what was typed.
+    void NoteRefusedValue(const QModelIndex& index, const QString& text) { m_refused = {QPersistentModelIndex(index), text}; }
+    // The text an editor opened again starts with; empty for the cell's own.
+    QString TakeReopenText() { return std::exchange(m_reopenText, {}); }
 
     CSpreadSheet* m_owner;
 
@@ -116,6 +121,7 @@ private:
     // after a Tab, the move to the next cell.
     void ReportClosedEditor(const QPersistentModelIndex& index, bool changed, bool chosen,
                             QAbstractItemDelegate::EndEditHint hint);
+    void TellRefusedValue(const QPersistentModelIndex& index, const QString& text);
 
     QHash<int, CellStyle> m_columnStyles;
     QPointer<QWidget> m_editor;
@@ -125,6 +131,8 @@ private:
     bool m_editFromProgram = false;
     bool m_comboChosen = false;
     bool m_reportAtOnce = false;
+    std::optional<std::pair<QPersistentModelIndex, QString>> m_refused;
+    QString m_reopenText;
 };
 
 } // namespace pluginkit

@@ -203,11 +203,32 @@ bool Device::refused(std::uint8_t c, std::optional<std::uint16_t> index)
     return refuse;
 }
 
+bool Device::silenced(const Packet& in)
+{
+    if (faults.silentFrom <= 0 || log.size() + 1 < static_cast<std::size_t>(faults.silentFrom))
+        return false;
+    if (faults.silentFor <= 0)
+        return true;
+    if (m_silence.from != faults.silentFrom)
+        m_silence = Silence{faults.silentFrom, 0, std::nullopt};
+    const auto sameRequest = [&](const Packet& p) {
+        return p.srcSubnet == in.srcSubnet && p.srcNode == in.srcNode && p.pdu == in.pdu && p.type == in.type &&
+               p.transaction == in.transaction && p.apdu == in.apdu;
+    };
+    if (m_silence.last && sameRequest(*m_silence.last))
+        return true;
+    if (m_silence.requests >= faults.silentFor)
+        return false;
+    ++m_silence.requests;
+    m_silence.last = in;
+    return true;
+}
+
 bool Device::ignore(const Packet& in)
 {
     if (faults.noAnswer)
         return true;
-    if (faults.silentFrom > 0 && log.size() + 1 >= static_cast<std::size_t>(faults.silentFrom))
+    if (silenced(in))
         return true;
     // An NV update the device refuses: neither taken nor acknowledged.
     if (!faults.refusals.empty() && !in.apdu.empty() && (in.apdu[0] & 0x80) && in.apdu.size() >= 2

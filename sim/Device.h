@@ -30,8 +30,10 @@ struct Faults {
     bool reorderFilePackets = false;       // packets 1 and 2 of each window swapped, reading and writing
     bool refuseClose = false;              // close requests answered with status 6
     int refuseFilePositions = 0;           // this many position requests answered with status 6, no data
+    bool quietFileStatus = false;          // the file status is only answered when fetched, never sent unasked
     std::optional<std::uint16_t> busyInUse; // the in-use NV keeps this value whatever is written
     int silentFrom = 0;                    // from this request on (1 the first in the log) nothing is answered
+    int silentFor = 0;                     // only this many requests (each with its retries); 0: all after
     bool driveKeepsReading = false;        // a drive's reset command leaves the value it resets
     std::vector<Refusal> refusals;
 };
@@ -100,6 +102,8 @@ protected:
 
 private:
     std::optional<lonproto::Packet> boundPacket(const lonproto::AddressEntry& entry) const;
+    // A request the silent-from fault leaves unanswered; a retry of the last one is not another.
+    bool silenced(const lonproto::Packet& in);
     bool faulted(std::uint8_t code) const { return faults.failAll || faults.failCodes.count(code); }
     // Counts the request against the refusals of its code; true when one refuses it now.
     bool refused(std::uint8_t code, std::optional<std::uint16_t> index);
@@ -136,6 +140,11 @@ private:
         std::uint64_t setAt = 0;           // tick count
     } m_clock;
     bool isClockInput(const lonproto::NvEntry& nv) const;
+    struct Silence {
+        int from = 0;     // the silent-from the count is of
+        int requests = 0; // left unanswered so far
+        std::optional<lonproto::Packet> last;
+    } m_silence;
     std::uint16_t m_nextMemoryFile = kMemoryFilesAddress;
     std::map<std::uint16_t, std::pair<std::uint16_t, std::uint16_t>> m_memoryFiles; // index -> start, length
 };

@@ -31,7 +31,7 @@ void Device::setFileStatus(std::uint8_t status)
     if (nv->value.empty())
         nv->value.resize(std::max<std::uint8_t>(nv->size, 1), 0);
     nv->value[0] = status;
-    if (m_transfer.request.subnet == 0)
+    if (m_transfer.request.subnet == 0 || faults.quietFileStatus)
         return;
     Packet p = toRequester();
     p.apdu = nvApdu({nv->selector(), false, nv->value});

@@ -60,10 +60,16 @@ constexpr LiveReading kReadings[] = {
     {ctype::K2410, "nvoData1", "spaceTemp", Form::Signed16, 2200, 60, 600},
     {ctype::K2410, "nvoData1", "dischTemp", Form::Signed16, 3200, 150, 420},
     {ctype::M5170, "nvoSpaceTemp0", "MonSpaceTemp", Form::Signed16, 2150, 40, 600},
-    // Outside air over the day's swing, and a building manager's or plant's first input.
+    // Outside air over the day's swing. A building manager's supply and return air (degrees C), the
+    // supply also as its first loop's control sensor; a plant's hot water supply, also its first
+    // loop's, and the outside air at its second input.
     {ctype::VN36A, "nvoOutsideTemp", "OutsideTemp", Form::Signed16, 1200, 300, 1800},
-    {ctype::VN36A, "nvoAISensor_0", "AISensor_0", Form::Float32, 21.5, 0.5, 600},
-    {ctype::VN36C, "nvoAISensor_0", "AISensor_0", Form::Float32, 21.5, 0.5, 600},
+    {ctype::VN36A, "nvoAISensor_0", "AISensor_0", Form::Float32, 13.1, 0.3, 600},
+    {ctype::VN36A, "nvoFTStatusP_0", "FTStatCntrlSensor0", Form::Float32, 13.1, 0.3, 600},
+    {ctype::VN36A, "nvoAISensor_1", "AISensor_1", Form::Float32, 21.8, 0.4, 900},
+    {ctype::VN36C, "nvoAISensor_0", "AISensor_0", Form::Float32, 70.6, 0.8, 600},
+    {ctype::VN36C, "nvoFTStatus_0", "FlexStatCntrlSensor_0", Form::Float32, 70.6, 0.8, 600},
+    {ctype::VN36C, "nvoAISensor_1", "AISensor_1", Form::Float32, 4.5, 1.5, 1800},
     // A drive running at about half speed (0.005 %) and its current (0.1 A).
     {ctype::VFD, "nvoDrvSpeed", "Speed", Form::Signed16, 10000, 1000, 120},
     {ctype::VFD, "nvoDrvCurnt", "Current", Form::Signed16, 45, 5, 120},

@@ -86,6 +86,8 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
         int line;
     };
     std::vector<PendingName> deviceNames;
+    // The LonMark file of the device's last file line, which its bytes lines write into.
+    int lastFile = -1;
     std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
@@ -114,6 +116,7 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                     type = static_cast<int>(number(w[i].substr(5)).value_or(0));
             std::unique_ptr<Device> d = makeDevice(type);
             d->name = w[1];
+            lastFile = -1;
             NeuronId id{};
             std::optional<std::array<std::uint8_t, 8>> program;
             std::optional<int> state;
@@ -217,10 +220,24 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 return fail("bad file content");
             Bytes c = defaults ? catalogueFileContent(d.type, static_cast<int>(*index), static_cast<std::size_t>(*size))
                                : content(static_cast<std::size_t>(*size), w.size() > 3 ? &w[3] : nullptr);
-            if (w[0] == "file")
+            lastFile = -1;
+            if (w[0] == "file") {
                 d.files[static_cast<std::uint16_t>(*index)] = c;
-            else if (!d.addMemoryFile(static_cast<std::uint16_t>(*index), c))
+                lastFile = static_cast<int>(*index);
+            } else if (!d.addMemoryFile(static_cast<std::uint16_t>(*index), c)) {
                 return fail("memory file does not fit");
+            }
+        } else if (w[0] == "bytes") {
+            if (lastFile < 0)
+                return fail("bytes before any file line");
+            const auto offset = w.size() == 3 ? number(w[1]) : std::nullopt;
+            const auto value = w.size() == 3 ? parseHex(w[2]) : std::nullopt;
+            if (!offset || *offset < 0 || !value)
+                return fail("bytes OFFSET HEX");
+            Bytes& file = d.files[static_cast<std::uint16_t>(lastFile)];
+            if (std::size_t(*offset) + value->size() > file.size())
+                return fail("bytes past the end of file " + std::to_string(lastFile));
+            std::copy(value->begin(), value->end(), file.begin() + *offset);
         } else if (w[0] == "fault") {
             if (w.size() < 2)
                 return fail("fault KIND [ARG]");
@@ -240,12 +257,20 @@ std::optional<std::vector<std::unique_ptr<Device>>> parseSite(const std::string&
                 d.faults.reorderFilePackets = true;
             else if (k == "refuse-close")
                 d.faults.refuseClose = true;
+            else if (k == "quiet-file-status")
+                d.faults.quietFileStatus = true;
             else if (k == "refuse-file-position" && number(arg))
                 d.faults.refuseFilePositions = static_cast<int>(*number(arg));
             else if (k == "drive-keeps-reading")
                 d.faults.driveKeepsReading = true;
-            else if (k == "silent-from" && number(arg))
+            else if (k == "silent-from" && number(arg)) {
                 d.faults.silentFrom = static_cast<int>(*number(arg));
+                if (w.size() > 3) {
+                    if (!number(w[3]))
+                        return fail("silent-from N [COUNT]");
+                    d.faults.silentFor = static_cast<int>(*number(w[3]));
+                }
+            }
             else if (k == "refuse" && number(arg)) {
                 Refusal r;
                 r.code = static_cast<std::uint8_t>(*number(arg));

@@ -1,10 +1,11 @@
 #pragma once
-// Site descriptions: one "device" line per device, followed by its "nv", "file", "memfile" and
-// "fault" lines. '#' starts a comment.
+// Site descriptions: one "device" line per device, followed by its "nv", "file", "memfile", "bytes"
+// and "fault" lines. '#' starts a comment.
 //
 //   device AHU-1 type=1 neuron=010203040501 state=4 domain=123456 subnet=1 node=10
 //   nv 5 nroPgmVer 6 000000000204
 //   file 1 256
+//   bytes 16 0102A0
 //   memfile 0 25
 //   fault refuse-close
 //
@@ -18,9 +19,12 @@
 // plant's, LiveReadings.h).
 // nv INDEX NAME SIZE [HEX] [in|out]; file INDEX SIZE [HEX|defaults]; memfile INDEX SIZE [HEX|defaults]
 // (without HEX the content is bytes 0, 1, 2, ...; "defaults" the catalogue's defaults of the file's
-// variables, as a new device holds them).
+// variables, as a new device holds them); bytes OFFSET HEX writes into the file of the file line
+// before it, so that a file's records can be given one a line.
 // faults: no-answer, fail CODE|all, duplicate-discovery, drop-file-packet N, reorder-file-packets,
-// refuse-close, refuse-file-position N (the first N positions refused), busy-in-use [HEX], silent-from N (the N-th request and all after go unanswered),
+// refuse-close, refuse-file-position N (the first N positions refused), quiet-file-status (the file
+// status answers a fetch and is never sent unasked), busy-in-use [HEX], silent-from N [COUNT] (the
+// N-th request and all after go unanswered, or only COUNT requests from it, each with its retries),
 // refuse CODE [FROM [INDEX]] (CODE from its FROM-th time on, only for that NV or table index; 128
 // for NV updates), drive-keeps-reading (a drive's fault or counter reset command leaves the value: a
 // VFD clears NV 5 on an update of NV 10 and NV 4 on NV 11, a TK VFD NV 37 on 11 and 36 on 12).

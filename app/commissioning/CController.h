@@ -119,6 +119,12 @@ public:
     int WriteFileIndices();
     int WriteFileIndex(CEchelonBusAddress& address, short requestNV, short statusNV, short inUseNV, short fileIndex,
                        unsigned short offset, unsigned short length, const unsigned char* bytes, std::uint16_t token);
+    // After a write attempt failed: false when the device no longer answers a status query; the step
+    // (when given) then says so while attempts are left.
+    bool StillAnswers(CEchelonBusAddress& address, const QString& step = {}, int attempt = 0);
+    // The failure of a write: "Unable to write X", naming the controller and why when it stopped
+    // answering.
+    void TellWriteFailed(const QString& failure, bool answers);
     // The project's refresh and failure-detect times in tenths of a second into the model's NVs.
     int WriteProjectTimeSettings(int unused = 0);
     // The same times into the heartbeat FV images of the UnitVent, M5100 and M5170 (project only).

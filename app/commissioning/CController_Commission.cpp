@@ -91,6 +91,7 @@ private:
 
     int CheckVN36C();
     int CheckKeypane();
+    int CheckFileLayoutKnown();
     int PreCommission();
     std::optional<int> SetUpFileVariables();
     std::optional<int> RunPass(int pass);
@@ -124,6 +125,19 @@ ControllerData CommissioningRun::PluginRecord() const
 int CommissioningRun::CheckVN36C()
 {
     return c.CheckControllerNodeTypeNumber() && c.CheckVN36CVersion() ? 1 : 0;
+}
+
+// A device whose program version the catalogue places no file variable for would get none of them
+// written: it is refused by name before anything is claimed or sent.
+int CommissioningRun::CheckFileLayoutKnown()
+{
+    const QStringList known = m_pDLLGenDbsPtr ? m_pDLLGenDbsPtr->GetFVLayoutVersions(std::uint8_t(m_type))
+                                              : QStringList();
+    if (known.isEmpty() || known.contains(c.m_strVersion))
+        return 1;
+    platform::MessageBox(text(commstr::VERSION_WITHOUT_LAYOUT)
+                             .arg(c.GetName(), c.m_strVersion, known.join(QStringLiteral(", "))));
+    return 0;
 }
 
 int CommissioningRun::CheckKeypane()
@@ -200,8 +214,12 @@ std::optional<int> CommissioningRun::SendItems(int pass, const QStringList& name
             return c.WriteFileIndices() ? std::nullopt : std::optional<int>(0);
         for (qsizetype i = 0; i < names.size(); ++i) {
             ShowStep(text(commstr::STEP_SENDING_FV) + names[i], true);
-            if (!Renew())
+            if (!Renew()) {
+                // The lock's renewal the device did not answer: the run ends with the reason.
+                if (!c.StillAnswers(m_address))
+                    c.TellWriteFailed(text(commstr::UNABLE_TO_WRITE) + names[i], false);
                 return 0;
+            }
             WriteTraceLine(text(commstr::TRACE_START_SENDING) + names[i]);
             if (!c.WriteFileVariables(names[i], images.value(i), m_address, unsigned(std::uint16_t(m_requestSelector)),
                                       unsigned(std::uint16_t(m_positionSelector)), m_statusNv, m_directoryNv, 1))
@@ -421,6 +439,8 @@ int CommissioningRun::Execute()
     if (!c.CheckControllerNodeTypeNumber())
         return 0;
     Trace(commstr::TRACE_TYPE_END);
+    if (m_mode == 2 && !CheckFileLayoutKnown())
+        return 0;
     if (!c.FetchInUseSelector())
         return 0;
     Trace(commstr::TRACE_SELECTOR_END);

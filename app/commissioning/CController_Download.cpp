@@ -91,6 +91,46 @@ int writeMemoryFile(const QString& fvName, const QString& image, CEchelonBusAddr
     return 1;
 }
 
+// While an attempt waits on a device whose requests go unanswered, the step says so every few
+// seconds (the waits run the event loop, so the status bar shows it as it comes).
+class SilenceWatch {
+public:
+    SilenceWatch(QString step, QString controller, int attempt)
+        : m_step(std::move(step)), m_controller(std::move(controller)), m_attempt(attempt)
+    {
+        Arm();
+    }
+    ~SilenceWatch()
+    {
+        if (m_timer)
+            platform::clock().cancelTimer(m_timer);
+    }
+    SilenceWatch(const SilenceWatch&) = delete;
+    SilenceWatch& operator=(const SilenceWatch&) = delete;
+
+private:
+    static constexpr int kCheckMs = 3000;
+    void Arm()
+    {
+        m_timer = platform::clock().startTimer(kCheckMs, [this] {
+            m_timer = 0;
+            if (comm::connectionState().requestUnanswered)
+                ShowStep(text(commstr::STEP_WAITING_FOR_ANSWER)
+                             .arg(m_step, m_controller)
+                             .arg(m_attempt)
+                             .arg(kFileWriteAttempts),
+                         !m_told);
+            m_told = m_told || comm::connectionState().requestUnanswered;
+            Arm();
+        });
+    }
+
+    QString m_step, m_controller;
+    int m_attempt;
+    int m_timer = 0;
+    bool m_told = false;
+};
+
 } // namespace
 
 int CController::GetChangedNVsAndFVs(QStringList& names, QStringList& images, CEchelonBusAddress& address, int pass)
@@ -242,22 +282,41 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
     platform::clock().sleep(50);
     // Over the proxy connection to a VN36B the controller repeats the transfer itself.
     const bool once = comm::connectionState().backEnd == comm::kBackEndVN36B;
+    bool answers = true;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
+        const SilenceWatch watch(text(commstr::STEP_SENDING_FV) + fvName, GetName(), attempt + 1);
         const int result = CCommunication().Write_File_with_random_acsses(
             address, requestNV, positionNV, statusNV, short(place->fileIndex), std::uint16_t(place->offset),
             std::uint16_t(place->length), bytes.data(), std::uint8_t(GetControllerType()), m_nTransferFlag,
             selectorsGiven);
         if (result == 1)
             return 1;
-        if (once)
-            break;
-        if (result == -1) {
+        if (result == -1 && !once) {
             lostLogon();
             return 0;
         }
+        answers = StillAnswers(address, text(commstr::STEP_SENDING_FV) + fvName, once ? kFileWriteAttempts : attempt + 1);
+        if (once)
+            break;
     }
-    platform::MessageBox(text(commstr::UNABLE_TO_WRITE) + fvName);
+    TellWriteFailed(text(commstr::UNABLE_TO_WRITE) + fvName, answers);
     return 0;
+}
+
+bool CController::StillAnswers(CEchelonBusAddress& address, const QString& step, int attempt)
+{
+    unsigned char status[255];
+    if (CCommunication().QueryStatus(address, status) != 0)
+        return true;
+    if (!step.isEmpty() && attempt < kFileWriteAttempts)
+        ShowStep(text(commstr::STEP_NOT_ANSWERING).arg(step, GetName()).arg(attempt + 1).arg(kFileWriteAttempts),
+                 true);
+    return false;
+}
+
+void CController::TellWriteFailed(const QString& failure, bool answers)
+{
+    platform::MessageBox(answers ? failure : failure + text(commstr::NOT_ANSWERING).arg(GetName()));
 }
 
 int CController::WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,
@@ -271,7 +330,9 @@ int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, sh
                                 short fileIndex, unsigned short offset, unsigned short length,
                                 const unsigned char* bytes, std::uint16_t token)
 {
+    bool answers = true;
     for (int attempt = 0; attempt < kFileWriteAttempts; ++attempt) {
+        const SilenceWatch watch(text(commstr::STEP_WRITING_FILE_INDEX).arg(fileIndex), GetName(), attempt + 1);
         const int result = CCommunication().WriteFileVariableSequentially(
             address, requestNV, statusNV, inUseNV, fileIndex, offset, length, bytes, short(token),
             std::uint8_t(GetControllerType()));
@@ -281,8 +342,9 @@ int CController::WriteFileIndex(CEchelonBusAddress& address, short requestNV, sh
             lostLogon();
             return 0;
         }
+        answers = StillAnswers(address, text(commstr::STEP_WRITING_FILE_INDEX).arg(fileIndex), attempt + 1);
     }
-    platform::MessageBox(text(commstr::UNABLE_TO_WRITE_FILE_INDEX).arg(fileIndex));
+    TellWriteFailed(text(commstr::UNABLE_TO_WRITE_FILE_INDEX).arg(fileIndex), answers);
     return 0;
 }
 

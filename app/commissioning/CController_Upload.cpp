@@ -298,7 +298,12 @@ void markLocalPoint(unsigned short value, unsigned char* flags)
 int CController::Upload()
 {
     m_bInUseSelectorFetched = false;
-    return UploadRun(*this).Execute();
+    const int result = UploadRun(*this).Execute();
+    // A finished upload released the device on its way; one that stopped half-way releases it here,
+    // or the next commission would find it held.
+    if (result != 1)
+        ReleaseInUse(result);
+    return result;
 }
 
 int CController::ReadNetworkVariables(const QString& nvName, CEchelonBusAddress& address, CNVUtility& /*codec*/)

@@ -58,6 +58,12 @@ inline constexpr const char* NV_NOT_IN_CATALOGUE = "The network variable %1 is n
 inline constexpr const char* NV_TOO_LONG = "The network variable %1 is longer than a network variable can hold; it was not sent.";
 inline constexpr const char* UNABLE_TO_WRITE = "Unable to write ";
 inline constexpr const char* UNABLE_TO_WRITE_FILE_INDEX = "Unable to write File Index %1 to the controller";
+// A write that failed because the device stopped answering, and the wait for it.
+inline constexpr const char* NOT_ANSWERING = ": %1 does not answer (the controller or the network interface stopped "
+                                             "answering)";
+inline constexpr const char* STEP_WRITING_FILE_INDEX = "Writing file index %1 data to the device";
+inline constexpr const char* STEP_NOT_ANSWERING = "%1: %2 does not answer, trying again (%3 of %4)";
+inline constexpr const char* STEP_WAITING_FOR_ANSWER = "%1: %2 does not answer, waiting (attempt %3 of %4)";
 inline constexpr const char* FILE_INDEX_LACKS_FILE_VARIABLE =
     "File Index %1 was not written: the project holds no \"%2\" of this controller. Open its configuration "
     "screen once, which adds it at its default, then commission it again.";
@@ -85,6 +91,8 @@ inline constexpr const char* INTERFACE_NOT_AVAILABLE =
 inline constexpr const char* UNABLE_TO_READ = "Unable to read from controller";
 inline constexpr const char* VN36D_NOT_SUPPORTED =
     "VN36D Brisqel Controller is not supported by Lumetra. Use Brisqel software to configure this controller.";
+// The controller's name, the version the device reports, the versions whose layout the catalogue has.
+inline constexpr const char* VERSION_WITHOUT_LAYOUT = "%1 reports version %2; Lumetra knows the file layout of %3";
 inline constexpr const char* NODE_IN_USE =
     "Attempting to commission a controller logged in (nviInUse) with another tool or workstation.  Aborting "
     "operation.\n";

@@ -2,6 +2,7 @@
 
 #include "RestoreCommands.h"
 
+#include "AppCommands.h"
 #include "CCorvexFileDialog.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDocumentItemsDlg.h"

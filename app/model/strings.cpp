@@ -187,6 +187,12 @@ const platform::StringTable& appStrings()
         {IDS_VN36D_TYPE_TEXT, "VN36D Brisqel Controller"},
         {IDS_COMMAND_DATABASE_ERROR, "%1 could not be completed: the project database reported an error, and the "
                                      "change was not made.\n\n%2"},
+        {IDS_LOGS_NO_CONTROLLER, "No controller of this network keeps alarms and logs to read."},
+        {IDS_LOGS_NOT_ASSIGNED, "%1 is not commissioned yet: alarms and logs are read from commissioned "
+                                "controllers only. Commission %1 to read them."},
+        {IDS_LOGS_NOT_COMMISSIONED, "%1 is not commissioned since its upload or the last change of its "
+                                    "configuration: alarms and logs are read from commissioned controllers only. "
+                                    "Commission %1 to read them."},
         {IDS_RUNNING_BROUGHT_TO_FRONT, "Lumetra is already running: its window has been brought to the front."},
         {IDS_BACKUP_FINISHED, "Backup of %1 finished: %2"},
         {IDS_REPLICATE_FINISHED, "Replicate finished: %1 copied as %2"},

@@ -156,6 +156,11 @@ enum AppStringId {
     IDS_PROJECT_CLOSED_UNSAVED = 62146,
     IDS_NETWORK_UNREADABLE = 62147,
     IDS_NETWORK_NOT_STORED = 62148,
+    // Why Read Alarms & Logs is greyed: no controller that keeps logs, or the one chosen is not
+    // commissioned (never, or not since its upload or a change of its configuration).
+    IDS_LOGS_NO_CONTROLLER = 62150,
+    IDS_LOGS_NOT_ASSIGNED = 62151,
+    IDS_LOGS_NOT_COMMISSIONED = 62152,
     // Checks of what a project, a backup or another user may have put in our way.
     IDS_NOT_A_DIAL_STRING = 62301,
     IDS_INSTANCE_FILE_STUCK = 62302,

@@ -55,6 +55,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -71,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -224,7 +226,7 @@ protected:
             if (!modal)
                 return;
             const QString id = modal->objectName();
-            if (id == "264" || id == "370") // answered by the step that opens it
+            if (id == "264" || id == "370" || id == "330") // answered by the step that opens it
                 return;
             const char* button = id == "324" ? "1" : id == "342" ? "2" : nullptr;
             if (QPushButton* answer = button ? modal->findChild<QPushButton*>(button) : nullptr) {
@@ -378,6 +380,89 @@ protected:
             }
         }
         return points;
+    }
+    // The points of a monitor page's group box of that title, "label = value": each value control
+    // within the box beside the label of its row (the pages place their controls by position).
+    static QStringList GroupPoints(QWidget* page, const QString& title)
+    {
+        QStringList points;
+        const QList<QGroupBox*> boxes = page ? page->findChildren<QGroupBox*>() : QList<QGroupBox*>{};
+        const auto box = std::find_if(boxes.begin(), boxes.end(), [&](QGroupBox* b) { return b->title() == title; });
+        if (box == boxes.end())
+            return points;
+        const QRect area((*box)->mapTo(page, QPoint()), (*box)->size());
+        const auto inside = [&](QWidget* w) { return area.contains(QRect(w->mapTo(page, QPoint()), w->size())); };
+        for (QWidget* value : page->findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(value);
+            auto* combo = qobject_cast<QComboBox*>(value);
+            const bool valueLabel = label && label->frameStyle() == (QFrame::Panel | QFrame::Sunken);
+            if ((!valueLabel && !combo) || !value->isEnabled() || !inside(value))
+                continue;
+            const int row = value->mapTo(page, value->rect().center()).y();
+            QString caption;
+            int nearest = 1 << 20;
+            for (QLabel* candidate : page->findChildren<QLabel*>()) {
+                const int x = candidate->mapTo(page, QPoint()).x();
+                const int distance = std::abs(candidate->mapTo(page, candidate->rect().center()).y() - row);
+                if (candidate->frameStyle() == (QFrame::Panel | QFrame::Sunken) || !inside(candidate) ||
+                    x >= value->mapTo(page, QPoint()).x() || candidate->text().isEmpty() || distance >= nearest)
+                    continue;
+                nearest = distance;
+                caption = candidate->text();
+            }
+            points << caption + " = " + (label ? label->text() : combo->currentText());
+        }
+        return points;
+    }
+    // Read Alarms And Logs as the user reads a log: the controller and the log type chosen, Display
+    // Points, Add All, Show Log. The log window's title, then its table a row a line (cells joined by
+    // " | "); the log window and the dialog closed again.
+    QStringList ReadLog(const char* controller, const char* kind)
+    {
+        QStringList shown;
+        testsupport::whenModal([&](QWidget* dialog) {
+            const auto choose = [&](const char* id, const char* text) {
+                auto* combo = dialog->findChild<QComboBox*>(QLatin1String(id));
+                const int at = combo ? combo->findText(QLatin1String(text)) : -1;
+                ASSERT_GE(at, 0) << text;
+                combo->setCurrentIndex(at);
+                emit combo->activated(at);
+            };
+            const auto click = [&](const char* id) {
+                auto* button = dialog->findChild<QPushButton*>(QLatin1String(id));
+                ASSERT_TRUE(button && button->isEnabled()) << id;
+                button->click();
+            };
+            choose("1005", controller);
+            if (dialog->findChild<QComboBox*>("1006")->isEnabled())
+                choose("1006", kind);
+            click("1368");
+            click("1367");
+            click("1366");
+            QWidget* view = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "131" && top->isVisible())
+                    view = top;
+            ASSERT_NE(view, nullptr) << "the log window";
+            testsupport::screenshot(view, QStringLiteral("demo-%1-%2").arg(QLatin1String(controller), QLatin1String(kind)).toLower());
+            shown << view->windowTitle();
+            auto* table = view->findChild<pluginkit::CSpreadSheet*>("1000");
+            ASSERT_NE(table, nullptr);
+            for (int row = 0; row <= table->RowCount(); ++row) {
+                QStringList cells;
+                for (int col = 1; col <= table->ColumnCount(); ++col) {
+                    table->SetCol(col);
+                    table->SetRow(row);
+                    cells << table->Text().simplified();
+                }
+                shown << cells.join(" | ");
+            }
+            view->close();
+            QApplication::processEvents();
+            click("2");
+        });
+        EXPECT_TRUE(Frame()->ExecuteCommand(ID_READ_ALARMS_LOGS));
+        return shown;
     }
     // A batch's lines by controller name: "Commissioned" or "Not Commissioned: why".
     QMap<QString, QString> ByName(const QStringList& lines)
@@ -562,10 +647,10 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     const auto monitor = [](const char* name) { return QStringLiteral("Monitoring %1").arg(name); };
     const Screens screens[] = {
         {"VN36A_MAIN", "Configuration Screen For VN36A_MAIN",
-         "Sensor Calibration Screen for VN36A_MAIN | There are no configured Analog Inputs for this VN36A",
+         "Sensor Calibration Screen for VN36A_MAIN",
          "Test Screen of VN36A_MAIN", monitor("VN36A_MAIN")},
         {"VN36C_PLANT", "Configuration Screen For VN36C_PLANT",
-         "Sensor Calibration Screen for VN36C_PLANT | There are no configured Analog Inputs for this VN36C",
+         "Sensor Calibration Screen for VN36C_PLANT",
          "Test Screen of VN36C_PLANT", monitor("VN36C_PLANT")},
         {"AHU_1", "Configuration Screen For AHU_1", "Sensor Calibration Screen for AHU_1", "Test Screen of AHU_1",
          monitor("AHU_1")},
@@ -696,6 +781,84 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
     Connect(false);
     EXPECT_EQ(Offline(online), QStringList{});
     Disconnect();
+    EXPECT_EQ(Messages(), QString());
+}
+
+// The building as the demo sets it up, through the window's own commands once its building manager
+// and plant controller are commissioned: the logs they keep, their loops on the monitor with the
+// site's values, and the operator display's group.
+TEST_F(DemoTest, TheBuildingsLogsLoopsAndDisplayShowWhatTheDemoSetAndTheSiteHolds)
+{
+    Connect(false);
+    const QStringList plant{demo::kBuildingManager, demo::kPlantController};
+    ASSERT_EQ(RunBatch(ID_COMMISSION, plant),
+              (QStringList{"VN36A_MAIN Commissioned", "VN36C_PLANT Commissioned"}))
+        << Messages().toStdString();
+
+    // The supply air trend, the device's samples every five minutes to its clock, in the project's
+    // degrees F; the return air's samples each with its own time.
+    const QStringList trend = ReadLog(demo::kBuildingManager, "Trend");
+    ASSERT_GT(trend.size(), 36) << trend.join('\n').toStdString();
+    EXPECT_EQ(trend[0], "Trend History Log For - VN36A_MAIN");
+    EXPECT_EQ(trend[1], "Time Stamp | Supply Air Temp (Deg F) | Time Stamp | Return Air Temp (Deg F)");
+    EXPECT_EQ(trend[2], "12/17/2026 05:05:00 | 60.8 | 12/16/2026 08:02:00 | 69.8");
+    EXPECT_EQ(trend[37], "12/17/2026 08:00:00 | 55.7 |  | ");
+    // The plant's run times by the stages of its hot water loop, the building manager's by its fans.
+    EXPECT_EQ(ReadLog(demo::kPlantController, "Runtime"),
+              (QStringList{"Run Time History Log For - VN36C_PLANT", "Runtime Point Name | Time (Hrs)",
+                           "HW Supply:EPID_stage1 | 3120", "HW Supply:EPID_stage2 | 1408"}));
+    EXPECT_EQ(ReadLog(demo::kBuildingManager, "Runtime").mid(2),
+              (QStringList{"Supply Fan_OUT | 2341", "Exhaust Fan_OUT | 1876"}));
+
+    // Monitor's loop pages: each configured loop under its name with a value in every field, its set
+    // point the site's (13.0 and 71.0 degrees C) in degrees F.
+    struct LoopPage {
+        const char* controller;
+        const char* tab;
+        const char* loop;
+        QString setpoint;
+    };
+    const LoopPage pages[] = {{demo::kBuildingManager, "Control Loops 1-2", demo::kSupplyAirLoop, "Effective Setpoint = 55.4"},
+                              {demo::kPlantController, demo::kHotWaterLoop, "Configuration Parameters",
+                               "Effective Setpoint = 159.8"}};
+    for (const LoopPage& loop : pages) {
+        SCOPED_TRACE(loop.controller);
+        QStringList points;
+        OpenScreen(ID_MONITOR, QLatin1String(loop.controller), [&](QDialog& sheet) {
+            testsupport::messages().answer(platform::IDYES);
+            sheet.findChild<QPushButton*>("101")->click();
+            auto* tabs = sheet.findChild<QTabWidget*>("12320");
+            for (int i = 0; tabs && i < tabs->count(); ++i)
+                if (tabs->tabText(i) == QLatin1String(loop.tab)) {
+                    tabs->setCurrentIndex(i);
+                    points = GroupPoints(tabs->widget(i), QLatin1String(loop.loop));
+                    testsupport::screenshot(&sheet, QStringLiteral("demo-monitor-%1").arg(QLatin1String(loop.controller)).toLower());
+                }
+            return int(QDialog::Rejected);
+        });
+        EXPECT_TRUE(points.contains(loop.setpoint)) << points.join('\n').toStdString();
+        EXPECT_GT(points.size(), 8);
+        for (const QString& point : points)
+            EXPECT_FALSE(point.endsWith(" = ") || point.startsWith(" = ")) << point.toStdString();
+    }
+
+    // The operator display's configuration: its group with the objects of both.
+    QStringList members;
+    OpenScreen(ID_CONTROLLER_APPLICATION, QLatin1String(demo::kDisplay), [&](QDialog& sheet) {
+        // The group chosen as a click chooses it.
+        auto* groups = sheet.findChild<pluginkit::CListBox*>("1037");
+        const QList<QListWidgetItem*> found = groups ? groups->findItems(demo::kDisplayGroup, Qt::MatchExactly)
+                                                     : QList<QListWidgetItem*>{};
+        if (!found.isEmpty()) {
+            groups->setCurrentItem(found.front());
+            emit groups->UserSelectionChanged();
+        }
+        members = itemTexts(sheet.findChild<QListWidget*>("1002"));
+        testsupport::screenshot(&sheet, "demo-display-group");
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(members, (QStringList{"VN36A_MAIN:VN36A_MAIN", "VN36A_MAIN:Supply Air", "VN36C_PLANT:HW Supply",
+                                    "VN36C_PLANT:HW Pump"}));
     EXPECT_EQ(Messages(), QString());
 }
 

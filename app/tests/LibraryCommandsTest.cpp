@@ -166,7 +166,7 @@ TEST_F(LibraryCommandsTest, TheLibrariesAreHandedTheControllerAndTheNetwork)
 }
 
 // The shipped monitoring library is handed the controller: its sheet names it, and a node that does
-// not answer is told of by the library.
+// not answer is told of by the library, by its name.
 TEST_F(LibraryCommandsTest, MonitorRunsTheShippedLibraryOnTheController)
 {
     GoOnline();
@@ -183,7 +183,7 @@ TEST_F(LibraryCommandsTest, MonitorRunsTheShippedLibraryOnTheController)
     pluginkit::SetModalDriver({});
     EXPECT_EQ(captions, QStringList{"Monitoring   OLDTDX"});
     EXPECT_EQ(testsupport::messages().texts(),
-              QStringList{"Unable to monitor the Device.Device may be either offline or not responding."});
+              QStringList{"VAV_2: Unable to monitor the Device.Device may be either offline or not responding."});
     EXPECT_TRUE(Calls().isEmpty());
 }
 

@@ -112,6 +112,36 @@ TEST_F(ToolCommandsTest, RefusalsNameTheirReason)
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
 }
 
+// Read Alarms & Logs greyed tells why and what to do: the only controller that keeps logs is not
+// commissioned since its upload (state 1), or was never commissioned; commissioned again, the entry
+// shows its own tip.
+TEST_F(ToolCommandsTest, AGreyedReadAlarmsAndLogsSaysWhyAndWhatToDo)
+{
+    CMainFrame& frame = *m_app->MainFrame();
+    Current()->SetConnectedNetwork(Current()->CurrentNetwork());
+    frame.ShowConnectedMenu();
+    frame.UpdateCommandStates();
+    ASSERT_TRUE(frame.IsCommandEnabled(ID_READ_ALARMS_LOGS));
+    const QString own = frame.CommandTip(ID_READ_ALARMS_LOGS);
+    CController* plant = Current()->CurrentNetwork()->FindController("TDX_1");
+    ASSERT_NE(plant, nullptr);
+    const struct {
+        int state;
+        int reason;
+    } cases[] = {{1, IDS_LOGS_NOT_COMMISSIONED}, {0, IDS_LOGS_NOT_ASSIGNED}};
+    for (const auto& c : cases) {
+        plant->StoreConfigState(c.state);
+        frame.UpdateCommandStates();
+        EXPECT_FALSE(frame.IsCommandEnabled(ID_READ_ALARMS_LOGS)) << c.state;
+        EXPECT_EQ(frame.CommandTip(ID_READ_ALARMS_LOGS), LoadString(c.reason).arg("TDX_1")) << c.state;
+    }
+    EXPECT_TRUE(frame.CommandTip(ID_READ_ALARMS_LOGS).contains("Commission TDX_1"));
+    plant->StoreConfigState(2);
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(frame.IsCommandEnabled(ID_READ_ALARMS_LOGS));
+    EXPECT_EQ(frame.CommandTip(ID_READ_ALARMS_LOGS), own);
+}
+
 TEST_F(ToolCommandsTest, TheLogsViewerIsOpenedOnTheNetworkWithTheControllerItKnows)
 {
     Current()->SetConnectedNetwork(Current()->CurrentNetwork());

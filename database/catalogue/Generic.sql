@@ -73,4 +73,5 @@ INSERT INTO "ExtenRec_Type" ("ExtenRec_Type_Id", "ExtenRec_Acronym", "ExtenRec_D
   (211, 'TDXUNIT11', 'VN36C unit records (211); the names of a wireless receiver''s sensors'),
   (212, 'KNOBUNIT',  'VAV II knob unit record'),
   (213, 'VN36BDNLD', 'VN36B download flags'),
-  (214, 'VN36BDATE', 'VN36B stored modified dates');
+  (214, 'VN36BDATE', 'VN36B stored modified dates'),
+  (350, 'KP2SPLASH', 'Keypane 2.0 splash rows'' justifications');

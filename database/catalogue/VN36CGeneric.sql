@@ -646,11 +646,14 @@ INSERT INTO "Logical_Object_Points" ("Controller_TypeID", "Logical_Object_Type_I
 SELECT 30, p.first + n.i, p.nv || (CASE WHEN p.object < 0 THEN n.i ELSE p.object + n.i END), p.bit, p.label
 FROM p, n WHERE n.i < p.loops ORDER BY p.first + n.i, p.bit;
 
--- Monitoring, local inputs and error log (tab 0): the power taken in along the cascade chain, in the
--- unit of the power put out; the device's error conditions, bit k of the two bytes of nvoErrorLog set
--- while error k + 1 stands, one point of tab 0 per bit.
+-- Monitoring, local inputs and error log (tab 0): the power taken in along the cascade chain, which
+-- the local inputs page shows in kW (its own label) with the decimals of this field's unit: one, the
+-- tenth of a kW the NV counts in. No power unit of the units catalogue has one decimal (KW has three),
+-- so the field takes one that does and that neither unit system converts (27, Hz): nothing else reads
+-- it. The device's error conditions, bit k of the two bytes of nvoErrorLog set while error k + 1
+-- stands, one point of tab 0 per bit.
 INSERT INTO "Controller_Field" ("Controller_Type_ID", "NVName", "Field_Name", "Byte_Offset", "BitFieldOffset", "Size", "SNVT_Type", "Engg_Units", "FieldAliasName") VALUES
-  (30, 'nviCascadeIn', 'PowerIn', 0, 0, 0, 28, 48, 'Cascade Power In');
+  (30, 'nviCascadeIn', 'PowerIn', 0, 0, 0, 28, 27, 'Cascade Power In');
 INSERT INTO "Controller_NV" ("Controller_TypeID", "NV_Name", "NV_Index", "NV_Size", "Direction", "SNVT_Type", "Bindable", "Config", "Default_NVData", "AliasNVName") VALUES
   (30, 'nvoErrorLog', 459, 2, 1, 0, 0, 0, '0000', 'Error Log');
 WITH RECURSIVE k(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM k WHERE n < 15)

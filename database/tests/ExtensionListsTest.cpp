@@ -196,7 +196,12 @@ TEST_F(ExtensionListTest, TheReferencedItemAndItsUnits)
         {"Outside~Temperature~70~71~3", ExtensionReference::Unit, 1, std::pair{71, 3}},
         {"Zone~Humidity~-1~-1~9", ExtensionReference::Unit, 1, std::nullopt}, // no default for the measure
         {"Door~251", ExtensionReference::State, 1, std::pair{251, 251}},
-        {"Door~251", ExtensionReference::Unit, 1, std::nullopt},
+        // A unit in the short form: the code after the last "~", in either system.
+        {"Door~251", ExtensionReference::Unit, 1, std::pair{251, 251}},
+        {"Supply Air~62", ExtensionReference::Unit, 0, std::pair{62, 62}},
+        {"Zone~A~62", ExtensionReference::Unit, 1, std::nullopt}, // a five-part item that does not split
+        {"Supply Air~", ExtensionReference::Unit, 1, std::nullopt},
+        {"Supply Air", ExtensionReference::Unit, 1, std::nullopt},
         {"Door~251", ExtensionReference::Text, 1, std::nullopt},
     };
     for (const auto& c : cases) {

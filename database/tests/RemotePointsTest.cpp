@@ -1,8 +1,13 @@
 #include "CCorvexGenericDatabase.h"
+#include "ControllerModels.h"
 #include "OpenProjectFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,8 +25,9 @@ protected:
                                       "INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\") "
                                       "VALUES (5, 'nviRemote1', 101), (5, 'nviRemote2', 102)"}));
         ASSERT_TRUE(CopyCatalogue(3, {"INSERT INTO \"Controller_NV\" (\"Controller_TypeID\", \"NV_Name\", \"NV_Index\", "
-                                      "\"AliasNVName\") VALUES (3, 'nviRemoteSetpt', 12, 'Remote Setpoint'), "
-                                      "(3, 'nviOther', 20, 'Other Input')"}));
+                                      "\"AliasNVName\", \"Bindable\", \"Direction\") VALUES "
+                                      "(3, 'nviRemoteSetpt', 12, 'Remote Setpoint', 1, 0), "
+                                      "(3, 'nviOther', 20, 'Other Input', 0, 0), (3, 'nvoOther', 21, 'Other Output', 1, 1)"}));
         SetGenericDatabaseFolder(catalogues.path());
 
         AddController(1, 1, 10, "HMR", 5);
@@ -167,17 +173,104 @@ TEST_F(RemotePoints, AssignedOutputsOfABoundControllerComeFromItsRemoteInputList
 {
     db.ExecuteSQL("INSERT INTO \"Controller_Binding\" (\"Network_ID\", \"Output_Subnet_ID\", \"Output_Controller_ID\", "
                   "\"Input_Subnet_ID\", \"Input_Controller_ID\", \"Input_NV_Index\") VALUES "
-                  "(1, 1, 10, 1, 20, 12), (1, 1, 10, 1, 20, 20), (1, 1, 11, 1, 20, 12), "
+                  "(1, 1, 10, 1, 20, 12), (1, 1, 10, 1, 20, 20), (1, 1, 11, 1, 20, 12), (1, 1, 10, 1, 20, 21), "
                   "(1, 1, 20, 1, 10, 12), (2, 1, 10, 1, 20, 13)");
     QStringList outputs;
     ASSERT_EQ(db.GetAssignedRemoteOutputs(1, 1, 10, 1, 1, 20, outputs), 1);
-    // Index 20 is no remote input of type 3; index 13 is, but its binding is in another network and
-    // the catalogue lacks it anyway. Duplicates are kept.
+    // Index 20 is an input no binding may feed, 21 an output; index 13's binding is in another network
+    // and the catalogue lacks it anyway. Duplicates are kept.
     EXPECT_EQ(outputs, (QStringList{"Remote Setpoint", "Remote Setpoint"}));
 
     outputs.clear();
     ASSERT_EQ(db.GetAssignedRemoteOutputs(1, 1, 11, 1, 1, 10, outputs), 1) << "input 12 of a building manager";
     EXPECT_TRUE(outputs.isEmpty());
+}
+
+// The inputs that count as fed by remote points are the ones the shipped catalogue of each model lets
+// a binding feed, wherever they sit: a binding into any of them is listed by its alias, and every
+// point the building manager's catalogue binds into a model is one of them.
+class ShippedRemoteInputs : public OpenProject {
+protected:
+    void SetUp() override
+    {
+        OpenProject::SetUp();
+        SetGenericDatabaseFolder({});
+        AddController(1, 1, 10, "HMR", ctype::VN36A);
+    }
+    // Every NV of the model's shipped catalogue: index, name, alias, bindable input.
+    struct Nv {
+        int index;
+        QString name, alias;
+        bool fedInput;
+    };
+    static std::vector<Nv> NvsOf(int type)
+    {
+        CCorvexDatabase file;
+        file.OpenFile(GetGenericDatabasePath(static_cast<unsigned char>(type)), true);
+        std::vector<Nv> nvs;
+        QSqlQuery q = file.Query("SELECT \"NV_Index\", \"NV_Name\", \"AliasNVName\", \"Direction\" = 0 AND "
+                                 "\"Bindable\" <> 0 FROM \"Controller_NV\" WHERE \"Controller_TypeID\" = ? "
+                                 "ORDER BY \"NV_Index\"",
+                                 {type});
+        while (q.next())
+            nvs.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toBool()});
+        return nvs;
+    }
+
+    CCorvexGenericDatabase gen;
+};
+
+TEST_F(ShippedRemoteInputs, EveryModelsFedInputsAreTheOnesItsCatalogueLetsABindingFeed)
+{
+    int node = 20;
+    for (const models::ControllerModel& model : models::All()) {
+        if (!model.Is(models::RemotelyFed))
+            continue;
+        SCOPED_TRACE(model.name);
+        ++node;
+        AddController(1, 1, node, QString("R%1").arg(node), model.type);
+        QStringList expected;
+        for (const Nv& nv : NvsOf(model.type)) {
+            db.ExecuteSQL("INSERT INTO \"Controller_Binding\" (\"Network_ID\", \"Output_Subnet_ID\", "
+                          "\"Output_Controller_ID\", \"Input_Subnet_ID\", \"Input_Controller_ID\", \"Input_NV_Index\") "
+                          "VALUES (1, 1, 10, 1, ?, ?)",
+                          {node, nv.index});
+            if (nv.fedInput)
+                expected << nv.alias;
+        }
+        QStringList listed;
+        ASSERT_EQ(db.GetAssignedRemoteOutputs(1, 1, 10, 1, 1, static_cast<unsigned char>(node), listed), 1);
+        EXPECT_EQ(listed, expected);
+    }
+    // The fan coil's space temperature, set point and occupancy command sit at 7, 45 and 46.
+    QStringList fanCoil;
+    AddController(1, 1, 90, "FCU", ctype::FCU);
+    db.ExecuteSQL("INSERT INTO \"Controller_Binding\" (\"Network_ID\", \"Output_Subnet_ID\", \"Output_Controller_ID\", "
+                  "\"Input_Subnet_ID\", \"Input_Controller_ID\", \"Input_NV_Index\") VALUES "
+                  "(1, 1, 10, 1, 90, 7), (1, 1, 10, 1, 90, 45), (1, 1, 10, 1, 90, 46)");
+    ASSERT_EQ(db.GetAssignedRemoteOutputs(1, 1, 10, 1, 1, 90, fanCoil), 1);
+    EXPECT_EQ(fanCoil, (QStringList{"Remote Space Temperature", "Remote Set Point", "Remote Occupancy Command"}));
+}
+
+TEST_F(ShippedRemoteInputs, EveryPointTheBuildingManagerBindsIntoAModelIsOneOfItsFedInputs)
+{
+    CCorvexDatabase manager;
+    manager.OpenFile(GetGenericDatabasePath(ctype::VN36A), true);
+    QSqlQuery q = manager.Query("SELECT DISTINCT \"Remote_controller_type\", \"NV_name\" FROM \"RemotePointSel\" "
+                                "WHERE \"Controller_type\" = 5 AND \"Fetched_pt_type\" IN (1, 4) AND "
+                                "\"Remote_controller_type\" <> ? ORDER BY 1, 2",
+                                {ctype::RIO});
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const int type = q.value(0).toInt();
+        const QString name = q.value(1).toString();
+        SCOPED_TRACE(QString("%1 %2").arg(type).arg(name).toStdString());
+        EXPECT_TRUE(models::Of(type).Is(models::RemotelyFed));
+        const std::vector<Nv> nvs = NvsOf(type);
+        EXPECT_TRUE(std::any_of(nvs.begin(), nvs.end(), [&](const Nv& nv) { return nv.name == name && nv.fedInput; }));
+    }
+    EXPECT_GT(rows, 0);
 }
 
 } // namespace

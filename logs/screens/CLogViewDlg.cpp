@@ -118,8 +118,8 @@ LogFileChooser SetLogFileChooser(LogFileChooser newChooser)
     return std::exchange(chooser(), std::move(newChooser));
 }
 
-CLogViewDlg::CLogViewDlg(std::unique_ptr<LogViewRequest> request)
-    : QDialog(nullptr, Qt::Window)
+CLogViewDlg::CLogViewDlg(std::unique_ptr<LogViewRequest> request, QWidget* owner)
+    : QDialog(owner, Qt::Window)
     , m_pRequest(std::move(request))
 {
     pluginkit::Named(this, IDD_LOG_VIEW);

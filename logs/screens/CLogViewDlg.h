@@ -56,7 +56,8 @@ ChartPrinterProvider SetChartPrinterProvider(ChartPrinterProvider provider);
 class CLogViewDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CLogViewDlg(std::unique_ptr<LogViewRequest> request);
+    // owner: the window the view comes up in front of (a window of its own beside it, not inside it).
+    explicit CLogViewDlg(std::unique_ptr<LogViewRequest> request, QWidget* owner = nullptr);
     ~CLogViewDlg() override;
 
     // Reads and shows the log; false when the view closes itself (a close request is posted).

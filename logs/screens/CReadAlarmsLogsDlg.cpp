@@ -418,9 +418,13 @@ void CReadAlarmsLogsDlg::OnShowLog()
     request->pSectionNumbers = &m_SectionNumbers;
     request->pSelectedNumbers = &m_SelectedNumbers;
     LogViewRequest* shown = request.get();
-    m_pLogView = new CLogViewDlg(std::move(request));
+    // Owned by this modal dialog, so that the view comes up in front of it and takes the focus: a
+    // window without an owner would open behind the dialog the modal loop keeps active.
+    m_pLogView = new CLogViewDlg(std::move(request), this);
     connect(m_pLogView, &CLogViewDlg::Closed, this, &CReadAlarmsLogsDlg::OnLogViewClosed, Qt::QueuedConnection);
     m_pLogView->show();
+    m_pLogView->raise();
+    m_pLogView->activateWindow();
     UpdateShowLogButton();
     m_pLogView->OnInitDialog();
     m_nDisplayType = shown->DisplayType;

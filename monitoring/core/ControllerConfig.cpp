@@ -8,6 +8,7 @@
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 #include "SheetPlan.h"
+#include "PointValues.h"
 #include "UnitView.h"
 #include "VN36A.h"
 #include "VN36C.h"
@@ -35,8 +36,7 @@ bool ControllerConfig::IsProjectCopyCurrent()
     pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), m_controller.Get_Controller_Type());
     const std::optional<bool> current = device.IsProjectCopyCurrent(m_controller.Key());
     if (!current) {
-        if (m_tell)
-            m_tell(LoadString(IDS_NV_READ_FAILED));
+        Tell(LoadString(IDS_NV_READ_FAILED));
         return false;
     }
     m_projectCopyCurrent = *current;
@@ -61,24 +61,29 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
     using Read = pluginkit::CDeviceAccess::FileVariableRead;
     // The image is the catalogue's length of the file variable, never more, never less.
     const int length = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::FV, fvName, {}).Size();
-    Read::Outcome outcome = read.outcome;
-    if (outcome == Read::Read && read.bytes.size() < length)
-        outcome = Read::Failed;
-    switch (outcome) {
-    case Read::Read:
+    if (read.outcome == Read::Read && read.bytes.size() >= length) {
         hex = QString::fromLatin1(read.bytes.left(length).toHex());
         return true;
-    case Read::HeldByAnotherTool:
-        if (m_tell)
-            m_tell(LoadString(IDS_LOGGED_ON_ELSEWHERE));
-        return false;
-    case Read::Failed:
-        if (m_tell)
-            m_tell(LoadString(IDS_FV_FETCH_FAILED));
-        return false;
-    default:
-        return false;
     }
+    QString reason;
+    switch (read.outcome) {
+    case Read::HeldByAnotherTool:
+        Tell(LoadString(IDS_LOGGED_ON_ELSEWHERE));
+        return false;
+    case Read::Read: reason = LoadString(IDS_FV_SHORT).arg(read.bytes.size()).arg(length); break;
+    case Read::NoVersion: reason = LoadString(IDS_FV_NO_VERSION); break;
+    case Read::NotInCatalogue: reason = LoadString(IDS_FV_NOT_PLACED); break;
+    default: reason = LoadString(IDS_FV_NOT_TRANSFERRED); break;
+    }
+    Tell(LoadString(IDS_FV_FETCH_FAILED_OF).arg(fvName, m_controller.Name(), reason));
+    return false;
+}
+
+void ControllerConfig::Tell(const QString& text)
+{
+    m_told = true;
+    if (m_tell)
+        m_tell(text);
 }
 
 bool ControllerConfig::ReadUserAttributeTable()
@@ -158,7 +163,7 @@ bool ControllerConfig::ReadVN36ALoopConfig()
         const size_t k = size_t(i - 1);
         m_loopEUIndex[k] = image.Byte(QStringLiteral("EU_index_control_ai"));
         if (!m_loopUnitsFromProject)
-            m_loopUnit[k] = pluginkit::ProjectDisplayUnit(m_loopEUIndex[k], m_controller.Metric());
+            m_loopUnit[k] = ShownUnit(m_loopEUIndex[k], m_controller.Metric());
         const short loopType = image.Bits(QStringLiteral("Type"));
         m_loopKind[k] = loopType == 0 ? 0 : (loopType == 5 || loopType == 6) ? 1 : image.Bits(QStringLiteral("ModStage")) == 1 ? 1 : 2;
     }
@@ -248,7 +253,7 @@ bool ControllerConfig::ReadFlexibleLoopConfig()
         const QString sensor = QStringLiteral("EUIndexControlAI");
         loop.sensorUnit = image.HasField(sensor) ? image.Byte(sensor) : 95;
         if (!m_loopUnitsFromProject)
-            loop.unit = pluginkit::ProjectDisplayUnit(loop.sensorUnit, m_controller.Metric());
+            loop.unit = ShownUnit(loop.sensorUnit, m_controller.Metric());
     }
     return true;
 }

@@ -49,8 +49,12 @@ public:
     bool IsProjectCopyCurrent();
     // The file variable's image as hex text, from the project when its copy is current (the user
     // attributes then also from the project's records), else from the device at its own program
-    // version: another tool's claim (94) or a read that fails or comes short (2) is told; false.
+    // version: another tool's claim (94) is told, or a read that fails or comes short by the file
+    // variable, the controller and what failed; false.
     bool ReadFileVariable(const QString& fvName, QString& hex);
+    // Something was told since the last ClearTold: the caller's own failure need not be.
+    bool Told() const { return m_told; }
+    void ClearTold() { m_told = false; }
     // The user attribute table of a VN36A or VN36C into UserAttributeTable(); true for other models.
     bool ReadUserAttributeTable();
     // The eight analog-input names and display units of the records 101 (VN36A) or 200 (VN36C);
@@ -96,6 +100,7 @@ public:
     const std::array<int, kUserAttributes>& ObjectValues() const { return m_objectValue; }
 
 private:
+    void Tell(const QString& text);
     // The file variable's image by ReadFileVariable's rules; none when it could not be read.
     std::optional<pluginkit::CConfigImage> ReadImage(const QString& fvName);
     // Record 208 into ObjectValues(); false when the project holds none.
@@ -105,6 +110,7 @@ private:
 
     const CControllerDBListAndUpdate& m_controller;
     Teller m_tell;
+    bool m_told = false;
     bool m_projectCopyCurrent = false;
     bool m_userAttrFromProject = false;
     QString m_userAttrTable;

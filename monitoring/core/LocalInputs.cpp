@@ -61,7 +61,7 @@ LocalInputSetup ReadLocalInputSetup(const QString& userAttributeTable, const Con
         int unit = source;
         if (source == 0 && name.isEmpty())
             unit = kNoUnit;
-        const int display = unit == kNoUnit ? kNoUnit : pluginkit::ProjectDisplayUnit(unit, metric);
+        const int display = unit == kNoUnit ? kNoUnit : ShownUnit(unit, metric);
         setup.analogName[size_t(k)] = name;
         setup.analogUnit[size_t(k)] = unitText(display);
         setup.analogFrom[size_t(k)] = unit;
@@ -81,8 +81,7 @@ QString AnalogInputText(float value, const LocalInputSetup& setup, int input)
 {
     if (!std::isfinite(value))
         return QStringLiteral("Invalid");
-    const pluginkit::UnitView view =
-        pluginkit::UnitView::Between(setup.analogFrom[size_t(input)], setup.analogTo[size_t(input)], false);
+    const pluginkit::UnitView view = ValueView(setup.analogFrom[size_t(input)], setup.analogTo[size_t(input)]);
     return QString::asprintf("%0.*f", view.precision, view.Shown(value));
 }
 

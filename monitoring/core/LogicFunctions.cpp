@@ -6,6 +6,7 @@
 #include "ExtensionLists.h"
 #include "MonitorLibrary.h"
 #include "PointRecords.h"
+#include "PointValues.h"
 #include "UnitView.h"
 #include "VN36A.h"
 
@@ -80,7 +81,7 @@ LogicFunctionSetup ReadLogicFunctionSetup(const QString& userAttributeTable, boo
         setup.name[k] = named ? name : QStringLiteral("LOGIC_FUNCTION%1").arg(n);
         // A function without name or unit has no unit to show.
         setup.source[k] = unitRead && (source != 0 || !name.isEmpty()) ? source : 95;
-        setup.display[k] = setup.source[k] == kOnOffUnit ? kOnOffUnit : pluginkit::ProjectDisplayUnit(setup.source[k], metric);
+        setup.display[k] = setup.source[k] == kOnOffUnit ? kOnOffUnit : ShownUnit(setup.source[k], metric);
     }
     return setup;
 }
@@ -91,7 +92,7 @@ QString LogicOutputText(float value, int source, int display)
         return QStringLiteral("Invalid");
     if (source == kOnOffUnit)
         return value > 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
-    const pluginkit::UnitView view = pluginkit::UnitView::Between(source, display, false);
+    const pluginkit::UnitView view = ValueView(source, display);
     return QString::asprintf("%0.*f", view.precision, view.Shown(value));
 }
 

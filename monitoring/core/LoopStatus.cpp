@@ -19,7 +19,7 @@ QString invalidOr(float value, const QString& text)
 // The value in the display unit with that unit's decimals.
 QString loopValueText(float value, int sensorUnit, int displayUnit, bool asDifference)
 {
-    const pluginkit::UnitView view = pluginkit::UnitView::Between(sensorUnit, displayUnit, asDifference);
+    const pluginkit::UnitView view = ValueView(sensorUnit, displayUnit, asDifference);
     return invalidOr(value, PointAccess::Format(view.Shown(value), view.precision));
 }
 

@@ -103,6 +103,21 @@ const platform::StringTable& Strings()
         {IDS_NOT_ANSWERED, "Not read: %2 did not answer the read of %1."},
         {IDS_NOT_PLACED, "Not read: the catalogue of %2 does not say where %1 lies."},
         {IDS_TOO_LONG, "Not read: %2 answered %1 with more than 32 bytes."},
+        {IDS_WRITE_NOT_DONE, "%1 of %2 was not written: %3"},
+        {IDS_WRITE_NOT_DESCRIBED, "the catalogue does not describe it."},
+        {IDS_WRITE_NOT_READ, "its value could not be read from the device."},
+        {IDS_WRITE_NOT_A_STATE, "\"%1\" is not one of its states."},
+        {IDS_WRITE_NOT_TAKEN, "the device did not take the update."},
+        {IDS_WRITE_READ_BACK, "the device reads back %1."},
+        {IDS_FV_FETCH_FAILED_OF, "Unable to fetch the FV %1 of %2: %3"},
+        {IDS_FV_NOT_TRANSFERRED, "the device did not complete the file transfer."},
+        {IDS_FV_SHORT, "the device sent %1 bytes of its %2."},
+        {IDS_FV_NO_VERSION, "the device did not give its program version."},
+        {IDS_FV_NOT_PLACED, "the catalogue does not say where it lies in the device's program version."},
+        {IDS_UPLOAD_FAILED_FROM, "Failed during uploading the data from the controller %1."},
+        {IDS_WAIT_CONFIGURATION, "Reading the configuration of %1 from the device ..."},
+        {IDS_WAIT_STATUS, "Asking %1 for its status ..."},
+        {IDS_WAIT_LOOPS, "Reading the loops of %1 from the device ..."},
     };
     return table;
 }

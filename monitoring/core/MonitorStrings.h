@@ -89,6 +89,24 @@ enum StringId {
     IDS_NOT_ANSWERED = 130,
     IDS_NOT_PLACED = 131,
     IDS_TOO_LONG = 132,
+    // Why a loop page's write was not done (the point, the controller, the reason).
+    IDS_WRITE_NOT_DONE = 133,
+    IDS_WRITE_NOT_DESCRIBED = 134,
+    IDS_WRITE_NOT_READ = 135,
+    IDS_WRITE_NOT_A_STATE = 136,
+    IDS_WRITE_NOT_TAKEN = 137,
+    IDS_WRITE_READ_BACK = 138,
+    // Why a file variable could not be read (the file variable, the controller, the reason); what the
+    // monitor waits for.
+    IDS_FV_FETCH_FAILED_OF = 139,
+    IDS_FV_NOT_TRANSFERRED = 140,
+    IDS_FV_SHORT = 141,
+    IDS_FV_NO_VERSION = 142,
+    IDS_FV_NOT_PLACED = 143,
+    IDS_UPLOAD_FAILED_FROM = 144,
+    IDS_WAIT_CONFIGURATION = 146,
+    IDS_WAIT_STATUS = 147,
+    IDS_WAIT_LOOPS = 148,
 };
 
 const platform::StringTable& Strings();

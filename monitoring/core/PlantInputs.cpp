@@ -7,6 +7,7 @@
 #include "ControllerConfig.h"
 #include "ControllerModels.h"
 #include "PointRecords.h"
+#include "PointValues.h"
 #include "UnitView.h"
 
 #include <cmath>
@@ -43,16 +44,18 @@ PlantInputSetup ReadPlantInputSetup(const QString& userAttributeTable, const Con
     PlantInputSetup setup;
     for (int k = 0; k < kPlantInputs; ++k) {
         const int n = k + 1;
-        setup.analogName[size_t(k)] = image.Text(QStringLiteral("Analog_Input_%1").arg(n));
-        setup.digitalName[size_t(k)] = image.Text(QStringLiteral("Digital_Input_%1").arg(n));
+        const QString analogName = image.Text(QStringLiteral("Analog_Input_%1").arg(n));
+        const QString digitalName = image.Text(QStringLiteral("Digital_Input_%1").arg(n));
+        setup.analogName[size_t(k)] = analogName.isEmpty() ? QStringLiteral("Analog Input %1").arg(n) : analogName;
+        setup.digitalName[size_t(k)] = digitalName.isEmpty() ? QStringLiteral("Digital Input %1").arg(n) : digitalName;
         std::uint8_t code = 0;
         image.Read(pointrecords::Field(layout.fields.unit, n), code);
+        // An input left without name and unit: its code 0 would read as an area.
+        if (analogName.isEmpty() && code == 0)
+            code = kNoUnit;
         setup.analogCode[size_t(k)] = code;
         setup.analogStateUnit[size_t(k)] = code;
-        if (setup.analogName[size_t(k)].isEmpty()) {
-            // Never fetched: no unit either (its code 0 would read as an area).
-            setup.analogUnitSet[size_t(k)] = true;
-        } else if (config.UserAttributesFromProject()) {
+        if (config.UserAttributesFromProject()) {
             const int display = config.UserAttributeUnits()[size_t(k)];
             setup.analogUnit[size_t(k)] = display == kNoUnit ? QString() : pluginkit::UnitName(display);
             setup.analogUnitSet[size_t(k)] = true;
@@ -65,10 +68,10 @@ PlantInputSetup ReadPlantInputSetup(const QString& userAttributeTable, const Con
             if (IsTwoStateUnit(display))
                 setup.analogStateUnit[size_t(k)] = display;
         } else if (!IsTwoStateUnit(code)) {
-            const int display = code == kNoCode || code == kNoUnit ? kNoUnit : pluginkit::ProjectDisplayUnit(code, metric);
+            const int display = code == kNoCode || code == kNoUnit ? kNoUnit : ShownUnit(code, metric);
             setup.analogUnit[size_t(k)] = display == kNoUnit ? QString() : pluginkit::UnitName(display);
             setup.analogUnitSet[size_t(k)] = true;
-            setup.analogFrom[size_t(k)] = code;
+            setup.analogFrom[size_t(k)] = display == kNoUnit ? kNoUnit : code;
             setup.analogTo[size_t(k)] = display;
         }
         std::uint8_t digitalCode = 0;
@@ -96,7 +99,7 @@ QString PlantAnalogText(float value, const PlantInputSetup& setup, int input)
         return StateText(setup.analogStateUnit[k], value == 0.0f ? 0 : 1);
     if (!std::isfinite(value))
         return QStringLiteral("Invalid");
-    const pluginkit::UnitView view = pluginkit::UnitView::Between(setup.analogFrom[k], setup.analogTo[k], false);
+    const pluginkit::UnitView view = ValueView(setup.analogFrom[k], setup.analogTo[k]);
     return QString::asprintf("%0.*f", view.precision, view.Shown(value));
 }
 

@@ -15,15 +15,17 @@ class ControllerConfig;
 inline constexpr int kPlantInputs = 8;
 
 struct PlantInputSetup {
-    std::array<QString, kPlantInputs> analogName;  // empty: never fetched
-    std::array<QString, kPlantInputs> digitalName; // empty: nothing shown
+    // The names the table gives, or for an input it names not "Analog Input n" / "Digital Input n":
+    // every input is shown, as the building manager's page shows its own.
+    std::array<QString, kPlantInputs> analogName;
+    std::array<QString, kPlantInputs> digitalName;
     // The input's own code ("EUI_1".."EUI_8"): whether it shows a number or a state.
     std::array<int, kPlantInputs> analogCode{};
     // The two-state unit whose texts it shows then: the unit the project gives it when that is one
     // (the table holds one code for every two-state unit), else its own code.
     std::array<int, kPlantInputs> analogStateUnit{};
-    // The unit static's text (empty for an unnamed input); unchanged where analogUnitSet is false (a
-    // two-state code).
+    // The unit static's text (empty for an input the table leaves without name and unit); unchanged
+    // where analogUnitSet is false (a two-state code).
     std::array<QString, kPlantInputs> analogUnit;
     std::array<bool, kPlantInputs> analogUnitSet{};
     std::array<int, kPlantInputs> analogFrom{}; // value conversion: from this unit ...
@@ -32,7 +34,8 @@ struct PlantInputSetup {
     std::array<DigitalInputUse, kPlantInputs> digitalSource{};
 };
 
-// 34 the input's own state, 184 and 185 the counters, 290 power; anything else nothing.
+// 34 the input's own state, 184 and 185 the counters, 290 power; anything else nothing (the page
+// then shows the input's own state too).
 DigitalInputUse PlantDigitalSourceOf(unsigned nvIndex);
 bool IsTwoStateUnit(int code);
 // From the hex image of the VN36C's "User_Attribute_Name_Table"; the analog and digital units from

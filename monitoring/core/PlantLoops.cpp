@@ -5,6 +5,7 @@
 #include "ControllerConfig.h"
 #include "ControllerModels.h"
 #include "PointValue.h"
+#include "PointValues.h"
 #include "UnitView.h"
 
 namespace monitoring {
@@ -87,7 +88,7 @@ pluginkit::PointValue readField(const pluginkit::CConfigImage& image, const QStr
     if (details->FieldDataType == 0 && !details->Data_Type.isEmpty())
         details->FieldDataType = pluginkit::FieldEnum;
     pluginkit::PointValue value =
-        pluginkit::ReadPointValue(image, *details, pluginkit::UnitView::Between(sensorUnit, displayUnit, asDifference));
+        pluginkit::ReadPointValue(image, *details, ValueView(sensorUnit, displayUnit, asDifference, &*details));
     if (details->FieldDataType == pluginkit::FieldBits && value.read)
         value.text = value.raw != 0 ? QStringLiteral("On") : QStringLiteral("Off");
     return value;

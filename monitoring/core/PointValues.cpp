@@ -2,6 +2,7 @@
 
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
+#include "CEngineeringUnit.h"
 #include "CatalogueFields.h"
 #include "Clock.h"
 #include "ExtensionLists.h"
@@ -22,6 +23,8 @@ constexpr int kNoUnit = 95;
 constexpr int kEntryBytes = 32;
 constexpr int kOverrideObject = 212;
 constexpr int kTimeNvIndex = 12;
+// A number without a unit or a step of its own: as the configuration pages show one.
+constexpr int kNoUnitFloatDecimals = 2;
 
 // The NV through which the model's memory files are found (the receiver's is not the usual one).
 int directoryNv(int type)
@@ -87,6 +90,35 @@ bool plain(const NVFieldDetails& f)
 }
 
 } // namespace
+
+int ShownUnit(int stored, bool metric)
+{
+    if (stored == kNoUnit)
+        return stored;
+    CEngineeringUnit units;
+    if (units.IsValidIndex(stored) && (metric ? units.IsMetric(stored) : units.IsBritish(stored)))
+        return stored;
+    return pluginkit::ProjectDisplayUnit(stored, metric);
+}
+
+pluginkit::UnitView ValueView(int from, int to, bool asDifference, const NVFieldDetails* field)
+{
+    pluginkit::UnitView view = pluginkit::UnitView::Between(from, to, asDifference);
+    if (to != kNoUnit)
+        return view;
+    if (!field || field->FieldDataType == pluginkit::FieldFloat) {
+        view.precision = kNoUnitFloatDecimals;
+        return view;
+    }
+    // The decimals of the field's step: 0.5 one, 0.005 three, a whole step none.
+    const double step = pluginkit::FieldStep(*field);
+    int decimals = 0;
+    while (decimals < kNoUnitFloatDecimals + 2 && std::abs(step * std::pow(10.0, decimals) -
+                                                      std::round(step * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    view.precision = decimals;
+    return view;
+}
 
 PointPlace PlacePoint(const MonitorPointInfo& point, int column1Label)
 {
@@ -167,17 +199,14 @@ std::optional<FieldView> PointAccess::View(const QString& nvName, const QString&
     FieldView view;
     view.field = *field;
     view.displayUnit = DisplayUnit(field->Engg_Units);
-    view.units = pluginkit::UnitView::Between(field->Engg_Units, view.displayUnit);
-    // A count without a unit holds whole steps: nothing after the point to show.
-    if (view.displayUnit == kNoUnit && plain(*field) && field->FieldDataType != pluginkit::FieldFloat)
-        view.units.precision = 0;
+    view.units = ValueView(field->Engg_Units, view.displayUnit, false, &view.field);
     view.precision = view.units.precision;
     return view;
 }
 
 int PointAccess::DisplayUnit(int storedUnit) const
 {
-    return pluginkit::ProjectDisplayUnit(storedUnit, m_controller.Metric());
+    return ShownUnit(storedUnit, m_controller.Metric());
 }
 
 QString PointAccess::UnitText(int displayUnit)
@@ -365,27 +394,47 @@ bool PointAccess::WriteEnumNV(const QString& nvName, const QString& fieldName, c
                               QString* failure, int waitMs)
 {
     const int type = m_controller.Get_Controller_Type();
-    pluginkit::CConfigImage image =
-        pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, QByteArray(kEntryBytes, '\0'));
-    image.SetEnumName(fieldName, enumName);
-    const QByteArray bytes = image.Bytes();
-    std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(type, nvName);
-    std::optional<std::uint16_t> selector = nv ? m_device.FetchSelector(nv->NV_Index) : std::nullopt;
-    if (!selector) {
+    const std::optional<NVFieldDetails> field = pluginkit::CatalogueField(type, nvName, fieldName);
+    // The point as the catalogue names it.
+    const QString point = field && !field->FieldAliasName.isEmpty() ? field->FieldAliasName : fieldName;
+    const auto fail = [&](const QString& reason) {
         if (failure)
-            *failure = QLatin1String(kFailedFetchSelector);
+            *failure = LoadString(IDS_WRITE_NOT_DONE).arg(point, m_controller.Name(), reason);
         return false;
-    }
-    const QByteArray sent = bytes.left(nv->NV_Size);
+    };
+    const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(type, nvName);
+    if (!nv || !field)
+        return fail(LoadString(IDS_WRITE_NOT_DESCRIBED));
+    // The device's own image with the one field changed: its other fields go back as it holds them.
+    const std::optional<QByteArray> current = m_device.FetchNV(nv->NV_Index);
+    if (!current)
+        return fail(LoadString(IDS_WRITE_NOT_READ));
+    QByteArray bytes = current->left(nv->NV_Size);
+    bytes.append(QByteArray(std::max(0, nv->NV_Size - int(bytes.size())), '\0'));
+    pluginkit::CConfigImage image = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, bytes);
+    if (!image.SetEnumName(fieldName, enumName))
+        return fail(LoadString(IDS_WRITE_NOT_A_STATE).arg(enumName));
+    const std::optional<std::uint16_t> selector = m_device.FetchSelector(nv->NV_Index);
+    if (!selector)
+        return fail(QLatin1String(kFailedFetchSelector));
+    const QByteArray sent = image.Bytes().left(nv->NV_Size);
+    QString reason = LoadString(IDS_WRITE_NOT_TAKEN);
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (!m_device.UpdateSelector(*selector, sent))
             continue;
         platform::clock().sleep(waitMs);
-        std::optional<QByteArray> back = m_device.FetchNV(nv->NV_Index);
-        if (back && !back->isEmpty() && !sent.isEmpty() && back->at(0) == sent.at(0))
+        const std::optional<QByteArray> back = m_device.FetchNV(nv->NV_Index);
+        if (!back) {
+            reason = LoadString(IDS_WRITE_NOT_READ);
+            continue;
+        }
+        const QString read = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::NV, nvName, *back)
+                                 .EnumName(fieldName);
+        if (read == enumName)
             return true;
+        reason = LoadString(IDS_WRITE_READ_BACK).arg(read.isEmpty() ? QStringLiteral("another value") : read);
     }
-    return false;
+    return fail(reason);
 }
 
 std::optional<QString> PointAccess::DeviceTime(QString* failure)

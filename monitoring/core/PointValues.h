@@ -34,6 +34,15 @@ inline QRect StatusLinePlace()
 // A value text longer than this also shows as a tool tip.
 inline constexpr int kTipLength = 14;
 
+// The unit a value is shown in: its own where that is a unit of the project's system (kilowatts,
+// hours, percent in either; degrees Fahrenheit in a British project), else the project's default
+// unit of its measure; "no unit" stays.
+int ShownUnit(int stored, bool metric);
+// The view from the unit a value comes in to the one it is shown in, with that unit's decimals; a
+// value shown without a unit takes the decimals its field gives: none for whole steps, a scaled
+// step's own, two for a float (without a field: a float).
+pluginkit::UnitView ValueView(int from, int to, bool asDifference = false, const NVFieldDetails* field = nullptr);
+
 // The catalogue's field and the project unit system's view of it.
 struct FieldView {
     NVFieldDetails field;
@@ -89,8 +98,9 @@ public:
     QString WriteNumber(const MonitorPointInfo& point, MonitorNVInfo& entry, float value);
     QString WriteEnum(const MonitorPointInfo& point, MonitorNVInfo& entry, const QString& name);
 
-    // The sheet's service for the loop pages: the enumeration field into a zero image, sent up to
-    // four times until the device reads back the first byte written (waitMs after each update).
+    // The sheet's service for the loop pages: the enumeration field into the NV's image as the device
+    // holds it, sent up to four times until the device reads back the state written (waitMs after
+    // each update). A write not done says which point of which controller and why.
     bool WriteEnumNV(const QString& nvName, const QString& fieldName, const QString& enumName, QString* failure,
                      int waitMs = 1000);
 

@@ -22,7 +22,7 @@ QString temperature(const PointAccess& access, const QByteArray& value)
     if (raw == kInvalidRaw)
         return QLatin1String(kInvalid);
     const int unit = access.DisplayUnit(kTemperatureUnit);
-    return pluginkit::UnitView::Between(kTemperatureUnit, unit).Text(raw * 0.01);
+    return ValueView(kTemperatureUnit, unit).Text(raw * 0.01);
 }
 } // namespace
 

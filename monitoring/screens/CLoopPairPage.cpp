@@ -43,9 +43,9 @@ QGroupBox* CLoopPairPage::MakeGroup(int side, int id, const QRect& units)
     return group;
 }
 
-QComboBox* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool sorted)
+COccupancyList* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool sorted)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new COccupancyList(parent);
     combo->setObjectName(QString::number(id));
     QStringList names;
     for (const char* name : kOccupancyNames)
@@ -58,7 +58,7 @@ QComboBox* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool s
     return combo;
 }
 
-void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoints& points, QComboBox* combo)
+void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoints& points, COccupancyList* combo)
 {
     const std::optional<pluginkit::CConfigImage> value = FetchNamedNV(access, controllerType, points.occupancy);
     if (!value)
@@ -69,24 +69,27 @@ void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoin
     for (int i = 0; i < combo->count(); ++i) {
         if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
             combo->setCurrentIndex(i);
+            combo->SetChosen(false);
             return;
         }
     }
 }
 
-void WriteManualOccupancy(PointAccess& access, const LoopPoints& points, const QComboBox* combo)
+void WriteManualOccupancy(PointAccess& access, const LoopPoints& points, COccupancyList* combo)
 {
-    if (!combo || combo->currentIndex() < 0 || combo->currentText().isEmpty())
+    // What the list shows is the device's value unless the user chose it: only a choice is sent.
+    if (!combo || !combo->Chosen() || combo->currentIndex() < 0 || combo->currentText().isEmpty())
         return;
     QString failure;
-    if (!access.WriteEnumNV(points.occupancy, points.occupancyField, combo->currentText(), &failure) &&
-        !failure.isEmpty())
-        platform::MessageBox(failure);
+    if (access.WriteEnumNV(points.occupancy, points.occupancyField, combo->currentText(), &failure))
+        combo->SetChosen(false);
+    else
+        platform::MessageBox(failure, platform::MB_OK | platform::MB_ICONWARNING);
 }
 
-QComboBox* CLoopPairPage::MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted)
+COccupancyList* CLoopPairPage::MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted)
 {
-    QComboBox* combo = MakeOccupancyList(Window(), id, units, sorted);
+    COccupancyList* combo = MakeOccupancyList(Window(), id, units, sorted);
     m_occupancy[size_t(side)] = combo;
     return combo;
 }
@@ -170,7 +173,7 @@ void CLoopPairPage::OnOK()
 
 bool CLoopPairPage::OnCommand(int id, int code)
 {
-    for (const QComboBox* combo : m_occupancy) {
+    for (const COccupancyList* combo : m_occupancy) {
         if (combo && code == pluginkit::SEL_CHANGE && combo->objectName() == QString::number(id)) {
             SetModified(true);
             return true;

@@ -6,11 +6,12 @@
 #include "CMonitorPage.h"
 #include "LoopStatus.h"
 
+#include "COccupancyList.h"
+
 #include <array>
 #include <optional>
 #include <vector>
 
-class QComboBox;
 class QGroupBox;
 
 namespace pluginkit {
@@ -23,11 +24,11 @@ class PointAccess;
 
 // What every loop page with a manual occupancy does with it: the five occupancy names in a drop-down
 // list with nothing chosen; the loop's input fetched and the first item that begins with its name
-// chosen, ignoring case (a failed fetch or no name leaves the list); the choice written back through
-// the sheet's service, a failure told.
-QComboBox* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool sorted);
-void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoints& points, QComboBox* combo);
-void WriteManualOccupancy(PointAccess& access, const LoopPoints& points, const QComboBox* combo);
+// chosen, ignoring case (a failed fetch or no name leaves the list); the user's choice, and only that,
+// written back through the sheet's service, a failure told.
+COccupancyList* MakeOccupancyList(QWidget* parent, int id, const QRect& units, bool sorted);
+void ShowManualOccupancy(PointAccess& access, int controllerType, const LoopPoints& points, COccupancyList* combo);
+void WriteManualOccupancy(PointAccess& access, const LoopPoints& points, COccupancyList* combo);
 
 class CLoopPairPage : public CMonitorPage {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
 
     int PageNumber() const { return m_pageNumber; }
     QGroupBox* Group(int side) const { return m_group[size_t(side)]; }
-    QComboBox* Occupancy(int side) const { return m_occupancy[size_t(side)]; }
+    COccupancyList* Occupancy(int side) const { return m_occupancy[size_t(side)]; }
     QLabel* Notice() const { return m_notice; }
 
     // 1 when every loop the page fetches was read and shown, else 0 (what was shown stays).
@@ -54,7 +55,7 @@ protected:
 
     QGroupBox* MakeGroup(int side, int id, const QRect& units);
     // The five occupancy names in a drop-down list with nothing chosen.
-    QComboBox* MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted);
+    COccupancyList* MakeOccupancyCombo(int side, int id, const QRect& units, bool sorted);
     void MakeNotice(int id);
     // The group's caption: the loop's name in the device's object names, empty when it has none.
     void ShowLoopName(int side, const QString& field);
@@ -67,7 +68,7 @@ protected:
 private:
     int m_pageNumber;
     std::array<QGroupBox*, 2> m_group{};
-    std::array<QComboBox*, 2> m_occupancy{};
+    std::array<COccupancyList*, 2> m_occupancy{};
     QLabel* m_notice = nullptr;
 };
 

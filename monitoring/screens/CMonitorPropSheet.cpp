@@ -16,6 +16,7 @@
 #include "CRFSensorInfo.h"
 #include "CSSLoopMonPg.h"
 #include "CPCCLLoops.h"
+#include "CProgressBox.h"
 #include "CSSLoopPCMonPg.h"
 #include "CSummaryTemplatePage.h"
 #include "ControllerModels.h"
@@ -189,8 +190,14 @@ void CMonitorPropSheet::OnLoops()
         platform::IDYES)
         return;
     pluginkit::CWaitCursor wait;
+    pluginkit::CProgressBox reading(this, LoadString(IDS_WAIT_LOOPS).arg(g_pMonitoredController->Name()));
+    m_config->ClearTold();
     if (!m_config->ReadObjectNameTable()) {
-        platform::MessageBox(LoadString(IDS_UPLOAD_FAILED), platform::MB_OK | platform::MB_ICONWARNING);
+        reading.Close();
+        // The read told what failed; a failure it did not tell is told here.
+        if (!m_config->Told())
+            platform::MessageBox(LoadString(IDS_UPLOAD_FAILED_FROM).arg(g_pMonitoredController->Name()),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
         hide();
         QMetaObject::invokeMethod(
             this,
@@ -256,6 +263,7 @@ void CMonitorPropSheet::OnLoops()
                 }
         }
     }
+    reading.Close();
     if (read) {
         SetActivePage(0);
         // Told whenever the press added no page, whatever the sheet held before.

@@ -41,12 +41,19 @@ bool CMonitorTemplatePage::OnInitDialog()
         std::optional<PointAccess> made;
         if (g_pMonitoredController)
             access = &made.emplace(*g_pMonitoredController);
+        const CMonitorPropSheet* sheet = MonitorSheetOf(*this);
+        if (sheet && sheet->Config() && g_pMonitoredController)
+            m_inputs = AnalogInputView::For(*sheet->Config(), g_pMonitoredController->Get_Controller_Type(),
+                                            g_pMonitoredController->Metric());
         for (const MonitorPointInfo& point : m_tab.Points) {
             const PointPlace place = PlacePoint(point, Column1Label());
             PointControls controls;
             controls.label = makeStatic(page, point.Label, Qt::AlignRight, place.label);
             QString unit;
-            if (access)
+            const std::optional<int> input = m_inputs ? m_inputs->InputOf(point.NVName, point.NVField) : std::nullopt;
+            if (input)
+                unit = m_inputs->Unit(*input);
+            else if (access)
                 if (std::optional<FieldView> view = access->View(point.NVName, point.NVField))
                     unit = PointAccess::UnitText(view->displayUnit);
             controls.unit = makeStatic(page, unit, Qt::AlignLeft, place.unit);
@@ -167,6 +174,9 @@ bool CMonitorTemplatePage::RefreshValues()
 QString CMonitorTemplatePage::ValueText(const PointAccess& access, const MonitorPointInfo& point,
                                         const MonitorNVInfo& entry) const
 {
+    if (const std::optional<int> input = m_inputs ? m_inputs->InputOf(point.NVName, point.NVField) : std::nullopt)
+        return m_inputs->Text(QByteArray(reinterpret_cast<const char*>(entry.Value.data()), int(entry.Value.size())),
+                              *input);
     return access.FormatPointValue(point, entry).value_or(QString());
 }
 

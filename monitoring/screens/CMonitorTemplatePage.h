@@ -1,11 +1,15 @@
 #pragma once
 // The monitor page that the catalogue lays out (dialog 145): per monitor point of its tab a label,
 // a value control (a static, a numeric edit or an enumeration list by the point's field type) and
-// the display unit, placed by row and column; a status line while the values are fetched.
+// the display unit, placed by row and column; a status line while the values are fetched. A reading
+// of a local analog input shows in the unit the controller's user attributes give it.
+#include "AnalogInputView.h"
 #include "CatalogueRecords.h"
 #include "CMonitorPage.h"
 
 #include <QList>
+
+#include <optional>
 
 class QLabel;
 
@@ -55,6 +59,9 @@ protected:
     TabInfo& m_tab;
 
 private:
+    // The controller's analog inputs as its local inputs page shows them (a model with a user
+    // attribute table only): a point of one of their readings shows the same.
+    std::optional<AnalogInputView> m_inputs;
     QList<PointControls> m_controls;
     QLabel* m_status = nullptr;
 };

@@ -9,7 +9,6 @@
 
 #include <array>
 
-class QComboBox;
 class QGroupBox;
 
 namespace pluginkit {
@@ -19,6 +18,7 @@ class CConfigImage;
 namespace monitoring {
 
 class CMonitorPropSheet;
+class COccupancyList;
 
 class CPCCLLoops : public CMonitorPage {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     QLabel* Value(FlexibleLoopRow row) const { return m_value[size_t(row)]; }
     QLabel* Stage(int stage) const { return m_stage[size_t(stage)]; }
     QLabel* Unit(int k) const { return m_unit[size_t(k)]; }
-    QComboBox* Occupancy() const { return m_occupancy; }
+    COccupancyList* Occupancy() const { return m_occupancy; }
     QLabel* Notice() const { return m_notice; }
 
     // 1 when the loop's status was fetched and shown, else 0 (what was shown stays, unmarked).
@@ -68,7 +68,7 @@ private:
     std::array<QLabel*, kFlexibleLoopRows> m_value{};
     std::array<QLabel*, kFlexibleLoopStages> m_stage{};
     std::array<QLabel*, 4> m_unit{};
-    QComboBox* m_occupancy = nullptr;
+    COccupancyList* m_occupancy = nullptr;
     QLabel* m_notice = nullptr;
 };
 

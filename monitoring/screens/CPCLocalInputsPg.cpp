@@ -99,10 +99,9 @@ bool CPCLocalInputsPg::RefreshDigitalInputs(PointAccess& access)
     if (!states)
         return false;
     for (int k = 0; k < kPlantInputs; ++k) {
-        if (m_setup.digitalName[size_t(k)].isEmpty())
-            continue;
         QLabel* value = m_digital[size_t(k)].value;
         switch (m_setup.digitalSource[size_t(k)]) {
+        case DigitalInputUse::Nothing:
         case DigitalInputUse::OnOff: {
             // The catalogue gives the state a whole byte where it has no bit field.
             const QString field = QStringLiteral("on_off[%1]").arg(k + 1);
@@ -131,8 +130,6 @@ bool CPCLocalInputsPg::RefreshDigitalInputs(PointAccess& access)
             setText(value, QString::asprintf("%0.*f", precision, power));
             break;
         }
-        case DigitalInputUse::Nothing:
-            break;
         }
     }
     return true;
@@ -141,8 +138,6 @@ bool CPCLocalInputsPg::RefreshDigitalInputs(PointAccess& access)
 bool CPCLocalInputsPg::RefreshAnalogInputs(PointAccess& access)
 {
     for (int k = 0; k < kPlantInputs; ++k) {
-        if (m_setup.analogName[size_t(k)].isEmpty())
-            continue;
         const std::optional<pluginkit::CConfigImage> image =
             FetchNamedNV(access, ctype::VN36C, QStringLiteral("nvoAISensor_%1").arg(k));
         if (!image)

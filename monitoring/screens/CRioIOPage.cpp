@@ -112,7 +112,7 @@ bool CRioIOPage::RefreshAnalogInputs(PointAccess& access)
     const bool metric = g_pMonitoredController->Metric();
     for (int k = 0; k < 4; ++k) {
         m_sourceUnit[size_t(k)] = kRioTemperatureUnit;
-        m_displayUnit[size_t(k)] = pluginkit::ProjectDisplayUnit(kRioTemperatureUnit, metric);
+        m_displayUnit[size_t(k)] = ShownUnit(kRioTemperatureUnit, metric);
     }
     // A selection that cannot be read leaves the units of inputs 5 and 6 as they were.
     if (const auto select = FetchNamedNV(access, ctype::RIO, QStringLiteral("nciIoSelect"))) {
@@ -121,7 +121,7 @@ bool CRioIOPage::RefreshAnalogInputs(PointAccess& access)
             const QString kind = select->EnumName(field);
             if (!kind.isEmpty() || select->Byte(field) != kRioUnused) {
                 m_sourceUnit[size_t(k)] = RioSensorUnit(kind);
-                m_displayUnit[size_t(k)] = pluginkit::ProjectDisplayUnit(m_sourceUnit[size_t(k)], metric);
+                m_displayUnit[size_t(k)] = ShownUnit(m_sourceUnit[size_t(k)], metric);
             } else {
                 m_sourceUnit[size_t(k)] = m_displayUnit[size_t(k)] = kNoUnit;
                 m_analog[size_t(k)].unit->clear();
@@ -141,7 +141,7 @@ bool CRioIOPage::RefreshAnalogInputs(PointAccess& access)
         }
         row.unit->setText(unitText(m_displayUnit[size_t(k)]));
         const pluginkit::UnitView view =
-            pluginkit::UnitView::Between(m_sourceUnit[size_t(k)], m_displayUnit[size_t(k)], false);
+            ValueView(m_sourceUnit[size_t(k)], m_displayUnit[size_t(k)]);
         setValue(row.value, QString::asprintf("%0.*f", view.precision, view.Shown(value)));
     }
     return true;

@@ -6,6 +6,7 @@
 #include "CErrorLog.h"
 #include "CHMRLocalInputPage.h"
 #include "CPCLocalInputsPg.h"
+#include "CProgressBox.h"
 #include "CRioIOPage.h"
 #include "ControllerConfig.h"
 #include "CK2410SetptsPage.h"
@@ -42,8 +43,15 @@ int RunMonitor(int networkId, std::uint8_t subnetId, std::uint8_t controllerId)
     ResetLibrary();
     CControllerDBListAndUpdate controller(networkId, subnetId, controllerId);
     pluginkit::CDeviceAccess device(controller.Get_NeuronID(), controller.Get_Controller_Type());
-    if (!device.QueryStatus()) {
-        platform::MessageBox(QLatin1String(kDeviceNotAnswering), platform::MB_OK | platform::MB_ICONERROR);
+    bool answered = false;
+    {
+        pluginkit::CProgressBox wait(hostWindow(), LoadString(IDS_WAIT_STATUS).arg(controller.Name()));
+        answered = device.QueryStatus().has_value();
+    }
+    if (!answered) {
+        // Led by the controller's name: the user may have started more than one.
+        platform::MessageBox(QStringLiteral("%1: %2").arg(controller.Name(), QLatin1String(kDeviceNotAnswering)),
+                             platform::MB_OK | platform::MB_ICONERROR);
         return 0;
     }
     return GetControllerSheetInfoAndDisplay(controller);
@@ -65,11 +73,22 @@ int CMonitorSheetBuilder::ShowSheet()
     const SheetPlan plan = PlanSheet(m_controller.Get_Controller_Type(), tabs);
     if (!plan.shown)
         return 1;
+    // What a read tells comes in front of the box of the wait it ends.
     ControllerConfig config(m_controller, [](const QString& text) {
+        if (pluginkit::CProgressBox* waiting = pluginkit::CProgressBox::Current())
+            waiting->Close();
         platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING);
     });
-    if (!config.ReadUserAttributeTable()) {
-        platform::MessageBox(LoadString(IDS_UPLOAD_FAILED), platform::MB_OK | platform::MB_ICONWARNING);
+    bool read = false;
+    {
+        pluginkit::CProgressBox wait(hostWindow(), LoadString(IDS_WAIT_CONFIGURATION).arg(m_controller.Name()));
+        read = config.ReadUserAttributeTable();
+    }
+    if (!read) {
+        // The read told what failed; a failure it did not tell is told here.
+        if (!config.Told())
+            platform::MessageBox(LoadString(IDS_UPLOAD_FAILED_FROM).arg(m_controller.Name()),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
         return 0;
     }
     CMonitorPropSheet sheet(SheetCaption(m_controller.Name()), hostWindow());

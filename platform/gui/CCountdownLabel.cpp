@@ -42,6 +42,13 @@ void CCountdownLabel::Stop()
     hide();
 }
 
+void CCountdownLabel::SetAnswer(const QString& answer)
+{
+    m_answer = answer;
+    if (!isHidden())
+        setText(Text(m_answer, SecondsLeft(), m_detail));
+}
+
 int CCountdownLabel::SecondsLeft() const
 {
     const quint64 now = clock().tickCount();

@@ -19,6 +19,8 @@ public:
     // Starts the count from milliseconds; detail, when given, follows the answer (what it keeps).
     void Start(const QString& answer, int milliseconds, const QString& detail = {});
     void Stop();
+    // The answer the dialog now takes (the user changed the choice): the count goes on.
+    void SetAnswer(const QString& answer);
     bool Running() const { return m_timer != 0; }
     // The whole seconds the line shows as left.
     int SecondsLeft() const;

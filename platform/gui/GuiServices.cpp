@@ -48,11 +48,26 @@ QMessageBox::Icon iconFor(unsigned type)
     }
 }
 
+// The window a box comes up in front of: the modal dialog that runs, else the active window, else a
+// window shown (a box without an owner may open behind the program's windows).
+QWidget* boxOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (qsizetype i = windows.size() - 1; i >= 0; --i)
+        if (windows[i]->isVisible() && windows[i]->windowType() != Qt::ToolTip && windows[i]->windowType() != Qt::Popup)
+            return windows[i];
+    return nullptr;
+}
+
 int showBox(const MessageRequest& request)
 {
     QMessageBox box(iconFor(request.type),
                     request.caption.isEmpty() ? QApplication::applicationName() : request.caption, request.text,
-                    buttonsFor(request.type), QApplication::activeWindow());
+                    buttonsFor(request.type), boxOwner());
     // A box's text may carry names from files and devices: never markup, never a link to follow.
     box.setTextFormat(Qt::PlainText);
     for (const auto& m : buttonMap)

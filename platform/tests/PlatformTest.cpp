@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QLabel>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -379,6 +380,28 @@ TEST(GuiServices, NamesFromFilesAndDevicesAreShownAsTheyStand)
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     label.setText(name + QStringLiteral(" again"));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+// A box comes up in front of the window it is about: the modal dialog that runs, whichever window
+// the system takes for the active one (offscreen: none).
+TEST(GuiServices, ABoxIsOwnedByTheModalDialogThatRuns)
+{
+    const platform::MessageHandler recorder = platform::setMessageHandler({});
+    platform::installGuiMessageHandler();
+    QWidget main;
+    main.show();
+    QDialog dialog(&main);
+    dialog.open();
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            owner = box->parentWidget();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    platform::MessageBox("Unable to read the log");
+    platform::setMessageHandler(recorder);
+    EXPECT_EQ(owner, &dialog);
 }
 
 TEST(GuiServices, HelpShowsInTheProgramsOwnWindowAndSaysWhenATopicHasNoPage)

@@ -258,10 +258,12 @@ std::optional<int> CDeviceAccess::TransferFileVariableIn(const QString& fvName, 
     if (!place || place->length < 0 || place->length > 0x7FFF)
         return std::nullopt;
     QByteArray read(place->length, '\0');
+    // The transfer asks the device for its status, as the commission's reads do, rather than waiting
+    // for a status sent unasked, which a busy network may deliver late or not at all.
     const int result = CCommunication().Read_File_with_random_acsses(
         m_address, unsigned(nvs->request), unsigned(nvs->position), nvs->status, std::uint8_t(place->fileIndex),
         std::uint16_t(place->offset), std::uint16_t(place->length), reinterpret_cast<unsigned char*>(read.data()),
-        std::uint8_t(m_nType), 0);
+        CCommunication::kCheckInUse, 1);
     if (result == 1)
         bytes = read;
     return result;
@@ -290,10 +292,30 @@ bool CDeviceAccess::SetInUse(std::uint16_t value)
     return UpdateNV(QStringLiteral("nviInUse"), bytes);
 }
 
+std::optional<std::uint16_t> CDeviceAccess::FetchInUse()
+{
+    const std::optional<QByteArray> held = FetchNV(QStringLiteral("nviInUse"));
+    if (!held || held->size() < 2)
+        return std::nullopt;
+    return std::uint16_t((std::uint8_t(held->at(0)) << 8) | std::uint8_t(held->at(1)));
+}
+
 CDeviceAccess::FileVariableRead CDeviceAccess::ReadWithAttempts(const QString& fvName, const QString& version,
-                                                                int attempts)
+                                                                int attempts, std::optional<std::uint16_t> giveBack)
 {
     FileVariableRead read;
+    if (!TransferNvsOf() || !PlaceOf(fvName, version)) {
+        read.outcome = FileVariableRead::NotInCatalogue;
+        return read;
+    }
+    // The transfer claims the in-use NV; when it ends the NV gets back what it held before (free, or
+    // the claim of a run of ours that reads inside it), unless the caller names the value. Another
+    // tool's marker is never written over: the transfer's own check finds it too.
+    const std::optional<std::uint16_t> held = giveBack ? std::nullopt : FetchInUse();
+    if (held == CCommunication::kInUseBusyMarker) {
+        read.outcome = FileVariableRead::HeldByAnotherTool;
+        return read;
+    }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const std::optional<int> result = TransferFileVariableIn(fvName, read.bytes, version);
         if (!result) {
@@ -308,15 +330,13 @@ CDeviceAccess::FileVariableRead CDeviceAccess::ReadWithAttempts(const QString& f
         if (*result == 1)
             break;
     }
+    read.released = SetInUse(giveBack.value_or(held.value_or(0)));
     return read;
 }
 
 CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(const QString& fvName, int attempts)
 {
-    FileVariableRead read = ReadWithAttempts(fvName, QString(), attempts);
-    if (read.outcome == FileVariableRead::Read || read.outcome == FileVariableRead::Failed)
-        read.released = SetInUse(0);
-    return read;
+    return ReadWithAttempts(fvName, QString(), attempts, 0);
 }
 
 CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableOfDevice(const QString& fvName)
@@ -327,7 +347,8 @@ CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableOfDevice(const QS
         read.outcome = FileVariableRead::NoVersion;
         return read;
     }
-    return ReadWithAttempts(fvName, *version, comm::connectionState().backEnd == comm::kBackEndVN36B ? 1 : kReadAttempts);
+    return ReadWithAttempts(fvName, *version, comm::connectionState().backEnd == comm::kBackEndVN36B ? 1 : kReadAttempts,
+                            std::nullopt);
 }
 
 std::optional<bool> CDeviceAccess::IsProjectCopyCurrent(const ControllerData& controller)

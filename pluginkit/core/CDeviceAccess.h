@@ -84,10 +84,10 @@ public:
     bool WriteFileVariable(const CConfigImage& image, int directoryNv = kDirectoryNv);
 
     // A file variable by LON file transfer, through the file-transfer NVs of the type's catalogue,
-    // at the place the catalogue gives it for the program version (empty: the entry for any); a
-    // thermostat's in-use NV is read first for another tool's mark. 1 done, 0 failed, -1 another tool
-    // holds the device; nothing, with no transfer tried, when the catalogue has no file-transfer NVs
-    // for the type or does not place the file variable.
+    // at the place the catalogue gives it for the program version (empty: the entry for any); the
+    // in-use NV is read first for another tool's mark, and the transfer's claim is left in it. 1 done,
+    // 0 failed, -1 another tool holds the device; nothing, with no transfer tried, when the catalogue
+    // has no file-transfer NVs for the type or does not place the file variable.
     std::optional<int> TransferFileVariableIn(const QString& fvName, QByteArray& bytes,
                                               const QString& version = {});
     std::optional<int> TransferFileVariableOut(const QString& fvName, const QByteArray& bytes);
@@ -98,20 +98,24 @@ public:
 
     // The device's in-use NV ("nviInUse" of the type's catalogue) set to the value, high byte first.
     bool SetInUse(std::uint16_t value);
-    // A file variable read by file transfer, up to attempts times, after which the in-use NV is set
-    // back to 0 (not when another tool holds the device: its claim stays).
+    // Its value, high byte first; nothing when the device does not answer or the type has none.
+    std::optional<std::uint16_t> FetchInUse();
+    // The file-variable reads below end at once, with no file request, when the in-use NV holds
+    // another tool's marker, and leave the marker as it is; a read that ran gives the in-use NV back
+    // whatever its outcome.
     struct FileVariableRead {
         // NoVersion: the device did not give its program version.
         enum Outcome { Read, NotInCatalogue, HeldByAnotherTool, Failed, NoVersion };
         Outcome outcome = NotInCatalogue;
-        bool released = false; // the in-use NV was set back to 0
+        bool released = false; // the in-use NV was given back
         QByteArray bytes;
     };
+    // Up to attempts transfers at the place for any version, then the in-use NV set to 0.
     FileVariableRead ReadFileVariableReleasingInUse(const QString& fvName, int attempts = 3);
     // A file variable read by file transfer at the catalogue's place for the device's own program
     // version, as the configuration and log screens read one: up to three attempts, one over the
-    // VN36B back-end (the VN36B repeats the transfer itself); another tool's claim on the device ends
-    // the read at once. The in-use NV is left as the transfer leaves it.
+    // VN36B back-end (the VN36B repeats the transfer itself). The in-use NV then holds again what it
+    // held before the read: free, or the claim of a run of ours that reads inside it.
     FileVariableRead ReadFileVariableOfDevice(const QString& fvName);
 
     // The project's copy of the controller's configuration is the one in the device: the controller
@@ -142,7 +146,9 @@ public:
     std::optional<TransferNvs> TransferNvsOf() const;
 
 private:
-    FileVariableRead ReadWithAttempts(const QString& fvName, const QString& version, int attempts);
+    // giveBack: the in-use NV's value after the read; none: what it held before.
+    FileVariableRead ReadWithAttempts(const QString& fvName, const QString& version, int attempts,
+                                      std::optional<std::uint16_t> giveBack);
 
     CEchelonBusAddress m_address;
     int m_nType = 0;

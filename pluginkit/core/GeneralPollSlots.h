@@ -83,8 +83,11 @@ public:
 
     // The slot's entry as the image holds it (the node without the domain bit).
     std::optional<pointrecords::PointRecord> Entry(int slot) const;
-    // Writes the slot's entry, the node with the poller's domain bit; data type and length 0 for a
-    // field with an SNVT type.
+    // The domain bit ORed into the nodes written: the one the network gives unless the caller holds
+    // its own (a plug-in's m_byDomainIndexBit).
+    void SetDomainBit(std::uint8_t bit) { m_domainBit = bit; }
+    // Writes the slot's entry, the node with the domain bit; data type and length 0 for a field with
+    // an SNVT type.
     bool Write(int slot, const pointrecords::PointRecord& record);
     // The entry that polls the field as the catalogue describes it; nothing when the controller or the
     // field is not found.

@@ -110,6 +110,7 @@ inline constexpr const char* LoadNetworkGroup = "LoadNetworkGroup";
 inline constexpr const char* ReadConfiguredLogSections = "ReadConfiguredLogSections";
 inline constexpr const char* ReadLogsFromController = "ReadLogsFromController";
 inline constexpr const char* ReadLogFieldsFromController = "ReadLogFieldsFromController";
+inline constexpr const char* ReadFVValueFromController = "ReadFVValueFromController";
 inline constexpr const char* GetRuntimeLogData = "GetRuntimeLogData";
 inline constexpr const char* UnConfigureVN36CRemotePoints = "UnConfigureVN36CRemotePoints";
 inline constexpr const char* GetNetworkSpecialMathFnCnfg = "GetNetworkSpecialMathFnCnfg";
@@ -189,6 +190,9 @@ using ReadLogsFromControllerFn = int (*)(int logKind, ControllerData record, QSt
 // this month's minutes, last month's minutes); energy EnergyLogDays EnergyDayRecords; trend one
 // TrendPointData. buffer is the address of the library's pointer to it. 1 on success.
 using ReadLogFieldsFromControllerFn = int (*)(LogViewRequest* request, void** buffer);
+// The VN36A's read of one file variable from the controller of the call as hexadecimal text; no other
+// deliverable calls it (an export call begins without a controller).
+using ReadFVValueFromControllerFn = int (*)(QString fvName, QString* hexText);
 using GetRuntimeLogDataFn = int (*)(LogViewRequest* request, void** buffer);
 
 // The points a controller replication unconfigured in its copies, one entry of each list per point:

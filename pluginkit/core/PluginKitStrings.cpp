@@ -28,6 +28,11 @@ const platform::StringTable& strings()
         {IDS_CHANGES_NOT_STORED, "The changes could not be stored in the project; nothing was stored."},
         {IDS_FIELD_TAKES_ONLY, "This field takes %1 only; %2 was left out."},
         {IDS_FIELD_HOLDS_AT_MOST, "This field holds at most %1 characters; %2 was left out."},
+        {IDS_TAKES_WHOLE_NUMBER, "a whole number"},
+        {IDS_TAKES_DECIMAL_NUMBER, "a number with at most %1 decimals"},
+        {IDS_TAKES_NUMBER, "a number"},
+        {IDS_CELL_NAME, "%1 of row %2"},
+        {IDS_CELL_OUT_OF_RANGE, "%1 is out of range. Please enter a number between %2 and %3."},
         {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
                                  "corresponding RIO DO points will not be displayed in the remote point selection "
                                  "dialog."},

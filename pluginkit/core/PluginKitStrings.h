@@ -31,6 +31,11 @@ enum StringId {
     // What a field left out of what was typed or pasted.
     IDS_FIELD_TAKES_ONLY = 1050,
     IDS_FIELD_HOLDS_AT_MOST = 1051,
+    IDS_TAKES_WHOLE_NUMBER = 1052,
+    IDS_TAKES_DECIMAL_NUMBER = 1053,
+    IDS_CELL_OUT_OF_RANGE = 1054,
+    IDS_TAKES_NUMBER = 1055,
+    IDS_CELL_NAME = 1056,
     // Remote I/O modules.
     IDS_RIO_OUTPUTS_IN_USE = 1060,
 };

@@ -228,6 +228,42 @@ TEST(SpinButtonCtrl, StepsTheBuddyWithinItsRange)
     EXPECT_EQ(buddy.text(), "31");
 }
 
+// A buddy that takes typing: digits only (a minus only where the range goes below 0), and a typed
+// number outside the range told for its field and kept as typed; a number stepped is not checked.
+TEST(SpinButtonCtrl, ATypingBuddyTakesDigitsAndATypedNumberOutOfRangeIsTold)
+{
+    QLineEdit buddy;
+    buddy.setReadOnly(true);
+    CSpinButtonCtrl spin;
+    spin.SetBuddy(&buddy);
+    spin.SetRange(0, 255);
+    spin.TakeTyping();
+    EXPECT_FALSE(buddy.isReadOnly());
+    buddy.selectAll();
+    QTest::keyClicks(&buddy, "-2x70");
+    EXPECT_EQ(buddy.text(), "270");
+    testsupport::messages().clear();
+    EXPECT_FALSE(spin.HoldsNumberOrTell());
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Please enter an integer between 0 and 255."});
+    EXPECT_EQ(buddy.text(), "270") << "never put back";
+    QTest::keyClick(&buddy, Qt::Key_Backspace);
+    EXPECT_TRUE(spin.HoldsNumberOrTell());
+    EXPECT_EQ(spin.GetPos(), 27);
+    spin.SetPos(0);
+    spin.Step(true);
+    EXPECT_TRUE(spin.HoldsNumberOrTell());
+
+    QLineEdit signedBuddy;
+    CSpinButtonCtrl offset;
+    offset.SetBuddy(&signedBuddy);
+    offset.SetRange(-60, 60);
+    offset.TakeTyping();
+    signedBuddy.clear();
+    QTest::keyClicks(&signedBuddy, "-5");
+    EXPECT_EQ(signedBuddy.text(), "-5");
+    EXPECT_EQ(offset.GetPos(), -5);
+}
+
 TEST(CommandButton, NamedInItsRowAndNeverTheDefault)
 {
     QWidget dialog;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,6 +71,40 @@ TEST(NumericEdit, TypedCharactersKeepANumber)
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "7abc");
     EXPECT_FALSE(edit.IsControlPressed());
+}
+
+// Control+A, and the click that brings the focus in, select the whole text, so that what is typed
+// next replaces it: "0.00" becomes "8", never "0.80".
+TEST(NumericEdit, ControlAAndTheClickThatFocusesSelectTheWholeText)
+{
+    QWidget window;
+    CNumericEdit limit(2, &window);
+    CRangeNumericEdit range(2, 0, 100, &window);
+    QLineEdit other(&window);
+    limit.move(0, 0);
+    range.move(0, 40);
+    other.move(0, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (CNumericEditBase* edit : std::initializer_list<CNumericEditBase*>{&limit, &range}) {
+        SCOPED_TRACE(edit == &limit ? "numeric edit" : "range edit");
+        edit->setText("0.00");
+        edit->setFocus();
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(edit->selectedText(), "0.00");
+        EXPECT_EQ(typeInto(*edit, "8"), "8");
+
+        edit->setText("0.00");
+        other.setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), "0.00");
+        EXPECT_EQ(typeInto(*edit, "8"), "8");
+        // A click inside the edit that has the focus places the caret.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        EXPECT_FALSE(edit->hasSelectedText());
+    }
 }
 
 TEST(NumericEdit, RangeIsKeptForCallersOnly)
@@ -245,4 +281,41 @@ TEST(RangeNumericEdit, NumbersInAnyEdit)
     edit.setText("-");
     EXPECT_EQ(GetEditFloat(&edit), 0.0f) << "no number reads 0";
     EXPECT_EQ(testsupport::messages().count(), 2);
+}
+
+// What a number edit leaves out is said beside it as it is refused, never dropped without a word; an
+// emptied edit read as a number names its field.
+TEST(RangeNumericEdit, WhatIsLeftOutIsToldAndAnEmptyFieldIsNamed)
+{
+    const struct {
+        short precision;
+        const char* typed;
+        const char* kept;
+        const char* tip; // none: nothing left out
+    } cases[] = {
+        {0, "4a", "4", "This field takes a whole number only; \"a\" was left out."},
+        {2, "1.257", "1.25", "This field takes a number with at most 2 decimals only; \"7\" was left out."},
+        {2, "12", "12", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FocusDialog dialog(c.precision, -1000, 1000);
+        QToolTip::hideText();
+        EXPECT_EQ(typeInto(dialog.edit, c.typed), c.kept);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip ? QString(c.tip) : QString());
+    }
+
+    FocusDialog dialog(0, 0, 100);
+    QLabel label("Bypass Time:", &dialog.window);
+    label.setBuddy(&dialog.edit);
+    testsupport::messages().clear();
+    dialog.edit.clear();
+    EXPECT_EQ(GetEditInt(&dialog.edit), 0);
+    EXPECT_EQ(GetEditFloat(&dialog.edit), 0);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList({"Bypass Time: Invalid data", "Bypass Time: Edit box is empty"}));
+    QLineEdit unnamed;
+    testsupport::messages().clear();
+    EXPECT_EQ(GetEditInt(&unnamed), 0);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList({"Invalid data"}));
 }

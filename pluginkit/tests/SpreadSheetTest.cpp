@@ -474,6 +474,46 @@ TEST_F(SpreadSheetTest, ACellWithATextRuleTakesWhatTheRuleAllowsAsItIsTyped)
     EXPECT_EQ(QToolTip::text(), "This field holds at most 6 characters; \"Y\" was left out.");
 }
 
+// A numeric cell refuses what is no number as it is typed, saying so beside it; a value outside its
+// limits is told once, naming the cell as its host names it, and the cell opens again with what was
+// typed, which a value within them then replaces.
+TEST_F(SpreadSheetTest, ANumericCellTellsWhatItRefusesAndOpensAgainForAValueOutOfItsLimits)
+{
+    grid.SetCol(2);
+    grid.SetRow(-1);
+    grid.SetCellType(SpreadCellType::Numeric);
+    grid.SetNumericLimits(-99999, 99999);
+    grid.SetActiveCell(2, 1);
+    QToolTip::hideText();
+    Type("1a2");
+    EXPECT_EQ(TextAt(2, 1), "12");
+    EXPECT_EQ(QToolTip::text(), "This field takes a number only; \"a\" was left out.");
+
+    testsupport::messages().clear();
+    grid.SetActiveCell(2, 2);
+    Type("1000000");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList("B of row 2: 1000000 is out of range. Please enter a number between -99999 and 99999."));
+    EXPECT_EQ(TextAt(2, 2), "") << "not stored";
+    ASSERT_NE(Editor(), nullptr) << "open again";
+    EXPECT_EQ(Editor()->text(), "1000000");
+    EXPECT_EQ(Editor()->selectedText(), "1000000");
+    QTest::keyClicks(Editor(), "-42");
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextAt(2, 2), "-42");
+    EXPECT_EQ(testsupport::messages().count(), 1);
+
+    grid.SetCellNamer([](int, int row) { return QStringLiteral("Setpoint_%1 Value").arg(row); });
+    testsupport::messages().clear();
+    grid.SetActiveCell(2, 3);
+    Type("-100000");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList("Setpoint_3 Value: -100000 is out of range. Please enter a number between -99999 and 99999."));
+}
+
 // A box the host shows from an editor's own event, answered from inside its modal loop: the focus
 // leaves the editor for the box meanwhile, and the grid goes on with the cell as the user left it.
 TEST_F(SpreadSheetTest, ABoxShownFromAnEditorsEventLeavesTheGridWorking)

@@ -76,6 +76,15 @@ LUMETRA_EXPORT int ReadLogsFromController(int logKind, ControllerData record, QS
     });
 }
 
+// Exported as the plug-in's table of exports has it. It reads the controller of the call, and a call
+// from outside begins with none: only the plug-in's own log reads have one.
+LUMETRA_EXPORT int ReadFVValueFromController(QString fvName, QString* hexText)
+{
+    return GuardedExport<CHmrContext>({}, 0, [&](CHmrContext& context) {
+        return vn36a::ReadFVValueFromController(context, fvName, hexText);
+    });
+}
+
 LUMETRA_EXPORT int ReadConfiguredLogSections(int logKind, ControllerData record, QByteArray* sectionNumbers,
                                              QStringList* sectionNames)
 {
@@ -102,6 +111,7 @@ static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationSc
 static_assert(std::is_same_v<decltype(&ReadLogsFromController), ReadLogsFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);
 static_assert(std::is_same_v<decltype(&ReadLogFieldsFromController), ReadLogFieldsFromControllerFn>);
+static_assert(std::is_same_v<decltype(&ReadFVValueFromController), ReadFVValueFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
 static_assert(std::is_same_v<decltype(&DocumentController), DocumentControllerFn>);
 static_assert(std::is_same_v<decltype(&RepairRestoredProject), RepairRestoredProjectFn>);

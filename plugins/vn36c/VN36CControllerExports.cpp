@@ -15,6 +15,7 @@
 #include "Replication.h"
 #include "RuntimeLogReader.h"
 
+#include <algorithm>
 #include <type_traits>
 
 using pluginkit::GuardedExport;
@@ -61,13 +62,18 @@ LUMETRA_EXPORT int ReadConfiguredLogSections(int /*logKind*/, ControllerData rec
     return 1;
 }
 
-// One hour count per selected stage into the caller's buffer, nothing past it.
+// One hour count per selected stage into the caller's buffer, which the viewer sized by the selected
+// names: no more than the smaller of the two counts.
 LUMETRA_EXPORT int GetRuntimeLogData(LogViewRequest* request, void** buffer)
 {
     if (!request || !buffer || !*buffer || !request->pSelectedNumbers)
         return 0;
+    const int entries = request->pSelectedNames
+                            ? int(std::min<qsizetype>(request->pSelectedNames->size(), request->pSelectedNumbers->size()))
+                            : 0;
     return GuardedExport<CVN36CContext>({.record = request->Controller}, 0, [&](CVN36CContext& context) {
-        return vn36c::CRuntimeLogReader().ReadRuntimeData(context.m_CurrentController, *request->pSelectedNumbers,
+        return vn36c::CRuntimeLogReader().ReadRuntimeData(context.m_CurrentController,
+                                                          request->pSelectedNumbers->left(entries),
                                                           static_cast<unsigned short*>(*buffer));
     });
 }

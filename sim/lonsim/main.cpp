@@ -6,7 +6,9 @@
 // SIGUSR1 prints the state of every device; SIGUSR2 makes every device send its service-pin message;
 // SIGINT or SIGTERM ends the program. A line "set DEVICE NV HEX" on standard input makes the device's
 // application write that output NV, which goes where the device's tables bind it; lonsim answers
-// "set: done" or "set: refused" (no such device or NV, or a value of another length).
+// "set: done" or "set: refused" (no such device or NV, or a value of another length). A line
+// "silent DEVICE COUNT" leaves the device's next COUNT requests (each with its retries) unanswered, as
+// a device that drops off the channel for a moment; lonsim answers "silent: done" or "silent: refused".
 #include "Catalogue.h"
 #include "Simulator.h"
 
@@ -166,7 +168,24 @@ int main(int argc, char** argv)
         while (std::getline(std::cin, line)) {
             std::istringstream words(line);
             std::string verb, device, nv, hex;
-            if (!(words >> verb >> device >> nv >> hex) || verb != "set")
+            if (!(words >> verb >> device >> nv))
+                continue;
+            if (verb == "silent") {
+                bool silenced = false;
+                const int count = std::atoi(nv.c_str());
+                simulator.withDevices([&](auto&) {
+                    lonsim::Device* d = simulator.device(device);
+                    if (d && count > 0) {
+                        d->faults.silentFrom = int(d->log.size()) + 1;
+                        d->faults.silentFor = count;
+                        silenced = true;
+                    }
+                });
+                std::lock_guard lock(output);
+                std::cout << (silenced ? "silent: done\n" : "silent: refused\n") << std::flush;
+                continue;
+            }
+            if (!(words >> hex) || verb != "set")
                 continue;
             bool set = false;
             if (const std::optional<lonproto::Bytes> value = lonproto::parseHex(hex))

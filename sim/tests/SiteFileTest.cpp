@@ -19,6 +19,9 @@ device VN-1 type=30 neuron=0123456789AB domain=2C subnet=3 node=4 state=12
   nv 8 nviInUse 2
   nv 9 nroFileDirectory 2
   file 1 300
+  file 2 8 00
+  bytes 2 A1A2
+  bytes 6 B1B2
   memfile 0 25 AABB
   fault fail 0x73
   fault busy-in-use FA81
@@ -42,6 +45,7 @@ device RUDE program=RUDE10 neuron=050505050505
     EXPECT_EQ(lonproto::hex(d.nvByIndex(8)->value), "FA81"); // the busy value from the start
     EXPECT_EQ(d.files[1].size(), 300u);
     EXPECT_EQ(d.files[1][299], 299 & 0xFF);
+    EXPECT_EQ(lonproto::hex(d.files[2]), "0000A1A20000B1B2") << "each bytes line into the file before it";
     EXPECT_EQ(lonproto::hex(d.memoryFile(0)), "AABB" + std::string(46, '0'));
     EXPECT_EQ(lonproto::hex(d.nvByIndex(9)->value), "2000"); // directory address
     EXPECT_TRUE(d.faults.failCodes.count(0x73));
@@ -112,6 +116,10 @@ TEST(SiteFile, MistakesNameTheirLine)
         {"device A\nfault explode", "line 2: unknown fault: explode"},
         {"device A\nfault busy-in-use 12", "line 2: busy-in-use takes 4 hex digits"},
         {"device A\nwidget", "line 2: unknown line: widget"},
+        {"device A\nbytes 0 AA", "line 2: bytes before any file line"},
+        {"device A\nfile 1 4\nmemfile 0 4\nbytes 0 AA", "line 4: bytes before any file line"},
+        {"device A\nfile 1 4\nbytes 3 AABB", "line 3: bytes past the end of file 1"},
+        {"device A\nfile 1 4\nbytes 1", "line 3: bytes OFFSET HEX"},
         // The directory has entries for indices 0 to 254 only.
         {"device A\nmemfile 255 4", "line 2: memory file does not fit"},
         {"device A\nmemfile 55555 64", "line 2: memory file does not fit"},
@@ -182,4 +190,38 @@ TEST(SiteFile, FactoryFilesAndLiveReadings)
     EXPECT_EQ(spaceTemp("K2410-STILL"), 0);
     clock.advance(120000);
     EXPECT_EQ(spaceTemp("K2410-STILL"), 0);
+}
+
+// A device that drops off the channel for a moment: from the N-th request COUNT requests go
+// unanswered, the retries of the last one too, and then it answers again.
+TEST(SiteFile, ASilenceOfSomeRequestsEndsAfterThem)
+{
+    std::string error;
+    auto devices = parseSite("device A type=1 neuron=000000000001 domain=12 subnet=1 node=5\n"
+                             "  fault silent-from 2 2\n",
+                             &error);
+    ASSERT_TRUE(devices) << error;
+    Device& d = *(*devices)[0];
+    EXPECT_EQ(d.faults.silentFor, 2);
+    lonproto::Packet request;
+    request.pdu = lonproto::PduFormat::Session;
+    request.type = lonproto::kRequest;
+    request.format = lonproto::AddressFormat::NeuronId;
+    request.neuronId = d.neuronId();
+    request.srcSubnet = 1;
+    request.srcNode = 1;
+    request.apdu = {lonproto::code::kQueryStatus};
+    const auto logged = [&](std::uint8_t transaction) {
+        request.transaction = transaction;
+        d.receive(request);
+        return d.log.size();
+    };
+    EXPECT_EQ(logged(1), 1u);
+    EXPECT_EQ(logged(2), 1u) << "the second request";
+    EXPECT_EQ(logged(2), 1u) << "its retry";
+    EXPECT_EQ(logged(3), 1u) << "the third";
+    EXPECT_EQ(logged(3), 1u) << "its retry";
+    EXPECT_EQ(logged(4), 2u) << "answered again";
+
+    EXPECT_FALSE(parseSite("device A\nfault silent-from 2 x", &error));
 }

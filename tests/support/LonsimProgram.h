@@ -94,6 +94,17 @@ public:
             said += m_process.readAll();
         return said.contains("set: done");
     }
+    // The device leaves its next count requests (each with its retries) unanswered; true once lonsim
+    // has set it.
+    bool Silence(const QString& device, int count)
+    {
+        m_process.readAll();
+        m_process.write(QStringLiteral("silent %1 %2\n").arg(device).arg(count).toLatin1());
+        QByteArray said;
+        while (!said.contains("silent: ") && m_process.waitForReadyRead(10000))
+            said += m_process.readAll();
+        return said.contains("silent: done");
+    }
     void Stop()
     {
         m_running = false;
@@ -132,6 +143,7 @@ public:
     {
         return m_program.SetOutput(device, nv, hex);
     }
+    bool Silence(const QString& device, int count) { return m_program.Silence(device, count); }
     void Stop()
     {
         if (comm::connectionState().open)

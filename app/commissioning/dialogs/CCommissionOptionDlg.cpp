@@ -44,6 +44,10 @@ CCommissionOptionDlg::CCommissionOptionDlg(int controllerType, QWidget* parent)
     ok->setDefault(true);
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, &CCommissionOptionDlg::OnOK);
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && m_countdown->Running())
+            m_countdown->SetAnswer(TickedText());
+    });
     setMinimumWidth(420);
 }
 
@@ -55,9 +59,11 @@ int CCommissionOptionDlg::exec()
         setWindowTitle(QString::fromLatin1(commstr::OPTION_CAPTION_VN36C));
     else
         platform::MessageBox(QString::fromLatin1(commstr::OPTION_DIALOG_ERROR));
+    // The choice ticked is the one the countdown names and takes: the option confirmed last in the
+    // batch (Quick at its start) until the user ticks the other.
+    (g_nCommissionOptionDefault == 1 ? m_full : m_quick)->setChecked(true);
     m_timer = platform::clock().startTimer(kTimeoutMs, [this] { OnTimer(); });
-    m_countdown->Start((g_nCommissionOptionDefault == 1 ? m_full : m_quick)->text().remove(QLatin1Char('*')).trimmed(), kTimeoutMs);
-    m_quick->setChecked(true);
+    m_countdown->Start(TickedText(), kTimeoutMs);
     const int result = QDialog::exec();
     if (m_timer)
         platform::clock().cancelTimer(m_timer);
@@ -85,6 +91,10 @@ void CCommissionOptionDlg::OnOK()
 void CCommissionOptionDlg::OnTimer()
 {
     m_timer = 0;
-    (g_nCommissionOptionDefault == 1 ? m_full : m_quick)->setChecked(true);
     OnOK();
+}
+
+QString CCommissionOptionDlg::TickedText() const
+{
+    return (m_full->isChecked() ? m_full : m_quick)->text().remove(QLatin1Char('*')).trimmed();
 }

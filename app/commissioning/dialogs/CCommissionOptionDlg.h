@@ -1,6 +1,7 @@
 #pragma once
-// Dialog 324: Quick or Full Commission of a VN36A or VN36C. Left alone for 45 s it takes the option
-// confirmed last in the batch, counting the seconds down, so a batch run never waits for the operator.
+// Dialog 324: Quick or Full Commission of a VN36A or VN36C. Left alone for 45 s it takes the choice
+// ticked (the option confirmed last in the batch unless the user ticked the other), naming it as it
+// counts the seconds down, so a batch run never waits for the operator.
 #include <QDialog>
 
 class QRadioButton;
@@ -24,6 +25,7 @@ public:
 private:
     void OnOK();
     void OnTimer();
+    QString TickedText() const;
 
     int m_nControllerType;
     QRadioButton* m_quick;

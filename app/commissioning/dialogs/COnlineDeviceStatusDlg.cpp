@@ -2,6 +2,7 @@
 #include "COnlineDeviceStatusDlg.h"
 
 #include "CNetwork.h"
+#include "CProgressBox.h"
 #include "CProject.h"
 #include "CSpreadSheet.h"
 #include "CWorkspace.h"
@@ -53,7 +54,7 @@ constexpr ColumnHeading kHeadings[] = {
     {"Last Error Logged", "Last Error Logged"},
     {"Transmission errors", "Transmission errors"},
     {"Transaction timeouts", "Transaction timeouts"},
-    {"Recieve transaction full errors", "Recieve transaction full errors"},
+    {"Receive transaction full errors", "Receive transaction full errors"},
     {"Lost messages", "Lost messages"},
     {"Missed messages", "Missed messages"},
     {"", ""},
@@ -204,8 +205,10 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
     objdlg::WaitCursor wait;
     int rows = 0;
     {
-        // Finding the nodes and reading each takes seconds: the status bar shows it.
+        // Finding the nodes and reading each takes seconds: the status bar and a box in front of the
+        // window that opened the dialog show it.
         objdlg::StatusProgress progress(text(devstr::READING_STATUS), 1);
+        CProgressBox box(parentWidget() ? parentWidget()->window() : nullptr, text(devstr::READING_STATUS));
         if (!create)
             m_status.LoadStatusTexts();
         m_status.FindNodes();

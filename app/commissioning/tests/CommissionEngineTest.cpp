@@ -599,7 +599,23 @@ TEST_F(CommissionEngineTest, AVN36AWithoutFullyCommissionAsksQuickOrFullOnceAndQ
     }
 }
 
-TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeWhenSequential)
+// The catalogue places the building manager's file variables for 2.3 and 2.10 as for 2.4 (a version
+// it has no layout of is refused).
+class VersionedLayoutsTest : public CommissionEngineTest {
+protected:
+    std::vector<std::pair<int, const char*>> CatalogueChanges() const override
+    {
+        return {{ctype::VN36A,
+                 "INSERT INTO \"Controller_File_Variable_Info\" (\"Type_ID\", \"Name\", \"FileIndex\", \"Class\", "
+                 "\"No_Of_Elements\", \"FileVarOffset\", \"FileVarLen\", \"Downloadable\", \"CopyOrNotCopy\", "
+                 "\"Version\") SELECT \"Type_ID\", \"Name\", \"FileIndex\", \"Class\", \"No_Of_Elements\", "
+                 "\"FileVarOffset\", \"FileVarLen\", 0, \"CopyOrNotCopy\", v.copy FROM "
+                 "\"Controller_File_Variable_Info\" AS f, (SELECT '2.3' AS copy UNION ALL SELECT '2.10') AS v WHERE "
+                 "f.\"Version\" = '2.4'"}};
+    }
+};
+
+TEST_F(VersionedLayoutsTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeWhenSequential)
 {
     // Versions compare as numbers: 2.10 is above 2.4, 2.3 below it.
     for (const auto& [version, whole] : {std::pair{"00000000020300", false}, std::pair{"00000000020A00", true},
@@ -616,12 +632,13 @@ TEST_F(CommissionEngineTest, AVN36AOfVersionTwoPointTenOrLaterGetsItsFilesWholeW
         LockTimesOut(device);
         EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_WRITE_FILE_INDEX_1)), whole);
         EXPECT_EQ(m_steps.steps.contains(text(commstr::STEP_SENDING_FV) + "Object_Name_Table"), !whole);
-        // Whole: file 8 as the project holds it, after file 1 from byte 221 on.
+        // File 8 as the project holds it, written whole or file variable by file variable; whole,
+        // after file 1 from byte 221 on.
         std::vector<unsigned char> file8(3303, 0);
         ASSERT_EQ(Db().GetDataFromProjDBSForFileIndexX(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(),
                                                        ctype::VN36A, 8, 3303, file8.data()),
                   1);
-        EXPECT_EQ(device.files[8] == lonproto::Bytes(file8.begin(), file8.end()), whole);
+        EXPECT_TRUE(device.files[8] == lonproto::Bytes(file8.begin(), file8.end()));
         std::vector<unsigned char> file1(7714, 0);
         ASSERT_EQ(Db().GetDataFromProjDBSForFileIndexX(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(),
                                                        ctype::VN36A, 1, 7714, file1.data()),

@@ -111,7 +111,7 @@ TEST_F(DisplayRule, ValuesShowByKindSizeScaleAndUnitAndTheInvalidOnesSaySo)
         {"u16f", 4, "fffe", "-2.0"},      // any other unit: signed
         {"u32", 6, "ffffffff", "Invalid"},
         {"u32", 6, "00010000", "65536"},
-        {"f", 10, "41b40000", "22.5000"},
+        {"f", 10, "41b40000", "22.50"}, // no unit: a float's two decimals
         {"f", 10, "7f800000", "Invalid"},
         {"f", 10, "7fc00000", "Invalid"},
         {"pct", 14, "32", "50"}, // a whole number of percent
@@ -143,7 +143,7 @@ TEST_F(DisplayRule, TheNumericEntryShowsItsLimitsInDisplayUnitsAndTellsTheRange)
         const char* message;
     } cases[] = {
         {"temp", 1, "0834", "69.8", 2, 120, "Please Enter a Value between 50.000000 and 95.000000"},
-        {"f", 10, "41b40000", "22.5000", 2, 150, "Please Enter a Value between 0.000000 and 100.000000"},
+        {"f", 10, "41b40000", "22.50", 2, 150, "Please Enter a Value between 0.000000 and 100.000000"},
         {"secs", 14, "1e", "30", 1, 201, "Please Enter a Value between 0 and 200"},
         {"u16", 4, "ffff", "Invalid", 0, 0, ""},
     };
@@ -197,20 +197,36 @@ TEST_F(DisplayRule, ASilentDeviceFailsTheFetchAndTheWrites)
     EXPECT_EQ(access.WriteNumber(Point("f"), entry, 1), monitoring::kFailedFetchSelector);
     QString failure;
     EXPECT_FALSE(access.WriteEnumNV("nciMonTest", "mode", "MODE_COOL", &failure));
-    EXPECT_EQ(failure, monitoring::kFailedFetchSelector);
+    EXPECT_EQ(failure, "mode of FCU_1 was not written: its value could not be read from the device.");
     EXPECT_FALSE(access.DeviceTime(&failure));
     EXPECT_EQ(failure, monitoring::kFailedFetchTime);
 }
 
-TEST_F(DisplayRule, WriteEnumNVWaitsASecondAndReadsTheFirstByteBack)
+// The state goes into the NV as the device holds it: its other fields go back unchanged.
+TEST_F(DisplayRule, WriteEnumNVChangesOnlyItsFieldOfTheDevicesImageAndReadsTheStateBack)
 {
+    lonproto::Bytes& held = Fcu().nvByName("nciMonTest")->value;
+    held[0] = 5;   // i8
+    held[3] = 200; // u8
+    held[14] = 42; // pct
     PointAccess access(*m_controller);
     const std::uint64_t start = m_clock.tickCount();
     QString failure;
-    EXPECT_TRUE(access.WriteEnumNV("nciMonTest", "mode", "MODE_COOL", &failure));
+    EXPECT_TRUE(access.WriteEnumNV("nciMonTest", "mode", "MODE_COOL", &failure)) << failure.toStdString();
     EXPECT_GE(m_clock.tickCount() - start, 1000u);
     EXPECT_LT(m_clock.tickCount() - start, 2000u);
-    EXPECT_EQ(Fcu().nvByName("nciMonTest")->value[0], 0); // a zero image but the enumeration
+    const lonproto::Bytes& now = Fcu().nvByName("nciMonTest")->value;
+    EXPECT_EQ(now[0], 5);
+    EXPECT_EQ(now[3], 200);
+    EXPECT_EQ(now[14], 42);
+    EXPECT_EQ(now[15], 3);
+
+    // A state the field does not have, and a device that takes no update: nothing written, and why.
+    EXPECT_FALSE(access.WriteEnumNV("nciMonTest", "mode", "MODE_WARP", &failure));
+    EXPECT_EQ(failure, "mode of FCU_1 was not written: \"MODE_WARP\" is not one of its states.");
+    Fcu().faults.refusals.push_back({lonsim::kNvUpdateCode, 1, std::nullopt});
+    EXPECT_FALSE(access.WriteEnumNV("nciMonTest", "mode", "MODE_HEAT", &failure));
+    EXPECT_EQ(failure, "mode of FCU_1 was not written: the device did not take the update.");
     EXPECT_EQ(Fcu().nvByName("nciMonTest")->value[15], 3);
 }
 

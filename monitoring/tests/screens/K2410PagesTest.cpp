@@ -561,8 +561,8 @@ TEST_F(RFSensorPage, TheReceiverTabShowsWhatWasReadOrWhyNothingCouldBe)
             return texts;
         };
         // Memory file 0 of the simulated receiver holds its offsets: 0001 and 0203, in tenths of seconds,
-        // and the battery alarm's repeat in hours.
-        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "316800"})) << page->StatusLine()->text().toStdString();
+        // and the battery alarm's repeat in hours, shown in hours.
+        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "88"})) << page->StatusLine()->text().toStdString();
         EXPECT_TRUE(page->StatusLine()->isHidden());
 
         Devices().device("RF_1")->faults.noAnswer = true;
@@ -574,7 +574,7 @@ TEST_F(RFSensorPage, TheReceiverTabShowsWhatWasReadOrWhyNothingCouldBe)
 
         Devices().device("RF_1")->faults.noAnswer = false;
         sheet.findChild<QPushButton*>("102")->click();
-        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "316800"}));
+        EXPECT_EQ(values(), (QStringList{"51.5", "0.1", "88"}));
         EXPECT_TRUE(page->StatusLine()->isHidden());
         return 2;
     });

@@ -126,6 +126,54 @@ TEST_F(LocalInputPage, ShowsTheConfiguredNamesUnitsAndUsesOfTheInputs)
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
 }
 
+// The building manager's template pages show each point in its own unit where that unit serves the
+// project's system (its power total in kW, its run times in hours; in a British project, not BTU/h
+// and seconds), and a reading of a local analog input as the local input page shows it.
+TEST_F(LocalInputPage, TheTemplatePagesShowEachPointInItsOwnUnit)
+{
+    ChangeAttributes([](pluginkit::CConfigImage& image) {
+        image.SetText(QStringLiteral("Analog_Input_1"), QStringLiteral("Supply"));
+        image.SetByte(Unit(1), 62); // Deg C
+    });
+    ASSERT_TRUE(Hmr().setOutput("nvoKWTotalOut", {0x04, 0xd2})); // 123.4 kW in tenths
+    ASSERT_TRUE(Hmr().setOutput("nvoRuntime_0", {0x00, 0x05}));  // 5 h
+    ASSERT_TRUE(Hmr().setOutput("nvoAISensor_0", Float(20.0f)));
+    ASSERT_TRUE(Hmr().setOutput("nvoAISensor_1", Float(1.25f)));
+    Monitor(kHmr, [&](CMonitorPropSheet& sheet) {
+        const auto row = [&](int page, const QString& label) -> const monitoring::CMonitorTemplatePage::PointControls* {
+            auto* templ = Page(sheet, page);
+            if (!templ)
+                return nullptr;
+            EXPECT_TRUE(sheet.SetActivePage(page));
+            for (const auto& c : templ->Controls())
+                if (c.label->text() == label)
+                    return &c;
+            return nullptr;
+        };
+        const struct {
+            int page;
+            const char* label;
+            const char* value;
+            const char* unit;
+        } rows[] = {
+            {0, "KW total", "123.400", "KW"},
+            {sheet.GetPageCount() - 1, "Run time 1", "5", "hr"},
+            {sheet.GetPageCount() - 1, "Analog input 1", "68.0", "Deg F"},
+            {sheet.GetPageCount() - 1, "Analog input 2", "1.25", ""}, // no unit: two decimals
+        };
+        for (const auto& r : rows) {
+            const auto* c = row(r.page, QLatin1String(r.label));
+            EXPECT_NE(c, nullptr) << r.label;
+            if (!c)
+                continue;
+            EXPECT_EQ(c->value->text(), QLatin1String(r.value)) << r.label;
+            EXPECT_EQ(c->unit->text(), QLatin1String(r.unit)) << r.label;
+        }
+        return 2;
+    });
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+}
+
 TEST(LocalInputRules, PowerAndDigitalInputUses)
 {
     const struct {
@@ -156,8 +204,8 @@ TEST_F(LocalInputPageWithoutTable, KeepsTheSheetFromOpening)
 {
     Monitor(kHmr, [&](CMonitorPropSheet&) { return 2; });
     EXPECT_EQ(m_shown, 0);
-    EXPECT_TRUE(messages().texts().contains(QStringLiteral("Failed during uploading the data from the controller.")))
-        << messages().texts().join('\n').toStdString();
+    EXPECT_EQ(messages().texts(), QStringList{"Unable to fetch the FV User_Attribute_Name_Table of VN36A_1: the device "
+                                              "did not complete the file transfer."});
 }
 
 } // namespace

@@ -197,8 +197,10 @@ TEST_F(LoopPagesWithoutConfiguration, AFailedReadOfTheObjectNamesClosesTheSheet)
     Monitor(kHmr, [&](CMonitorPropSheet& sheet) {
         messages().answer(platform::IDYES);
         Loops(sheet)->click();
-        EXPECT_EQ(messages().texts(), (QStringList{"Do you want to add loop monitoring pages ?", "Unable to fetch the FV",
-                                                   "Failed during uploading the data from the controller."}));
+        EXPECT_EQ(messages().texts(),
+                  (QStringList{"Do you want to add loop monitoring pages ?",
+                               "Unable to fetch the FV Object_Name_Table of VN36A_1: the device did not complete "
+                               "the file transfer."}));
         EXPECT_TRUE(sheet.isHidden());
         QCoreApplication::processEvents();
         EXPECT_TRUE(sheet.HasEnded());
@@ -479,6 +481,58 @@ TEST_F(LoopMonitorPages, StandbyAppliedIsOnTheDeviceAndThePollGoesOn)
         return 2;
     });
     EXPECT_FALSE(messages().texts().contains(QStringLiteral("Failed in Fetch NV Selector")));
+}
+
+// Apply on any page writes what the user chose on the pages since they showed it, nothing else: a
+// value the device took in between stays; a write the device refuses names the point and the
+// controller.
+TEST_F(LoopMonitorPages, ApplyWritesOnlyTheChoicesMadeAndARefusalSaysWhichPointOfWhichController)
+{
+    ASSERT_TRUE(Hmr().setOutput("nviManOcc_0", {0}));
+    ASSERT_TRUE(Hmr().setOutput("nviManOcc_12", {0}));
+    Monitor(kHmr, [&](CMonitorPropSheet& sheet) {
+        AddLoopPages(sheet, messages());
+        CCLoopMonPg* loops = PageCaptioned<CCLoopMonPg>(sheet, QStringLiteral("Control Loops 1-2"));
+        CSSLoopMonPg* fans = PageCaptioned<CSSLoopMonPg>(sheet, QStringLiteral("StartStop Loops 7-8"));
+        EXPECT_TRUE(loops && fans);
+        if (!loops || !fans)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(loops));
+        EXPECT_TRUE(sheet.SetActivePage(fans));
+        messages().clear();
+        // Nothing chosen: Apply (enabled by another change of the page) sends nothing.
+        size_t from = Hmr().log.size();
+        fans->SetModified(true);
+        EXPECT_TRUE(sheet.PressButton(pluginkit::SheetButton::Apply));
+        EXPECT_EQ(plugintest::WireWords(Hmr(), from).filter(QStringLiteral("update nviManOcc")), QStringList());
+
+        // Standby on loop 1, applied; the device then takes another value by itself.
+        EXPECT_TRUE(sheet.SetActivePage(loops));
+        Choose(loops->Occupancy(0), QStringLiteral("Standby"));
+        EXPECT_TRUE(sheet.PressButton(pluginkit::SheetButton::Apply));
+        EXPECT_EQ(DeviceByte("nviManOcc_0"), 3);
+        EXPECT_TRUE(Hmr().setOutput("nviManOcc_0", {1}));
+        // Bypass on start/stop loop 7, applied from its page: loop 1's is not sent again.
+        EXPECT_TRUE(sheet.SetActivePage(fans));
+        Choose(fans->Occupancy(0), QStringLiteral("Bypass"));
+        from = Hmr().log.size();
+        EXPECT_TRUE(sheet.PressButton(pluginkit::SheetButton::Apply));
+        EXPECT_EQ(DeviceByte("nviManOcc_12"), 2);
+        EXPECT_EQ(DeviceByte("nviManOcc_0"), 1) << "the device's own value stays";
+        EXPECT_EQ(plugintest::WireWords(Hmr(), from).filter(QStringLiteral("update nviManOcc")),
+                  QStringList{QStringLiteral("update nviManOcc_12")});
+        EXPECT_EQ(messages().count(), 0) << messages().texts().join('|').toStdString();
+
+        // The device takes no update: the user is told which point of which controller.
+        Hmr().faults.refusals.push_back({lonsim::kNvUpdateCode, 1, std::nullopt});
+        Choose(fans->Occupancy(0), QStringLiteral("Occupied"));
+        EXPECT_TRUE(sheet.PressButton(pluginkit::SheetButton::Apply));
+        EXPECT_EQ(messages().texts(),
+                  QStringList{QStringLiteral("Manual Occupancy 13 of VN36A_1 was not written: the device did not "
+                                             "take the update.")});
+        EXPECT_EQ(DeviceByte("nviManOcc_12"), 2);
+        return 2;
+    });
 }
 
 // The device falls silent: the values shown stay, the right loop is not asked for.

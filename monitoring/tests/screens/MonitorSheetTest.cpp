@@ -88,7 +88,7 @@ TEST_F(MonitorSheet, ASilentNodeIsToldAndNothingIsShown)
 {
     EXPECT_EQ(MonitorShipped("FCU_2", [](QDialog&) { return 2; }), 0);
     EXPECT_EQ(m_shown, 0);
-    ASSERT_EQ(messages().texts(), QStringList{monitoring::kDeviceNotAnswering});
+    ASSERT_EQ(messages().texts(), QStringList{QLatin1String("FCU_2: ") + monitoring::kDeviceNotAnswering});
     EXPECT_EQ(messages().messages()[0].type & platform::MB_ICONMASK, unsigned(platform::MB_ICONERROR));
 }
 
@@ -193,9 +193,9 @@ TEST_F(MonitorSheet, TheK2410ShowsItsClockAndASecondRunStartsItsIdsAfresh)
         auto* time = sheet.findChild<QLabel*>("159");
         EXPECT_TRUE(time && time->text() == "Invalid") << (time ? time->text().toStdString() : "");
         const auto& bypass = Page(sheet, 0)->Controls()[0];
-        // Shown in the project's unit of time, whole.
-        EXPECT_EQ(bypass.edit ? bypass.edit->text() : QString(), "10800");
-        EXPECT_EQ(bypass.unit ? bypass.unit->text() : QString(), "sec");
+        // Shown in its own unit, minutes, which serves either unit system: whole.
+        EXPECT_EQ(bypass.edit ? bypass.edit->text() : QString(), "180");
+        EXPECT_EQ(bypass.unit ? bypass.unit->text() : QString(), "min");
         return 2;
     });
     // 2004-03-09 07:05:00

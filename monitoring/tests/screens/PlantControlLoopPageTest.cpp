@@ -190,8 +190,7 @@ TEST_F(PlantControlLoopPage, TheThirdLoopShowsItsStatusMarksWhatItLeavesOutAndWr
         testsupport::screenshot(&sheet, QStringLiteral("monitor-vn36c-control-loop"));
 
         // "Unoccupied" applied reaches the device; the poll goes on and shows the next values.
-        page->Occupancy()->setCurrentText(QStringLiteral("Unoccupied"));
-        page->SetModified(true);
+        Choose(page->Occupancy(), QStringLiteral("Unoccupied"));
         sheet.Button(12321)->click(); // Apply
         EXPECT_EQ(Plant().nvByName("nviManOcc_2")->value.at(0), 1);
         status(100, std::numeric_limits<float>::quiet_NaN());
@@ -288,8 +287,7 @@ TEST_F(PlantControlLoopPageOverUdp, TheProjectsLoopReadsTheDeviceAndApplyWritesI
         EXPECT_EQ(page->Unit(0)->text(), QStringLiteral("Deg C"));
         EXPECT_EQ(page->Unit(2)->text(), QStringLiteral("DDK"));
         EXPECT_EQ(page->Occupancy()->currentText(), QStringLiteral("Bypass"));
-        page->Occupancy()->setCurrentText(QStringLiteral("Standby"));
-        page->SetModified(true);
+        Choose(page->Occupancy(), QStringLiteral("Standby"));
         sheet.Button(12321)->click(); // Apply
         return 2;
     });
@@ -300,6 +298,43 @@ TEST_F(PlantControlLoopPageOverUdp, TheProjectsLoopReadsTheDeviceAndApplyWritesI
     ASSERT_NE(nv, nullptr);
     EXPECT_EQ(nv->value, lonproto::Bytes{3});
     EXPECT_EQ(messages().texts(), QStringList({"Do you want to add loop monitoring pages ?"}));
+}
+
+// Over UDP, a device that takes no update of the loop's manual occupancy: Apply says which point of
+// which controller was not written, and the device keeps its value.
+class PlantControlLoopRefusedOverUdp : public PlantControlLoopPageOverUdp {
+protected:
+    QByteArray SiteText() const override { return PlantControlLoopPageOverUdp::SiteText() + "  fault refuse 128 1 461\n"; }
+};
+
+TEST_F(PlantControlLoopRefusedOverUdp, ARefusedManualOccupancyIsToldByPointAndController)
+{
+    EditStored(Record(QLatin1String(kPlant)), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config2"),
+               [](pluginkit::CConfigImage& fv) {
+                   fv.SetBits(QStringLiteral("Type"), 2);
+                   fv.SetByte(QStringLiteral("AO_Index1"), 1);
+               });
+    Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Config_State\" = 2 WHERE \"Controller_Name\" = 'VN36C_1'");
+    Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
+        AddLoopPages(sheet, messages());
+        CPCCLLoops* page = PageOf(sheet, 1);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        EXPECT_TRUE(sheet.SetActivePage(page));
+        EXPECT_EQ(page->Occupancy()->currentText(), QStringLiteral("Bypass"));
+        messages().clear();
+        Choose(page->Occupancy(), QStringLiteral("Standby"));
+        sheet.Button(12321)->click(); // Apply
+        return 2;
+    });
+    EXPECT_EQ(messages().texts(),
+              QStringList{"Manual Occupancy 2 of VN36C_1 was not written: the device did not take the update."});
+    const std::string dump = LonsimDump().toStdString();
+    const std::unique_ptr<lonsim::Device> device =
+        plugintest::DeviceFromDump(dump, plugintest::DeviceNameInDump(dump, QLatin1String(kNeuron)));
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->nvByName("nviManOcc_1")->value, lonproto::Bytes{2});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The VN36C's local input page against its simulated device: names, units and digital-input sources
 // from the user attribute table the sheet reads from the device as it opens; converted values, state
-// texts of two-state units, a counter, the cascade power rule; unnamed inputs never asked for; a device
-// that falls silent leaves what was shown.
+// texts of two-state units, a counter, the cascade power rule; inputs the table does not name shown
+// under their own, as the building manager's page shows its inputs; the template page's readings of
+// the same inputs in the same units; a device that falls silent leaves what was shown.
 #include "CConfigImage.h"
 #include "CEngineeringUnit.h"
 #include "CErrorLog.h"
@@ -114,7 +115,7 @@ protected:
             image.SetText(QStringLiteral("Digital_Input_4"), QStringLiteral("Door"));
             image.SetWord(NvIndex(12), 34);
             image.SetByte(Unit(12), 95); // no two-state unit
-            image.SetWord(NvIndex(13), 34); // unnamed: shows nothing
+            image.SetWord(NvIndex(13), 34); // unnamed: shown under its own name
         });
         ASSERT_TRUE(Plant().setOutput("nvoAISensor_0", Float(20.0f)));
         ASSERT_TRUE(Plant().setOutput("nvoAISensor_2", Float(0.0f)));
@@ -146,7 +147,10 @@ TEST_F(PlantInputsPage, ShowsTheInputsAsTheUserAttributeTableConfiguresThem)
         EXPECT_EQ(page->AnalogName(0)->text(), QStringLiteral("Supply air"));
         EXPECT_EQ(page->AnalogUnit(0)->text(), QStringLiteral("Deg F")); // the project's British unit
         EXPECT_EQ(page->AnalogValue(0)->text(), QStringLiteral("68.0"));
-        EXPECT_TRUE(page->AnalogValue(1)->text().isEmpty()); // unnamed
+        // Input 2, which the table leaves without name and unit: under its own name, its reading without
+        // a unit (a number of none has two decimals).
+        EXPECT_EQ(page->AnalogName(1)->text(), QStringLiteral("Analog Input 2"));
+        EXPECT_EQ(page->AnalogValue(1)->text(), QStringLiteral("0.00"));
         EXPECT_TRUE(page->AnalogUnit(1)->text().isEmpty());
         EXPECT_EQ(page->AnalogValue(2)->text(), QStringLiteral("Off")); // state 0 of its two-state unit
         EXPECT_TRUE(page->AnalogUnit(2)->text().isEmpty());
@@ -158,11 +162,30 @@ TEST_F(PlantInputsPage, ShowsTheInputsAsTheUserAttributeTableConfiguresThem)
         EXPECT_EQ(page->DigitalUnit(2)->text(), QStringLiteral("KW"));
         EXPECT_EQ(page->DigitalValue(2)->text(), PowerText(100));
         EXPECT_EQ(page->DigitalValue(3)->text(), QStringLiteral("False"));
-        EXPECT_TRUE(page->DigitalValue(4)->text().isEmpty());
+        // Unnamed, and one without a source: each shows its state under its own name.
+        EXPECT_EQ(page->DigitalName(4)->text(), QStringLiteral("Digital Input 5"));
+        EXPECT_EQ(page->DigitalValue(4)->text(), QStringLiteral("True"));
+        EXPECT_EQ(page->DigitalName(5)->text(), QStringLiteral("Digital Input 6"));
+        EXPECT_EQ(page->DigitalValue(5)->text(), QStringLiteral("False"));
         EXPECT_TRUE(page->Notice()->isHidden());
-        EXPECT_EQ(Fetches(QStringLiteral("nvoAISensor_1")), 0);
         sheet.adjustSize();
         testsupport::screenshot(&sheet, QStringLiteral("monitor-vn36c-inputs"));
+
+        // The Status tab's readings of the same inputs: the same names' units and texts.
+        auto* status = dynamic_cast<monitoring::CMonitorTemplatePage*>(sheet.GetPage(2));
+        EXPECT_NE(status, nullptr);
+        if (status) {
+            EXPECT_TRUE(sheet.SetActivePage(2));
+            const QList<monitoring::CMonitorTemplatePage::PointControls>& rows = status->Controls();
+            EXPECT_GE(rows.size(), 4);
+            const char* units[] = {"Deg F", "", "", "Deg F"};
+            const char* texts[] = {"68.0", "0.00", "Off", "Invalid"};
+            for (int k = 0; k < 4 && k < rows.size(); ++k) {
+                EXPECT_EQ(rows[k].unit->text(), QLatin1String(units[k])) << k;
+                EXPECT_EQ(rows[k].value->text(), QLatin1String(texts[k])) << k;
+            }
+            EXPECT_TRUE(sheet.SetActivePage(index));
+        }
 
         // More power in than out: the output alone, at the next poll.
         EXPECT_TRUE(Plant().setOutput("nvoCascadeOut", Word(200)));

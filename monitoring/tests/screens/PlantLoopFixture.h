@@ -7,6 +7,7 @@
 #include "MonitorFixture.h"
 #include "WireLog.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -85,6 +86,13 @@ protected:
             s.SetBits(QStringLiteral("LLStatDigitalOut%1").arg(i), short(output));
             s.SetFloat(QStringLiteral("LLStatAnalogOut%1").arg(i), value);
         });
+    }
+    // Selected as the user selects it (the page sends only a choice of the user's).
+    static void Choose(QComboBox* combo, const QString& text)
+    {
+        combo->setCurrentIndex(combo->findText(text));
+        ASSERT_GE(combo->currentIndex(), 0) << text.toStdString();
+        emit combo->activated(combo->currentIndex());
     }
     static QStringList AddedTabs(monitoring::CMonitorPropSheet& sheet, int from)
     {

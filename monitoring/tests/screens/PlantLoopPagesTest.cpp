@@ -63,8 +63,7 @@ TEST_F(PlantLoopPages, AStartStopPageShowsItsConfiguredLoopAndWritesItsManualOcc
 
         // Bypass 65535 is no time; "Unoccupied" applied reaches the device, the poll goes on.
         SetNV(QStringLiteral("nvoStStpStatus_5"), [](pluginkit::CConfigImage& s) { s.SetWord(QStringLiteral("SSStatBypassRem6"), 65535); });
-        page->Occupancy(1)->setCurrentText(QStringLiteral("Unoccupied"));
-        page->SetModified(true);
+        Choose(page->Occupancy(1), QStringLiteral("Unoccupied"));
         sheet.Button(12321)->click(); // Apply
         EXPECT_EQ(Plant().nvByName("nviManOcc_15")->value.at(0), 1);
         m_clock.advance(31000);
@@ -93,8 +92,8 @@ TEST_F(PlantLoopPages, ALogicPageShowsItsConfiguredLoopsAndAsksForNoOther)
     SetLogicStatus(2, 0, 0, 12.25f);
     SetLogicStatus(7, 1, 0, 0.0f);
     SetLogicStatus(10, 0, 1, 42.5f);
-    // Read from the device, the loops have no units: the value with the decimals of no unit.
-    const QString shown425 = QString::asprintf("%0.*f", int(CEngineeringUnit().GetPrecision(95)), 42.5);
+    // Read from the device, the loops have no units: a number without one, with two decimals.
+    const QString shown425 = QStringLiteral("42.50");
     Monitor(kPlant, [&](CMonitorPropSheet& sheet) {
         const int before = sheet.GetPageCount();
         AddLoopPages(sheet, messages());

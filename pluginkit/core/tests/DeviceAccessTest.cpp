@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 
 using pluginkit::CDeviceAccess;
 
@@ -224,15 +225,20 @@ TEST_F(DeviceAccessUdpTest, AStoppedLonsimIsWaitedForAndASilentDeviceIsNot)
         std::future<bool> answered = std::async(std::launch::async, [&] {
             return bool(CDeviceAccess(c.neuronId, kittest::kType).QueryStatus());
         });
-        // The request's four tries of 256 ms are long over on real time before lonsim resumes.
+        // The request's four tries of 256 ms are long over on real time before lonsim resumes: it stays
+        // stopped 2 s after the request is seen held (a loaded machine may start the request late).
         bool held = false, released = false;
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(c.stopped ? 2 : 10);
-             std::chrono::steady_clock::now() < until && answered.wait_for(std::chrono::milliseconds(1))
-                                                              != std::future_status::ready;) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::optional<std::chrono::steady_clock::time_point> heldSince;
+        while (std::chrono::steady_clock::now() < limit
+               && !(heldSince && std::chrono::steady_clock::now() - *heldSince > std::chrono::seconds(2))
+               && answered.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
             const bool awaited = lonkit::answerAwaited();
             const bool behind = simulator.Behind();
             held = held || (awaited && behind);
             released = released || (awaited && !behind);
+            if (c.stopped && held && !heldSince)
+                heldSince = std::chrono::steady_clock::now();
         }
         if (c.stopped)
             ::kill(lonsim, SIGCONT);

@@ -7,6 +7,7 @@
 #include "CCorvexDatabase.h"
 #include "Clock.h"
 #include "SimulatedDevices.h"
+#include "WireLog.h"
 
 using pluginkit::CDeviceAccess;
 using Read = CDeviceAccess::FileVariableRead;
@@ -126,6 +127,41 @@ TEST_F(DeviceFileReadTest, ThreeAttemptsAndAnotherToolsClaimEndsAtOnce)
     const Read held = CDeviceAccess("000000000026", ctype::K2410).ReadFileVariableOfDevice("nciConfig");
     EXPECT_EQ(held.outcome, Read::HeldByAnotherTool);
     EXPECT_EQ(RefusalsLeft("TSTAT"), 5) << "no file was positioned";
+}
+
+// The transfer claims the in-use NV; the read gives it back as it was, whatever its outcome, and a
+// device another tool holds is neither asked for its file nor written.
+TEST_F(DeviceFileReadTest, TheInUseNVHoldsAfterTheReadWhatItHeldBefore)
+{
+    const struct {
+        const char* device;
+        std::uint16_t before;
+        Read::Outcome outcome;
+        bool claimed; // a claim of the transfer's own went to the in-use NV
+    } cases[] = {
+        {"NEW", 0x0000, Read::Read, true},
+        {"NEW", 0x1234, Read::Read, true}, // inside a run of ours that holds the device
+        {"NEW", 0xFFFF, Read::Read, true},
+        {"DENY", 0x0000, Read::Failed, true},
+        {"NEW", 0xFA81, Read::HeldByAnotherTool, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device << " " << std::hex << c.before);
+        lonsim::Device& device = *devices.Simulator().device(c.device);
+        device.faults.refuseFilePositions = std::string(c.device) == "DENY" ? 5 : 0;
+        device.nvByName("nviInUse")->value = {std::uint8_t(c.before >> 8), std::uint8_t(c.before)};
+        const std::size_t from = device.log.size();
+        CDeviceAccess access(QString::fromLatin1(c.device == std::string("NEW") ? "000000000021" : "000000000024"),
+                             ctype::VN36A);
+        const Read read = access.ReadFileVariableOfDevice("Analog_Input_Config");
+        EXPECT_EQ(read.outcome, c.outcome);
+        const lonproto::Bytes& held = device.nvByName("nviInUse")->value;
+        EXPECT_EQ((held[0] << 8) | held[1], c.before) << "the in-use NV after the read";
+        const QStringList words = plugintest::WireWords(device, from);
+        EXPECT_EQ(words.contains("update nviInUse"), c.claimed) << words.join(", ").toStdString();
+        EXPECT_EQ(words.contains("update nviFileReq"), c.outcome != Read::HeldByAnotherTool)
+            << words.join(", ").toStdString();
+    }
 }
 
 TEST_F(DeviceFileReadTest, TheProjectsCopyIsCurrentWhenCommissionedWithTheDevicesStamps)

@@ -85,6 +85,8 @@ private:
     void ReadSplashRows(const std::vector<std::unique_ptr<LogicalObject>>& objects);
     void ReadGroups(const std::vector<std::unique_ptr<LogicalObject>>& objects);
     void CheckDevices();
+    // Each object's state as the project now holds it (LogicalObject::storedState).
+    void TakeStoredStates();
     // The stored position of the object among all stored objects; -1 when it is not stored.
     int StoredObjectIndex(const LogicalObject* object) const;
 

@@ -377,7 +377,8 @@ int CheckSchedulesAsking(CKeypaneContext& kp)
             LogicalObject& object = *owned;
             const int found = object.GetScheduleSource(kp, device.get(), object.bySchedPhyIndex, object.bySchedIndex,
                                                        object.bySchedType);
-            if (!asking || found != 0 || !m_pDLLProjDbsPtr)
+            // Only what this OK changes is asked about, not an object the project holds as it stands.
+            if (!asking || found != 0 || !m_pDLLProjDbsPtr || !object.ChangedSinceStored())
                 continue;
             const int k = object.eType;
             bool scheduled = false;

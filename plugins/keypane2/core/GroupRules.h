@@ -79,9 +79,9 @@ bool RemoveObjectFromGroup(CKeypaneContext& kp, int position, const ObjectEntry&
 void ReleaseObject(CKeypaneContext& kp, PhysicalDevice* device, LogicalObject* object);
 
 // --- The schedule check of Apply ---
-// Every object's schedule reference derived; an object that a controller not shown schedules makes
-// the user choose between selecting its scheduler (refused, 0) and going on (1, asked no more). An
-// object whose schedule cannot be checked is told and refuses.
+// Every object's schedule reference derived; an object that this OK adds or changes and that a
+// controller not shown schedules makes the user choose between selecting its scheduler (refused, 0)
+// and going on (1, asked no more). An object whose schedule cannot be checked is told and refuses.
 int CheckSchedulesAsking(CKeypaneContext& kp);
 
 } // namespace keypane2

@@ -301,6 +301,18 @@ int PhysicalDevice::LeaveGroups(CKeypaneContext& context)
     return 1;
 }
 
+QByteArray LogicalObject::ShownState() const
+{
+    // Group bytes past the last set bit say nothing: the Groups page grows the bits with zeros.
+    std::vector<std::uint8_t> groups = groupBits;
+    while (!groups.empty() && groups.back() == 0)
+        groups.pop_back();
+    QByteArray state(reinterpret_cast<const char*>(NVSelection.data()), int(NVSelection.size()));
+    state.append(char(PrimaryNV_Index));
+    state.append(reinterpret_cast<const char*>(groups.data()), qsizetype(groups.size()));
+    return state;
+}
+
 void SplashRow::Reset()
 {
     device = nullptr;

@@ -9,6 +9,7 @@
 //     object.SetSelected(3, true);             // its fourth local input
 #include "ProjectRecords.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,8 @@ inline constexpr int kPointCapacity = 40;
 inline constexpr int kDevicesPerRecord = 68;
 inline constexpr int kObjectsPerRecord = 90;
 inline constexpr int kSplashRows = 8;
+// The controller's extension record of the splash rows' justifications, one item a row.
+inline constexpr short kSplashJustifications = 350;
 // The VN36As the display shows, and the VN36C node objects that show local inputs, at most.
 inline constexpr int kHmrDevices = 4;
 inline constexpr int kTdxNodeSources = 10;
@@ -134,6 +137,13 @@ public:
     std::array<std::uint8_t, 5> NVSelection{};
     // Where the load found the object in the stored list (0-based); -1 for one the pages added.
     int storedPosition = -1;
+
+    // What the display shows of it (its groups, its points, its primary) as the project holds it:
+    // taken by the load and by each save; empty for one the pages added.
+    QByteArray ShownState() const;
+    QByteArray storedState;
+    // The pages added it or changed what the display shows of it since the project held it.
+    bool ChangedSinceStored() const { return storedState.isEmpty() || ShownState() != storedState; }
 };
 
 struct PhysicalDevice {
@@ -159,6 +169,10 @@ struct SplashRow {
     QString NVLabel;
     std::uint8_t ColumnNo = 1;
     QString DisplayText = QStringLiteral("Velmora");
+    // The justification the engineer chose for a plain-text row (0 Left, 1 Right, 2 Center): the
+    // column alone does not tell it for a text of 29 or 30 characters. Kept by the project only, in
+    // kSplashJustifications.
+    std::uint8_t Justification = 0;
 
     // No device, object or point; a point row becomes plain text. Its texts stay.
     void Reset();

@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ReportHelpers.h"
+#include "SplashRules.h"
 
 #include <QByteArray>
 
@@ -173,9 +174,10 @@ void WriteSplash(CKeypaneContext& kp, PointNames& names, FILE* report)
         case SplashRow::Text: {
             std::fprintf(report, "\t\tDisplay Data Type = Plain Text\n");
             std::fprintf(report, "\t\tText              = '%s'\n", T(row.DisplayText).constData());
-            const char* justification = row.ColumnNo == 1 ? "Left"
-                                        : row.ColumnNo == 31 - row.DisplayText.size() ? "Right"
-                                                                                        : "Center";
+            const Justify justify = JustificationOf(row);
+            const char* justification = justify == Justify::Left    ? "Left"
+                                        : justify == Justify::Right ? "Right"
+                                                                    : "Center";
             std::fprintf(report, "\t\tJustification     = %s\n", justification);
             break;
         }

@@ -3,7 +3,9 @@
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ControllerModels.h"
+#include "ExtensionLists.h"
 #include "KeypaneBindings.h"
+#include "SplashRules.h"
 
 #include <algorithm>
 #include <optional>
@@ -95,6 +97,8 @@ void CKeypaneContext::ReadSplashRows(const std::vector<std::unique_ptr<LogicalOb
 {
     const pluginkit::CConfigImage record =
         pluginkit::CConfigImage::FV(Controller(), QStringLiteral("_nciSplashScreenInfo"));
+    const extlists::ExtensionList justifications =
+        extlists::ExtensionList::Read(Controller(), kSplashJustifications, kSplashRows, extlists::ReadMode::ItemByItem);
     for (int r = 1; r <= kSplashRows; ++r) {
         SplashRow& row = m_splash[r - 1];
         row.device = nullptr;
@@ -103,6 +107,10 @@ void CKeypaneContext::ReadSplashRows(const std::vector<std::unique_ptr<LogicalOb
         if (row.DataType == SplashRow::Text) {
             row.ColumnNo = record.Byte(At("ColumnNo_", r));
             row.DisplayText = record.Text(At("DisplayText_", r));
+            // The choice counts while the stored column is its column (JustificationOf).
+            bool number = false;
+            const int chosen = justifications.Item(r - 1).toInt(&number);
+            row.Justification = number && chosen >= 0 && chosen <= 2 ? std::uint8_t(chosen) : 0;
         } else if (row.DataType == SplashRow::Point) {
             const int position = record.Word(At("LDLIndex_", r));
             row.NVIndex = record.Word(At("NVIndex_", r));
@@ -176,6 +184,13 @@ void CKeypaneContext::CheckDevices()
     }
 }
 
+void CKeypaneContext::TakeStoredStates()
+{
+    for (const auto& device : m_devices)
+        for (const auto& object : device->objects)
+            object->storedState = object->ShownState();
+}
+
 int CKeypaneContext::LoadKeypaneConfiguration()
 {
     ClearKeypaneConfiguration();
@@ -194,6 +209,7 @@ int CKeypaneContext::LoadKeypaneConfiguration()
         object->LeaveGroups(*this);
     }
     CheckDevices();
+    TakeStoredStates();
     return 1;
 }
 
@@ -303,14 +319,17 @@ int CKeypaneContext::SaveKeypaneConfiguration()
         ++d;
     }
 
-    // 4. Splash rows; a point row whose object is not stored keeps its text.
+    // 4. Splash rows; a point row whose object is not stored keeps its text. The justifications the
+    // device's record cannot tell go to the project's own record.
     pluginkit::CConfigImage& splash = keep(image(QStringLiteral("_nciSplashScreenInfo")));
+    extlists::ExtensionList justifications(keypane, kSplashJustifications, kSplashRows);
     for (int r = 1; r <= kSplashRows; ++r) {
         SplashRow& row = m_splash[r - 1];
         const int position = row.DataType == SplashRow::Point ? StoredObjectIndex(row.object) : -1;
         if (row.DataType == SplashRow::Point && (position < 0 || position >= kObjectCapacity))
             row.Reset();
         splash.SetByte(At("DataType_", r), row.DataType);
+        justifications.SetItem(r - 1, QString::number(row.DataType == SplashRow::Text ? int(JustificationOf(row)) : 0));
         if (row.DataType == SplashRow::Text) {
             splash.SetByte(At("ColumnNo_", r), row.ColumnNo);
             splash.SetText(At("DisplayText_", r), row.DisplayText);
@@ -337,7 +356,8 @@ int CKeypaneContext::SaveKeypaneConfiguration()
         }
         return true;
     };
-    pluginkit::StoreImages(all, {}, {mark}, nullptr);
+    if (pluginkit::StoreImages(all, {}, {[&] { return justifications.Store(); }, mark}, nullptr))
+        TakeStoredStates();
 
     // 7. The VN36As' alarms to the display.
     UpdateLocalBusAlarmBindings(*this);

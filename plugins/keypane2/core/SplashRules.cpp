@@ -19,11 +19,26 @@ int ColumnNo(Justify justify, int length)
 
 Justify JustificationOf(const SplashRow& row)
 {
+    const int length = int(row.DisplayText.size());
+    if (row.Justification <= std::uint8_t(Justify::Center) &&
+        ColumnNo(Justify(row.Justification), length) == row.ColumnNo)
+        return Justify(row.Justification);
     if (row.ColumnNo == 1)
         return Justify::Left;
     if (row.ColumnNo == kDisplayColumns + 1 - row.DisplayText.size())
         return Justify::Right;
     return Justify::Center;
+}
+
+void SetJustification(SplashRow& row, Justify justify)
+{
+    row.Justification = std::uint8_t(justify);
+    row.ColumnNo = std::uint8_t(ColumnNo(justify, int(row.DisplayText.size())));
+}
+
+bool IsDisplayCharacter(QChar c)
+{
+    return c.unicode() < 0x100 && c.isPrint();
 }
 
 QString PreviewLine(const SplashRow& row)

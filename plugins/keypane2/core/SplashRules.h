@@ -23,9 +23,13 @@ enum class Justify { Left = 0, Right = 1, Center = 2 };
 
 // The first column (1-based) of a text of that length.
 int ColumnNo(Justify justify, int length);
-// The justification a plain-text row's column says: Left at 1, Right at 31 minus the length, else
-// Center.
+// The justification of a plain-text row: the one chosen while its column is that justification's,
+// else the one its column says: Left at 1, Right at 31 minus the length, else Center.
 Justify JustificationOf(const SplashRow& row);
+// A plain-text row justified: its column follows the justification for its text.
+void SetJustification(SplashRow& row, Justify justify);
+// The text the display's 8-bit rows can show: the printable characters of Latin-1.
+bool IsDisplayCharacter(QChar c);
 // "Current Date" for a date row; else 30 columns with the text (a point row's label) from its column.
 QString PreviewLine(const SplashRow& row);
 // A point row that names no object or no point may not be left or saved.

@@ -3,6 +3,7 @@
 #include "CComboBox.h"
 #include "CKPPropertySheet.h"
 #include "CKeypaneContext.h"
+#include "FieldRules.h"
 #include "KeypanePages.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
@@ -23,6 +24,13 @@ using pluginkit::Named;
 namespace {
 const QString kNoPoint = QStringLiteral("Point to be displayed for this row has not been selected");
 const char* const kPreviewTexts[kSplashRows] = {"VELMORA", "ROW2", "ROW3", "ROW4", "ROW5", "ROW6", "ROW7", "ROW8"};
+
+// What the edit takes for a row's text or label: the display's characters, as many as it holds; what
+// it leaves out is said as the engineer types.
+void TakeRowText(QLineEdit* edit, int limit)
+{
+    pluginkit::ApplyTextRule(edit, {&IsDisplayCharacter, false, limit, QStringLiteral("the display's characters")});
+}
 } // namespace
 
 CKevSplash::CKevSplash(CKPPropertySheet& sheet)
@@ -127,11 +135,11 @@ void CKevSplash::LoadRow(int r)
             radio->setChecked(row.DataType == kind);
     m_edit->clear();
     if (row.DataType == SplashRow::Text) {
-        m_edit->setMaxLength(kTextLimit);
+        TakeRowText(m_edit, kTextLimit);
         m_edit->setText(row.DisplayText);
         m_justify->setCurrentIndex(int(JustificationOf(row)));
     } else if (row.DataType == SplashRow::Point) {
-        m_edit->setMaxLength(kLabelLimit);
+        TakeRowText(m_edit, kLabelLimit);
         m_edit->setText(row.NVLabel);
         m_objects->setCurrentIndex(-1);
         m_pointList->clear();
@@ -213,7 +221,7 @@ void CKevSplash::OnTextChanged()
     SplashRow& row = Current();
     if (row.DataType == SplashRow::Text) {
         row.DisplayText = m_edit->text();
-        row.ColumnNo = std::uint8_t(ColumnNo(Justify(std::max(m_justify->currentIndex(), 0)), int(row.DisplayText.size())));
+        SetJustification(row, Justify(std::max(m_justify->currentIndex(), 0)));
     } else if (row.DataType == SplashRow::Point) {
         row.NVLabel = m_edit->text();
     }
@@ -225,7 +233,7 @@ void CKevSplash::OnJustificationChanged()
 {
     SplashRow& row = Current();
     if (row.DataType == SplashRow::Text)
-        row.ColumnNo = std::uint8_t(ColumnNo(Justify(std::max(m_justify->currentIndex(), 0)), int(row.DisplayText.size())));
+        SetJustification(row, Justify(std::max(m_justify->currentIndex(), 0)));
     Refresh(m_row);
     SetModified(true);
 }

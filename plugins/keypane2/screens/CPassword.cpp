@@ -2,6 +2,7 @@
 
 #include "CKPPropertySheet.h"
 #include "CKeypaneContext.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "KeypanePages.h"
 #include "KeypaneStrings.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace keypane2 {
@@ -25,8 +25,9 @@ QLineEdit* CodeEdit(QWidget* parent, int id)
 {
     auto* edit = pluginkit::Named(new QLineEdit(parent), id);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setMaxLength(kPasswordLength);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    // Digits only, four at most; what it leaves out is said as the engineer types.
+    pluginkit::ApplyTextRule(edit, {[](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }, false,
+                                    kPasswordLength, QStringLiteral("digits")});
     edit->setMaximumWidth(80);
     return edit;
 }

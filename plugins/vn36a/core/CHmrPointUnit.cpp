@@ -95,7 +95,7 @@ bool CHmrPointUnit::OwnNativeUnit()
             return true;
         }
     }
-    for (const QString& loop : context.m_names.m_strFlexLoopName) {
+    for (const QString& loop : context.m_names.ShownLoopNames()) {
         if (text == loop + kModulatingSuffix) {
             m_nNativeUnit = kPercent;
             return true;

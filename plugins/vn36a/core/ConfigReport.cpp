@@ -45,18 +45,14 @@ constexpr int kSpareCommandKind = 23;
 
 const QString kInvalid = QStringLiteral("Invalid");
 
-// A section's own writer on the report file. The sections of this file and the control loops' write
-// every text as it stands, so that names reach the report as typed; the others were made for the
-// plug-ins' writer, which prints a doubled "%" as one.
+// A section's own writer on the report file. Every section writes its texts as they stand, so that
+// names and units reach the report as typed and the columns are counted on what is printed.
 class SectionWriter : public platform::CReportWriter {
 public:
-    explicit SectionWriter(FILE* report, platform::ReportVariant variant = platform::ReportVariant::Plugin)
-        : CReportWriter(report, kIndent, kLineWidth, variant)
+    explicit SectionWriter(FILE* report) : CReportWriter(report, kIndent, kLineWidth, platform::ReportVariant::Program)
     {
     }
 };
-
-constexpr platform::ReportVariant kVerbatim = platform::ReportVariant::Program;
 
 // How a field is read: the catalogue gives most of these fields no size of their own.
 enum class Width { Byte, Word, Native };
@@ -150,7 +146,7 @@ void CHmrConfigReport::WriteGeneralSection()
 {
     const pluginkit::CConfigImage clock = m_context.NV(QStringLiteral("nciRTCConfig"));
     const pluginkit::CConfigImage site = m_context.FV(QStringLiteral("Dial_mysite_Config"));
-    SectionWriter writer(m_report, kVerbatim);
+    SectionWriter writer(m_report);
     writer.WriteTitle(QStringLiteral("VN36A Controller - General"), kTitleWidth);
     writer.WriteLabelColonValue(QStringLiteral("GMT Reference"),
                                 Shown(Int(clock, QStringLiteral("TimeReference")), [](int v) { return YesNo(v != 0); }),
@@ -224,7 +220,7 @@ void CHmrConfigReport::WriteStartStopSection()
     const pluginkit::CConfigImage names = m_context.FV(QStringLiteral("Object_Name_Table"));
     const pluginkit::CConfigImage schedules = m_context.FV(QStringLiteral("Schedule_Assignment_Table"));
     const pluginkit::CConfigImage loads = m_context.FV(QStringLiteral("Load_Assignment_File"));
-    SectionWriter writer(m_report, kVerbatim);
+    SectionWriter writer(m_report);
     writer.WriteTitle(QStringLiteral("VN36A Controller - Start/Stop Loops"), kTitleWidth);
     for (int n = 1; n <= kStartStopLoops; ++n) {
         const QString number = QString::number(n);
@@ -293,7 +289,7 @@ void CHmrConfigReport::WriteSchedulesSection()
                                              "Sat ", "Spl1", "Spl2", "Spl3", "Tmp1", "Tmp2"};
     const pluginkit::CConfigImage days = m_context.FV(QStringLiteral("Time_Of_Day_Schedule"));
     const pluginkit::CConfigImage names = m_context.FV(QStringLiteral("Object_Name_Table"));
-    SectionWriter writer(m_report, kVerbatim);
+    SectionWriter writer(m_report);
     writer.WriteTitle(QStringLiteral("VN36A Controller - Schedules"), kTitleWidth);
     QString columns = QString(8, QLatin1Char(' ')) + QStringLiteral("Event 1");
     for (int e = 2; e <= kEvents; ++e)
@@ -347,7 +343,7 @@ void CHmrConfigReport::WriteSchedulesSection()
 
 void CHmrConfigReport::WriteExceptionsSection()
 {
-    SectionWriter writer(m_report, kVerbatim);
+    SectionWriter writer(m_report);
     writer.WriteTitle(QStringLiteral("VN36A Controller - Exceptions and Holidays"), kTitleWidth);
     const pluginkit::CConfigImage exceptions = m_context.FV(QStringLiteral("Exception_Holidays_Schedule"));
     ReadExceptionNames(m_context);
@@ -371,7 +367,7 @@ void CHmrConfigReport::WriteExceptionsSection()
 
 void CHmrConfigReport::WriteScheduleAssignSection()
 {
-    SectionWriter writer(m_report, kVerbatim);
+    SectionWriter writer(m_report);
     writer.WriteTitle(QStringLiteral("Schedule Assign "), kTitleWidth);
     writer.WriteHeading(QStringLiteral("Scheduled Controller"), 0);
     CScheduleAssignment assignment(m_context);
@@ -393,7 +389,7 @@ void CHmrConfigReport::WriteScheduleAssignSection()
 
 void CHmrConfigReport::WriteControlLoopsSection()
 {
-    SectionWriter writer(m_report, kVerbatim);
+    SectionWriter writer(m_report);
     PrintControlLoopSection(m_context, writer);
 }
 

@@ -260,8 +260,7 @@ void PrintConfiguration(CHmrContext& context, platform::CReportWriter& writer)
         const auto limit = [&unit](float value) {
             QString unitText;
             unit.ConvertAndRound(value, unitText, 1);
-            const QString shownUnit = unitText == QLatin1String("%") ? QStringLiteral("%%") : unitText;
-            return QString::asprintf("%g ", double(value)) + shownUnit;
+            return QString::asprintf("%g ", double(value)) + unitText;
         };
         const int column = int(c) + 1;
         table.GetRow(1)[column] = limit(load.lo);

@@ -56,7 +56,30 @@ void ReadNames(CHmrContext& context, short record, std::span<QString> snapshot)
         names[std::size_t(k)] = defaults.value(k);
 }
 
+template <std::size_t N> std::array<QString, N> Shown(const std::array<QString, N>& names, const char* kind)
+{
+    std::array<QString, N> shown;
+    for (std::size_t k = 0; k < N; ++k)
+        shown[k] = names[k].isEmpty() ? QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(k + 1) : names[k];
+    return shown;
+}
+
 } // namespace
+
+std::array<QString, vn::kControlLoops> EntryNames::ShownLoopNames() const
+{
+    return Shown(m_strFlexLoopName, "Loop");
+}
+
+std::array<QString, vn::kStartStopLoops> EntryNames::ShownStartStopLoopNames() const
+{
+    return Shown(m_strSSLoopName, "Start Stop Loop");
+}
+
+std::array<QString, vn::kSchedules> EntryNames::ShownScheduleNames() const
+{
+    return Shown(m_strSchedName, "Schedule");
+}
 
 std::span<QString> EntryNames::OfRecord(short record)
 {

@@ -32,6 +32,13 @@ struct EntryNames {
 
     // The table a name record (102 to 107) fills; empty for any other record.
     std::span<QString> OfRecord(short record);
+
+    // The names lists and point texts show: an object without a name by its kind and number, as the
+    // exceptions page names it ("Schedule 2", "Loop 3", "Start Stop Loop 1"). The tables keep the
+    // names as given.
+    std::array<QString, models::vn36a::kControlLoops> ShownLoopNames() const;
+    std::array<QString, models::vn36a::kStartStopLoops> ShownStartStopLoopNames() const;
+    std::array<QString, models::vn36a::kSchedules> ShownScheduleNames() const;
 };
 
 // The alarm names as the records held them when the sheet read them: up to and including the first

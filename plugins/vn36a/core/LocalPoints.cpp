@@ -55,10 +55,10 @@ QString LocalPointText(const CHmrContext& context, std::uint16_t code)
             return {};
         const LoopSummary& s = p.m_LoopSummary[std::size_t(loop)];
         const char* suffix = StageSuffix(s.loopType, s.outputKind, n % kLoopStages);
-        return suffix ? context.m_names.m_strFlexLoopName[std::size_t(loop)] + QLatin1String(suffix) : kUnconfiguredPoint;
+        return suffix ? context.m_names.ShownLoopNames()[std::size_t(loop)] + QLatin1String(suffix) : kUnconfiguredPoint;
     }
     case kind::StartStopOutput:
-        return n < vn::kStartStopLoops ? NameAt(context.m_names.m_strSSLoopName, n) + kOutputSuffix : QString();
+        return n < vn::kStartStopLoops ? NameAt(context.m_names.ShownStartStopLoopNames(), n) + kOutputSuffix : QString();
     case kind::LogicOutput:
         return n < vn::kLogicFunctions ? NameAt(p.m_strLogicName, n) + kOutputSuffix : QString();
     case kind::AnalogOutput:
@@ -148,7 +148,7 @@ int LocalPointUnit(const CHmrContext& context, int listType, const QString& text
         return p.m_byAIUnit[std::size_t(n)];
     if (const int n = FindOutput(p.m_strLogicName, text); n >= 0)
         return p.m_byAttrUnit[std::size_t(LogicFunctionEntry(n + 1))];
-    for (const QString& loop : context.m_names.m_strFlexLoopName) {
+    for (const QString& loop : context.m_names.ShownLoopNames()) {
         if (text == loop + kModulatingSuffix)
             return kPercent;
     }
@@ -179,7 +179,7 @@ bool IsLocalPointAvailable(CHmrContext& context, int listType, const QString& te
             return !IsUnconfigured(p.m_strAIKind[std::size_t(n)]);
         if (const int n = FindOutput(p.m_strLogicName, text); n >= 0)
             return Is(p.m_strLogicKind[std::size_t(n)], "Digital");
-        if (FindOutput(context.m_names.m_strSSLoopName, text) >= 0)
+        if (FindOutput(context.m_names.ShownStartStopLoopNames(), text) >= 0)
             return true;
         if (loop)
             return onOff();

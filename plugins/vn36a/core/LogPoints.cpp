@@ -178,7 +178,7 @@ QString LogPointText(CHmrContext& context, const LogPointRecord& record, std::ui
     if (nv >= kFirstLoopNV && nv <= kLastLoopNV) {
         const int loop = nv - kFirstLoopNV;
         const char* suffix = LoopRecordSuffix(p.m_LoopSummary[std::size_t(loop)], offset);
-        return suffix ? names.m_strFlexLoopName[std::size_t(loop)] + QLatin1String(suffix) : QString();
+        return suffix ? names.ShownLoopNames()[std::size_t(loop)] + QLatin1String(suffix) : QString();
     }
     if (nv >= kFirstAnalogInputNV && nv <= kLastAnalogInputNV) {
         const int input = nv - kFirstAnalogInputNV;
@@ -187,7 +187,7 @@ QString LogPointText(CHmrContext& context, const LogPointRecord& record, std::ui
         return p.m_strAIName[std::size_t(input)];
     }
     if (nv >= kFirstStartStopNV && nv <= kLastStartStopNV)
-        return names.m_strSSLoopName[std::size_t(nv - kFirstStartStopNV)] + kOutputSuffix;
+        return names.ShownStartStopLoopNames()[std::size_t(nv - kFirstStartStopNV)] + kOutputSuffix;
     if (nv >= kFirstLogicNV && nv <= kLastLogicNV) {
         if (offset % 4 != 0 || offset > 12)
             return {};
@@ -235,7 +235,7 @@ std::optional<LogPointField> LogPointFieldOf(CHmrContext& context, const QString
             return field(QStringLiteral("nvoCascadeOut"), QStringLiteral("PowerOut"));
         return field(QStringLiteral("nvoDISensor"), QStringLiteral("on_off[%1]").arg(n + 1));
     }
-    if (const int n = FindOutput(context.m_names.m_strSSLoopName, text); n >= 0)
+    if (const int n = FindOutput(context.m_names.ShownStartStopLoopNames(), text); n >= 0)
         return field(QStringLiteral("nviStStpManVal_%1").arg(n), QStringLiteral("StStpManDat_In%1").arg(n + 1));
     if (const int k = RuntimeOfText(text))
         return field(QStringLiteral("nvoRuntime_%1").arg(k - 1), QStringLiteral("Runtime_Out%1").arg(k));

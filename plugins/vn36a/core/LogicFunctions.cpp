@@ -199,8 +199,7 @@ void PrintConfiguration(CHmrContext& context, platform::CReportWriter& writer)
                 const PointUnitTexts& texts = context.m_units.m_LogicUnits.ElementAt(n - 1);
                 unit = metric ? texts.metric : texts.british;
             }
-            writer.WriteLabelColonValue(QStringLiteral("Engineering Units"),
-                                        unit == QLatin1String("%") ? QStringLiteral("%%") : unit, 1);
+            writer.WriteLabelColonValue(QStringLiteral("Engineering Units"), unit, 1);
         }
         writer.WriteLabelColonValue(QStringLiteral("Operator"), OperatorText(f.kind, f.operation), 1);
         platform::CReportTable table;

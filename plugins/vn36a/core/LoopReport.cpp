@@ -225,7 +225,7 @@ private:
             w.WriteLabelColonValue(QStringLiteral("Bias"), bias ? QStringLiteral("50 %") : QStringLiteral("0 %"), 1);
         w.WriteLabelColonValue(QStringLiteral("Min. Aux On time"), QStringLiteral("%1 Min").arg(minOn), 1);
         w.WriteLabelColonValue(QStringLiteral("Min. Aux Off time"), QStringLiteral("%1 Min").arg(minOff), 1);
-        w.WriteLabelColonValue(QStringLiteral("Occupancy Overide Priority"),
+        w.WriteLabelColonValue(QStringLiteral("Occupancy Override Priority"),
                                priority ? QStringLiteral("Last One Wins") : QStringLiteral("Network Wins"), 1);
     }
 

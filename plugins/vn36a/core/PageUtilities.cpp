@@ -77,11 +77,9 @@ std::optional<std::uint8_t> PolledModuleUnit(const CHmrContext& context, const C
     if (!field)
         return std::nullopt;
     const auto& [nv, name] = *field;
-    if (nv == QLatin1String(models::rioslots::kModuleAnalogOutput)) {
-        std::uint8_t unit = kUnitNone;
-        GetRemotePointNVDetails(context, module.Controller_Name, nv, name, unit);
-        return unit;
-    }
+    // The module keeps the units of its fifth and sixth inputs itself.
+    if (nv == QLatin1String(models::rioslots::kModuleAnalogOutput))
+        return PolledFieldUnit(context, module, nv, name);
     for (const char* temperatureInput : {"AI1FLInput", "AI2FLInput", "AI3FLInput", "AI4FLInput"}) {
         if (name == QLatin1String(temperatureInput))
             return std::uint8_t(62);

@@ -61,7 +61,7 @@ struct LoopStage {
 // Loop names in loop order, any suffix of a stage whatever the loop's type.
 inline std::optional<LoopStage> FindLoopOutput(const CHmrContext& context, const QString& text)
 {
-    const auto& names = context.m_names.m_strFlexLoopName;
+    const auto& names = context.m_names.ShownLoopNames();
     for (int loop = 0; loop < vn::kControlLoops; ++loop) {
         const QString& name = names[std::size_t(loop)];
         if (!text.startsWith(name))
@@ -95,7 +95,7 @@ inline std::optional<std::uint16_t> CodeOfKind(const CHmrContext& context, int p
             n = output->loop * kLoopStages + output->stage;
         break;
     case kind::StartStopOutput:
-        n = FindOutput(context.m_names.m_strSSLoopName, text);
+        n = FindOutput(context.m_names.ShownStartStopLoopNames(), text);
         break;
     case kind::LogicOutput:
         n = FindOutput(p.m_strLogicName, text);
@@ -183,7 +183,7 @@ public:
                 continue;
             for (int stage = 1; stage < kLoopStages; ++stage) {
                 if (const char* suffix = StageSuffix(s.loopType, s.outputKind, stage))
-                    Add(c.m_names.m_strFlexLoopName[std::size_t(loop)] + QLatin1String(suffix));
+                    Add(c.m_names.ShownLoopNames()[std::size_t(loop)] + QLatin1String(suffix));
             }
         }
     }
@@ -192,14 +192,14 @@ public:
         for (int loop = 0; loop < vn::kControlLoops; ++loop) {
             const LoopSummary& s = p.m_LoopSummary[std::size_t(loop)];
             if (IsFlexible(s) && s.outputKind == 0 && !IsOwner(owner, LocalPointOwner::ControlLoop, loop))
-                Add(c.m_names.m_strFlexLoopName[std::size_t(loop)] + kModulatingSuffix);
+                Add(c.m_names.ShownLoopNames()[std::size_t(loop)] + kModulatingSuffix);
         }
     }
     void StartStopOutputs()
     {
         for (int loop = 0; loop < vn::kStartStopLoops; ++loop) {
             if (!IsOwner(owner, LocalPointOwner::StartStopLoop, loop))
-                Add(c.m_names.m_strSSLoopName[std::size_t(loop)] + kOutputSuffix);
+                Add(c.m_names.ShownStartStopLoopNames()[std::size_t(loop)] + kOutputSuffix);
         }
     }
     void LogicOutputs(const char* outputKind)

@@ -77,7 +77,8 @@ nametables::UserAttributeTable AttributeTable(const CHmrContext& context)
 
 bool IsUnconfigured(const QString& kind)
 {
-    return kind.compare(kUnconfigured, Qt::CaseInsensitive) == 0;
+    // An empty kind is a stored value the enumeration has no name for.
+    return kind.isEmpty() || kind.compare(kUnconfigured, Qt::CaseInsensitive) == 0;
 }
 
 QString ShownKind(const QString& stored, const QString& unconfiguredText)

@@ -32,7 +32,7 @@ inline constexpr int kRioDigitalInputs = 4;
 inline constexpr int kRioDigitalOutputs = 8;
 inline const QString kUnconfigured = QStringLiteral("Unconfigured");
 
-// A kind text that names no point ("Unconfigured", letter case aside).
+// A kind text that names no point: "Unconfigured" (letter case aside), or a kind the enumeration lacks.
 bool IsUnconfigured(const QString& kind);
 // A kind the enumeration lacks reads as an empty text: a page shows it as its unconfigured text and,
 // until the user picks another, keeps it empty, so that it is stored as it was read.

@@ -88,6 +88,27 @@ QString DigitalOutKind(const QString& pageKind)
     return pageKind;
 }
 
+// A spare command output's usage keeps in its row the output that drives the point (as its field
+// text), so that the usages sharing the output are counted.
+QString SpareCommandName(int n)
+{
+    return QStringLiteral("nvoDigCmdFree_%1").arg(n);
+}
+
+// The other usages of the building manager that a binding to the remote controller's NV still
+// serves: bound rows with the same NV and field text (and reserved input when given).
+int OtherUsages(const ControllerData& remote, const QString& nv, const QString& field,
+                const QString& reserved = QString())
+{
+    const ControllerData& hmr = Hmr();
+    int count = 0;
+    if (!m_pDLLProjDbsPtr->CountBoundRemotePointUsages(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
+                                                       remote.Subnet_ID, remote.Controller_ID, nv, field, reserved,
+                                                       count))
+        return -1;
+    return count;
+}
+
 bool WriteRow(const QString& usage, const ControllerData& remote, const QString& nv, const QString& field,
               int pollIndex)
 {
@@ -141,11 +162,6 @@ bool Unbind(const ControllerData& output, const QString& outputNv, const Control
 QString RemoteCommandName(int n)
 {
     return models::rioslots::CommandOutput(n / models::rioslots::kCommandOutputs, n % models::rioslots::kCommandOutputs);
-}
-
-QString SpareCommandName(int n)
-{
-    return QStringLiteral("nvoDigCmdFree_%1").arg(n);
 }
 
 const RioModule* RioRow(int slot)
@@ -300,7 +316,7 @@ int CHmrRemotePoints::AssignRemotePoint(const QString& pointText, const QString&
     case fetch::GeneralPoll:
         return AssignByGeneralPoll(text, usage, code, point);
     case fetch::SpareCommandOutput:
-        return AssignSpareCommandOutput(text, code, point);
+        return AssignSpareCommandOutput(text, usage, code, point);
     default:
         return 1;
     }
@@ -404,9 +420,13 @@ int CHmrRemotePoints::AssignByBinding(const QString& text, const QString& usage,
     return 1;
 }
 
-int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName)
+int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, const QString& usage, std::uint16_t& code,
+                                               const QString& pointName)
 {
-    const auto [controller, nv] = SplitPointText(text);
+    // Plain names, not a structured binding: the transaction's lambda captures them.
+    const std::pair<QString, QString> parts = SplitPointText(text);
+    const QString& controller = parts.first;
+    const QString& nv = parts.second;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -430,8 +450,9 @@ int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_
                              platform::MB_OK);
         return 0;
     }
-    if (!bound && !Transacted([&](std::vector<ControllerData>& changed) {
-            return Bind(hmr, SpareCommandName(taken), *remote, nv, changed);
+    if (!Transacted([&](std::vector<ControllerData>& changed) {
+            return (bound || Bind(hmr, SpareCommandName(taken), *remote, nv, changed))
+                   && WriteRow(usage, *remote, nv, SpareCommandName(taken), kBoundPoint);
         }))
         return 0;
     code = PointCode(kind::SpareCommandOutput, taken);
@@ -441,8 +462,12 @@ int CHmrRemotePoints::AssignSpareCommandOutput(const QString& text, std::uint16_
 int CHmrRemotePoints::AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code,
                                           const QString& pointName)
 {
-    const auto [controller, rest] = SplitPointText(text);
-    const auto [nv, field] = SplitPointText(rest);
+    // Plain names, not structured bindings: the transaction's lambda captures them.
+    const std::pair<QString, QString> parts = SplitPointText(text);
+    const QString& controller = parts.first;
+    const std::pair<QString, QString> polled = SplitPointText(parts.second);
+    const QString& nv = polled.first;
+    const QString& field = polled.second;
     const std::optional<ControllerData> remote = ControllerNamed(controller);
     if (!remote)
         return 0;
@@ -467,34 +492,38 @@ void CHmrRemotePoints::UnassignRemotePoint(std::uint16_t code, const QString& po
 {
     const ControllerData hmr = Hmr();
     const int number = PointNumber(code);
-    // The row is blanked in the same transaction as the take-down, so that a failure leaves both.
+    // The row is blanked first, in the same transaction as the take-down, so that a failure leaves
+    // both and the count of the usages a binding serves is of the others only.
     Transacted([&](std::vector<ControllerData>& changed) {
+        if (m_pDLLProjDbsPtr->DeleteEntryFromHMRRemPoints(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID, usage)
+            != 1)
+            return false;
         const auto [controller, point] = SplitPointText(pointText);
         const std::optional<ControllerData> remote = ControllerNamed(controller);
         const std::optional<std::pair<QString, int>> fetched =
             remote ? Fetched(DigitalOutKind(pageKind), remote->Controller_Type, point) : std::nullopt;
-        bool done = true;
         if (fetched && fetched->second == fetch::SpareCommandOutput) {
             NVBindDetails binding;
             if (m_pDLLProjDbsPtr->IsNVBinded(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
                                              kSpareCommandBase + number, 1, binding)
-                == 1) {
-                const std::optional<ControllerData> target = ControllerAt(binding.Input_Subnet_ID, binding.Input_Controller_ID);
-                const std::optional<NetworkVariableDetails> input =
-                    target ? pluginkit::CatalogueNVByIndex(target->Controller_Type, binding.Input_NV_Index) : std::nullopt;
-                done = input && Unbind(hmr, SpareCommandName(number), *target, input->NV_Name, changed);
-            }
-        } else if (fetched && fetched->second == fetch::GeneralPoll) {
+                != 1)
+                return true;
+            const std::optional<ControllerData> target = ControllerAt(binding.Input_Subnet_ID, binding.Input_Controller_ID);
+            const std::optional<NetworkVariableDetails> input =
+                target ? pluginkit::CatalogueNVByIndex(target->Controller_Type, binding.Input_NV_Index) : std::nullopt;
+            if (!input)
+                return false;
+            const int others = OtherUsages(*target, input->NV_Name, SpareCommandName(number));
+            return others > 0 || (others == 0 && Unbind(hmr, SpareCommandName(number), *target, input->NV_Name, changed));
+        }
+        if (fetched && fetched->second == fetch::GeneralPoll) {
             pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(hmr);
             poll.Release(number);
-            done = poll.Store();
-        } else if (fetched && fetched->second == fetch::Binding) {
-            done = UnbindRemotePoint(controller + QLatin1Char(':') + fetched->first, usage);
+            return poll.Store();
         }
-        return done
-               && m_pDLLProjDbsPtr->DeleteEntryFromHMRRemPoints(hmr.Network_ID, hmr.Subnet_ID, hmr.Controller_ID,
-                                                                usage)
-                      == 1;
+        if (fetched && fetched->second == fetch::Binding)
+            return UnbindRemotePoint(controller + QLatin1Char(':') + fetched->first, usage);
+        return true;
     });
 }
 
@@ -518,7 +547,11 @@ bool CHmrRemotePoints::UnbindRemotePoint(const QString& text, const QString& usa
                    != 1)
             return true; // nothing bound, nothing to remove
         const int n = binding.Output_NV_Index - kRemoteCommandBase;
-        return n >= 0 && n < kCommandOutputs && Unbind(hmr, RemoteCommandName(n), *remote, nv, changed);
+        if (n < 0 || n >= kCommandOutputs)
+            return false;
+        // Every usage of the input shares the one command output bound to it.
+        const int others = OtherUsages(*remote, nv, QString());
+        return others > 0 || (others == 0 && Unbind(hmr, RemoteCommandName(n), *remote, nv, changed));
     }
     QString reserved;
     int reservedIndex = 0;
@@ -528,7 +561,8 @@ bool CHmrRemotePoints::UnbindRemotePoint(const QString& text, const QString& usa
     const int remoteIndex = NVIndex(remote->Controller_Type, nv);
     if (remoteIndex < 0 || !AlreadyBound(*remote, remoteIndex, hmr, reservedIndex))
         return true;
-    return Unbind(*remote, nv, hmr, reserved, changed);
+    const int others = OtherUsages(*remote, nv, QString(), reserved);
+    return others > 0 || (others == 0 && Unbind(*remote, nv, hmr, reserved, changed));
 }
 
 int CHmrRemotePoints::GetRemotePointText(std::uint16_t& code, const QString& usage, QString& text,

@@ -66,8 +66,11 @@ public:
     // The steps, by text "controller:NV" (binding, spare output) or "controller:NV:field" (poll).
     int AssignByBinding(const QString& text, const QString& usage, std::uint16_t& code, int pointKind,
                         const QString& pageKind, const QString& pointName);
-    int AssignSpareCommandOutput(const QString& text, std::uint16_t& code, const QString& pointName);
+    int AssignSpareCommandOutput(const QString& text, const QString& usage, std::uint16_t& code,
+                                 const QString& pointName);
     int AssignByGeneralPoll(const QString& text, const QString& usage, std::uint16_t& code, const QString& pointName);
+    // Removes the binding that serves the usage, unless another usage of the building manager still
+    // holds it. The usage's row is blanked before.
     bool UnbindRemotePoint(const QString& text, const QString& usage);
     QString FormatStoredPointText(const QString& stored, int kind, int number);
 

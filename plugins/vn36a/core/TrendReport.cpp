@@ -16,13 +16,6 @@ namespace {
 
 enum Row { Name = 1, Point, Type, Rate, Samples, Delta, Continuous, StartDate, StartTime, StopDate, StopTime };
 
-// The plug-ins' writer prints "%%" as "%": user texts are doubled to reach the file as typed.
-QString Verbatim(const QString& text)
-{
-    QString doubled = text;
-    return doubled.replace(QLatin1Char('%'), QLatin1String("%%"));
-}
-
 QString TypeText(int type)
 {
     return type == trendtype::Periodic ? QStringLiteral("PERIODIC")
@@ -63,8 +56,8 @@ platform::CReportTable TrendReportTable(CHmrContext& context, CTrendTable& trend
         ++c;
         auto cell = [&](int row) -> QString& { return table.GetRow(row)[c]; };
         const QString point = trends.PointText(i);
-        cell(Name) = Verbatim(context.m_names.m_strTrendName[std::size_t(i)]);
-        cell(Point) = Verbatim(point);
+        cell(Name) = context.m_names.m_strTrendName[std::size_t(i)];
+        cell(Point) = point;
         cell(Type) = TypeText(e.type);
         if (e.type == trendtype::Periodic)
             cell(Rate) = SampleRateText(e.sampleRate);
@@ -73,7 +66,7 @@ platform::CReportTable TrendReportTable(CHmrContext& context, CTrendTable& trend
         if (e.type == trendtype::Delta) {
             float delta = e.delta;
             const QString unit = FormatDelta(point, delta, e.remote);
-            cell(Delta) = Verbatim(QString::asprintf("%g ", double(delta)) + unit);
+            cell(Delta) = QString::asprintf("%g ", double(delta)) + unit;
         }
         cell(Continuous) = e.continuous ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         cell(StartDate) = TrendDateText(e.start);

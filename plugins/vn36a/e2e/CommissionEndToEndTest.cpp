@@ -5,6 +5,7 @@
 #include "HmrFixture.h"
 
 #include "CController.h"
+#include "DeviceProofs.h"
 #include "PollingClock.h"
 
 namespace {
@@ -59,6 +60,43 @@ class OverUdp : public plugintest::AtSite<CommissionEndToEnd, plugintest::Site::
 protected:
     testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
 };
+
+// A device of a program version whose file layout the catalogue does not have (it has 2.4's only).
+class UnknownVersion : public CommissionEndToEnd {
+protected:
+    QByteArray SiteText() const override { return DeviceSiteText() + "  nv 5 nroPgmVer 7 0000000002063c\n"; }
+    void ExpectItIsRefusedByName()
+    {
+        ASSERT_EQ(DeviceFileNow(), lonproto::Bytes());
+        EXPECT_EQ(Commission(), 0);
+        EXPECT_EQ(messages().texts(),
+                  QStringList{"VN36A_1 reports version 2.6; Lumetra knows the file layout of 2.4"});
+        EXPECT_EQ(Record(kName).Config_State, 0);
+        EXPECT_EQ(DeviceFileNow(), lonproto::Bytes()) << "nothing downloaded";
+    }
+    // File 1 as the device holds it, beside what it held at the start: empty when they are the same.
+    lonproto::Bytes DeviceFileNow()
+    {
+        const std::unique_ptr<lonsim::Device> device =
+            SiteKind() == plugintest::Site::Udp ? plugintest::DeviceFromDump(LonsimDump().toStdString(), kName)
+                                                 : plugintest::DeviceFromDump(Devices().dump(), kName);
+        if (!device)
+            return {0xEE};
+        if (m_fileAtStart.empty())
+            m_fileAtStart = device->files[1];
+        return device->files[1] == m_fileAtStart ? lonproto::Bytes() : device->files[1];
+    }
+    lonproto::Bytes m_fileAtStart;
+};
+
+class UnknownVersionOverUdp : public plugintest::AtSite<UnknownVersion, plugintest::Site::Udp> {
+protected:
+    testsupport::PollingClock m_pollingClock{[this] { return LonsimAnswerAwaited(); }};
+};
+
+TEST_F(UnknownVersion, IsRefusedByNameWithNothingWritten) { ExpectItIsRefusedByName(); }
+
+TEST_F(UnknownVersionOverUdp, IsRefusedByNameWithNothingWritten) { ExpectItIsRefusedByName(); }
 
 TEST_F(TidewireReceptor, TheRunStopsBelowFirmware2460AndGoesOnFromIt)
 {

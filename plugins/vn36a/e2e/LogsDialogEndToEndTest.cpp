@@ -193,6 +193,9 @@ protected:
         EXPECT_EQ(m_dialog->SectionNumbers(), QByteArray("\x00\x02", 2));
         ASSERT_NE(m_dialog->LogView(), nullptr) << messages().texts().join('\n').toStdString();
         EXPECT_EQ(m_dialog->LogView()->windowTitle(), QStringLiteral("Run Time History Log For - ") + kName);
+        // A window of its own, owned by the dialog: it comes up in front of it, not behind.
+        EXPECT_TRUE(m_dialog->LogView()->isWindow());
+        EXPECT_EQ(m_dialog->LogView()->parentWidget(), m_dialog.get());
         EXPECT_EQ(Row(1), (QStringList{m_runtimePoints[1], "102"}));
         EXPECT_EQ(Row(2), (QStringList{m_runtimePoints[0], "100"}));
     }

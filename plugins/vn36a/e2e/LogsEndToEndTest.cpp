@@ -121,6 +121,24 @@ TEST_F(LogsEndToEnd, ADeviceSilentMidReadGivesNothing)
     EXPECT_FALSE(messages().texts().isEmpty());
 }
 
+// The module's table of exports, the file-variable read among them; called from outside it has no
+// controller to read and says so.
+TEST_F(LogsEndToEnd, TheModuleExportsItsTenEntryPoints)
+{
+    for (const char* name : {pluginexports::ShowConfigurationScreen, pluginexports::ShowCalibrationScreen,
+                             pluginexports::ShowTestScreen, pluginexports::PreCommission,
+                             pluginexports::DocumentController, pluginexports::RepairRestoredProject,
+                             pluginexports::ReadLogsFromController, pluginexports::ReadConfiguredLogSections,
+                             pluginexports::ReadLogFieldsFromController, pluginexports::ReadFVValueFromController})
+        EXPECT_NE(module.Resolve<void (*)()>(name), nullptr) << name;
+    auto readFV = module.Resolve<ReadFVValueFromControllerFn>(pluginexports::ReadFVValueFromController);
+    ASSERT_NE(readFV, nullptr);
+    QString hex = "as it was";
+    EXPECT_EQ(readFV(QStringLiteral("RuntimeHistoryLog"), &hex), 0);
+    EXPECT_EQ(hex, "as it was");
+    EXPECT_EQ(readFV(QStringLiteral("RuntimeHistoryLog"), nullptr), 0);
+}
+
 TEST_F(LogsOverUdp, TheRuntimeLogReadsTheSame)
 {
     ExpectTheRuntimeLog();

@@ -57,9 +57,10 @@ CHmrAlarmMappingDlg::CHmrAlarmMappingDlg(CHmrContext& context, pluginkit::CConfi
     m_routing = Named(new pluginkit::CComboBox(settings), IDC_ROUTING);
     m_routing->addItems(RoutingTexts());
     grid->addWidget(m_routing, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Alarm Priority"), settings), 1, 0);
+    auto* priorityLabel = new QLabel(QStringLiteral("Alarm Priority"), settings);
+    grid->addWidget(priorityLabel, 1, 0);
     m_priority = Named(new QLineEdit(settings), IDC_PRIORITY);
-    m_priority->setReadOnly(true);
+    priorityLabel->setBuddy(m_priority);
     m_priority->setMaximumWidth(60);
     m_spin = Named(new pluginkit::CSpinButtonCtrl(settings), IDC_PRIORITY_SPIN);
     auto* priority = new QHBoxLayout;
@@ -94,6 +95,7 @@ bool CHmrAlarmMappingDlg::OnInitDialog()
         platform::MessageBox(m_mapping.Notices().join(QLatin1Char('\n')));
     m_spin->SetBuddy(m_priority);
     m_spin->SetRange(0, kMaxAlarmPriority);
+    m_spin->TakeTyping();
     const QSignalBlocker blocker(m_allocated);
     for (const QString& name : m_mapping.Unallocated())
         m_unallocated->AddString(name);
@@ -124,12 +126,15 @@ void CHmrAlarmMappingDlg::ShowDefaults()
     m_suppress->setChecked(false);
 }
 
-void CHmrAlarmMappingDlg::StoreEntry(const QString& name)
+bool CHmrAlarmMappingDlg::StoreEntry(const QString& name)
 {
     if (name.isEmpty())
-        return;
+        return true;
+    if (!m_spin->HoldsNumberOrTell())
+        return false;
     m_mapping.SetValues(name, std::uint8_t(m_routing->currentIndex() + 1), std::uint8_t(m_spin->GetPos()),
                         m_suppress->isChecked() ? 1 : 0);
+    return true;
 }
 
 void CHmrAlarmMappingDlg::LoadEntry(const QString& name)
@@ -147,13 +152,21 @@ void CHmrAlarmMappingDlg::LoadEntry(const QString& name)
 
 void CHmrAlarmMappingDlg::OnAllocatedSelChange()
 {
-    StoreEntry(m_strShown);
+    if (!StoreEntry(m_strShown)) {
+        // The entry stays shown with what was typed.
+        const QSignalBlocker blocker(m_allocated);
+        const QList<QListWidgetItem*> shown = m_allocated->findItems(m_strShown, Qt::MatchExactly);
+        if (!shown.isEmpty())
+            m_allocated->setCurrentItem(shown.front());
+        return;
+    }
     LoadEntry(SelectedAllocated());
 }
 
 void CHmrAlarmMappingDlg::OnAddController()
 {
-    StoreEntry(m_strShown);
+    if (!StoreEntry(m_strShown) || !m_spin->HoldsNumberOrTell())
+        return;
     const QListWidgetItem* item = m_unallocated->currentItem();
     if (!item)
         return;
@@ -194,8 +207,9 @@ void CHmrAlarmMappingDlg::OnRemoveController()
 
 void CHmrAlarmMappingDlg::OnOK()
 {
+    if (!StoreEntry(m_strShown))
+        return;
     pluginkit::CWaitCursor wait;
-    StoreEntry(m_strShown);
     QStringList messages;
     if (!m_mapping.Apply(m_application, messages)) {
         platform::MessageBox(QStringLiteral("The alarm mapping could not be stored. Nothing was changed."));

@@ -36,7 +36,8 @@ public:
     void OnOK();
 
 private:
-    void StoreEntry(const QString& name);
+    // false, after the range's message, when a typed priority is out of range: nothing is stored.
+    bool StoreEntry(const QString& name);
     void LoadEntry(const QString& name);
     void ShowDefaults();
     QString SelectedAllocated() const;

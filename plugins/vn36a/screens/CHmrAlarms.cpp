@@ -198,9 +198,10 @@ void CHmrAlarms::BuildControls()
     m_routing = Add(new pluginkit::CComboBox(priority), IDC_ROUTING);
     m_routing->addItems(RoutingTexts());
     priorityGrid->addWidget(m_routing, 0, 1, 1, 3);
-    priorityGrid->addWidget(Add(new QLabel(QStringLiteral("AlarmPriority"), priority), IDC_PRIORITY_LABEL), 1, 0);
+    auto* priorityLabel = Add(new QLabel(QStringLiteral("AlarmPriority"), priority), IDC_PRIORITY_LABEL);
+    priorityGrid->addWidget(priorityLabel, 1, 0);
     m_priority = Add(new QLineEdit(priority), IDC_PRIORITY);
-    m_priority->setReadOnly(true);
+    priorityLabel->setBuddy(m_priority);
     m_priority->setMaximumWidth(50);
     priorityGrid->addWidget(m_priority, 1, 1);
     m_prioritySpin = Add(new pluginkit::CSpinButtonCtrl(priority), IDC_PRIORITY_SPIN);
@@ -223,6 +224,7 @@ void CHmrAlarms::BuildControls()
 
     m_prioritySpin->SetBuddy(m_priority);
     m_prioritySpin->SetRange(0, kMaxAlarmPriority);
+    m_prioritySpin->TakeTyping();
     for (pluginkit::CNumericEdit* edit : m_limits)
         edit->SetRange(float(-kAlarmValueBound), float(kAlarmValueBound));
     m_delta->SetRange(float(-kAlarmValueBound), float(kAlarmValueBound));
@@ -251,8 +253,8 @@ bool CHmrAlarms::OnInitDialog()
     m_bQuiet = true;
     m_lastAnalog = Context().m_names.m_strAnalogAlarmName[0];
     m_lastDigital = Context().m_names.m_strDigitalAlarmName[0];
-    m_lastDdc = Context().m_names.m_strFlexLoopName[0];
-    for (const QString& name : Context().m_names.m_strFlexLoopName)
+    m_lastDdc = Context().m_names.ShownLoopNames()[0];
+    for (const QString& name : Context().m_names.ShownLoopNames())
         m_loop->addItem(name);
     m_kind = Ddc;
     m_kinds[0]->setChecked(true);
@@ -325,8 +327,10 @@ void CHmrAlarms::ShowKindControls()
 
 bool CHmrAlarms::PullControls()
 {
-    bool valid = true;
+    bool valid = m_prioritySpin->HoldsNumberOrTell();
     for (QLineEdit* delay : {m_pre, m_post}) {
+        if (!valid)
+            break;
         bool ok = false;
         const int value = delay->text().toInt(&ok);
         if (!delay->text().isEmpty() && (!ok || value < 0 || value > kMaxAlarmDelay)) {

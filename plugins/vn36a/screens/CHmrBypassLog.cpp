@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kHelpText =
     "The 'Select Bypass Log' lists all the possible bypass logs in the VN36A controller. \r\n\r\n The 'Select Bypass "
-    "Object' lists all the objects that can be associated with a bypass log.\r\n \r\nTo make an assoication, select "
-    "the bypass log you want to configurefrom the 'Select Bypass Log' list and then select the appropriate bypass "
+    "Object' lists all the objects that can be associated with a bypass log.\r\n \r\nTo make an association, select "
+    "the bypass log you want to configure from the 'Select Bypass Log' list and then select the appropriate bypass "
     "object from the 'Select Bypass Object' list.\r\n \r\nTo remove an association, select the bypass log you want to "
     "unconfigure from the 'Select Bypass Log' list and then select 'UNCONFIGURED' from the 'Select Bypass Object' "
     "list. All the Start Stop and Control Loop's bypass are always logged internally by VN36A. You don't need to "

@@ -148,12 +148,12 @@ bool CHmrControlLoops::OnInitDialog()
             connect(Control<QPushButton>(d.id), &QPushButton::clicked, this, [this, id = d.id] { OnLoopDialog(id); });
 
     const bool result = CHmrPage::OnInitDialog();
-    for (const QString& name : Context().m_names.m_strFlexLoopName)
+    for (const QString& name : Context().m_names.ShownLoopNames())
         m_loopCombo->addItem(name);
     FillScheduleCombo();
     m_loopCombo->setCurrentIndex(0);
     ShowLoop(0);
-    m_name->setText(m_loopCombo->currentText());
+    m_name->setText(Context().m_names.m_strFlexLoopName[0]);
     Recount();
     EnableLoopControls();
     m_loops[0].changed = true;
@@ -185,7 +185,7 @@ void CHmrControlLoops::FillScheduleCombo()
 {
     const int index = m_schedule->currentIndex();
     m_schedule->clear();
-    for (const QString& name : Context().m_names.m_strSchedName)
+    for (const QString& name : Context().m_names.ShownScheduleNames())
         m_schedule->addItem(name);
     m_schedule->addItem(kUnconfiguredSchedule);
     m_schedule->setCurrentIndex(index);
@@ -326,7 +326,7 @@ void CHmrControlLoops::OnLoopSelected()
     if (loop >= 0 && loop < vn::kControlLoops) {
         ShowLoop(loop);
         m_loops[std::size_t(loop)].changed = true;
-        m_name->setText(m_loopCombo->currentText());
+        m_name->setText(Context().m_names.m_strFlexLoopName[std::size_t(loop)]);
     }
     Recount();
     EnableLoopControls();

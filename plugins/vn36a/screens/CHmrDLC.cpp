@@ -193,7 +193,7 @@ bool CHmrDLC::OnInitDialog()
     auto* overrideRow = new QGridLayout(host);
     overrideRow->setContentsMargins(0, 0, 0, 0);
     overrideRow->setVerticalSpacing(4);
-    overrideRow->addWidget(new QLabel(QStringLiteral("Overide If"), host), 0, 0);
+    overrideRow->addWidget(new QLabel(QStringLiteral("Override If"), host), 0, 0);
     m_point = Named(new CHmrLocalPointCombo(host), IDC_POINT);
     m_point->setMinimumContentsLength(20);
     overrideRow->addWidget(m_point, 0, 1, 1, 3);

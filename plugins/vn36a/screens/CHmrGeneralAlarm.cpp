@@ -73,9 +73,10 @@ CHmrGeneralAlarm::CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& i
 
     auto* buffer = new QGroupBox(this);
     auto* bufferRow = new QHBoxLayout(buffer);
-    bufferRow->addWidget(new QLabel(QStringLiteral("Buffer Full Percentage To initiate Dialout :"), buffer));
+    auto* percentLabel = new QLabel(QStringLiteral("Buffer Full Percentage To initiate Dialout :"), buffer);
+    bufferRow->addWidget(percentLabel);
     m_percent = Named(new QLineEdit(buffer), IDC_PERCENT);
-    m_percent->setReadOnly(true);
+    percentLabel->setBuddy(m_percent);
     m_percent->setMaximumWidth(60);
     m_percentSpin = Named(new pluginkit::CSpinButtonCtrl(buffer), IDC_PERCENT_SPIN);
     bufferRow->addWidget(m_percent);
@@ -89,9 +90,10 @@ CHmrGeneralAlarm::CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& i
     m_routing = Named(new pluginkit::CComboBox(priority), IDC_ROUTING);
     m_routing->addItems(RoutingTexts());
     grid->addWidget(m_routing, 0, 1, 1, 3);
-    grid->addWidget(Named(new QLabel(QStringLiteral("Alarm Priority"), priority), 1360), 1, 0);
+    auto* priorityLabel = Named(new QLabel(QStringLiteral("Alarm Priority"), priority), 1360);
+    grid->addWidget(priorityLabel, 1, 0);
     m_priority = Named(new QLineEdit(priority), IDC_PRIORITY);
-    m_priority->setReadOnly(true);
+    priorityLabel->setBuddy(m_priority);
     m_priority->setMaximumWidth(60);
     m_prioritySpin = Named(new pluginkit::CSpinButtonCtrl(priority), IDC_PRIORITY_SPIN);
     grid->addWidget(m_priority, 1, 1);
@@ -125,6 +127,8 @@ bool CHmrGeneralAlarm::OnInitDialog()
     m_percentSpin->SetAccel({{0, kPercentStep}});
     m_prioritySpin->SetBuddy(m_priority);
     m_prioritySpin->SetRange(0, kMaxAlarmPriority);
+    for (pluginkit::CSpinButtonCtrl* spin : {m_percentSpin, m_prioritySpin})
+        spin->TakeTyping();
     m_values = ReadGeneralAlarm(m_context, m_images);
     m_silence->Initialize(list::DigitalInputs, m_values.silence.remote ? 0 : m_values.silence.code, 255, -1, -1);
     m_output->Initialize(list::OnOffOutputs, m_values.output.remote ? 0 : m_values.output.code, 255, -1, -1);
@@ -199,6 +203,8 @@ void CHmrGeneralAlarm::OnPickOutput()
 
 void CHmrGeneralAlarm::OnOK()
 {
+    if (!m_percentSpin->HoldsNumberOrTell() || !m_prioritySpin->HoldsNumberOrTell())
+        return;
     pluginkit::CWaitCursor wait;
     PullControls();
     const ChosenPoints chosen{std::uint16_t(m_silence->GetSelectedPoint()), m_silence->currentText(),

@@ -36,7 +36,7 @@ CHmrSelectScheduleDlg::CHmrSelectScheduleDlg(const EntryNames& names, int curren
     layout->addWidget(new QLabel(windowTitle(), this));
     auto* list = pluginkit::Named(new QListWidget(this), IDC_LIST);
     if (kind == Schedule)
-        for (const QString& name : names.m_strSchedName)
+        for (const QString& name : names.ShownScheduleNames())
             list->addItem(name);
     else
         for (int k = 1; k <= 34; ++k)

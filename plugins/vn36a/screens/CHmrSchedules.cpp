@@ -79,7 +79,7 @@ bool CHmrSchedules::OnInitDialog()
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(2, 1);
 
-    for (const QString& scheduleName : Context().m_names.m_strSchedName)
+    for (const QString& scheduleName : Context().m_names.ShownScheduleNames())
         selector->addItem(scheduleName);
     const bool result = CHmrPage::OnInitDialog();
     Show(0);

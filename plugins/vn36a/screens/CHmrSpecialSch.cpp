@@ -106,11 +106,9 @@ void CHmrSpecialSch::EnterPage()
 
 void CHmrSpecialSch::LabelScheduleChecks()
 {
-    for (int k = 0; k < 8; ++k) {
-        const QString& name = Context().m_names.m_strSchedName[k];
-        Control<QCheckBox>(kScheduleChecks[k])->setText(name.isEmpty() ? QStringLiteral("Schedule %1").arg(k + 1)
-                                                                         : name);
-    }
+    const auto names = Context().m_names.ShownScheduleNames();
+    for (int k = 0; k < 8; ++k)
+        Control<QCheckBox>(kScheduleChecks[k])->setText(names[std::size_t(k)]);
 }
 
 void CHmrSpecialSch::ShowScheduleChecks(int i)

@@ -162,7 +162,7 @@ bool CHmrStartStopLoops::OnInitDialog()
     connect(rename, &QPushButton::clicked, this, [this] { OnChangeName(); });
 
     const bool result = CHmrPage::OnInitDialog();
-    for (const QString& n : Context().m_names.m_strSSLoopName)
+    for (const QString& n : Context().m_names.ShownStartStopLoopNames())
         loop->addItem(n);
     FillScheduleCombo();
     loop->setCurrentIndex(0);
@@ -178,7 +178,7 @@ void CHmrStartStopLoops::FillScheduleCombo()
     auto* schedule = Control<QComboBox>(IDC_SCHEDULE);
     const int index = schedule->currentIndex();
     schedule->clear();
-    for (const QString& name : Context().m_names.m_strSchedName)
+    for (const QString& name : Context().m_names.ShownScheduleNames())
         schedule->addItem(name);
     schedule->addItem(QStringLiteral("UNCONFIGURED"));
     schedule->setCurrentIndex(index);

@@ -100,7 +100,7 @@ void CTestCloops::Open()
 {
     pluginkit::CWaitCursor wait;
     m_loops = ReadTestedLoops(m_context);
-    for (const QString& name : m_context.m_names.m_strFlexLoopName)
+    for (const QString& name : m_context.m_names.ShownLoopNames())
         m_loopCombo->addItem(name);
     if (m_loopCombo->count() > 0) {
         m_loopCombo->setCurrentIndex(0);
@@ -215,7 +215,7 @@ void CTestSSLoops::Open()
     pluginkit::CWaitCursor wait;
     const auto modes = m_test.ReadModes();
     for (int i = 0; i < kLoops; ++i) {
-        m_groups[std::size_t(i)]->setTitle(QStringLiteral("Start Stop Loop: ") + m_context.m_names.m_strSSLoopName[std::size_t(i)]);
+        m_groups[std::size_t(i)]->setTitle(QStringLiteral("Start Stop Loop: ") + m_context.m_names.ShownStartStopLoopNames()[std::size_t(i)]);
         if (!modes[std::size_t(i)])
             continue;
         if (QAbstractButton* button = m_modes[std::size_t(i)]->button(*modes[std::size_t(i)]))

@@ -29,6 +29,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace vn36a {
 
 namespace {
@@ -121,27 +124,33 @@ void CHmrTrends::BuildControls()
     auto* settings = new QGridLayout(settingsBox);
     const auto numberEdit = [&](int id) {
         auto* edit = Named(new QLineEdit(settingsBox), id);
-        edit->setReadOnly(true);
         edit->setFixedWidth(70);
         return edit;
     };
+    // The numbers are typed or stepped.
     const auto spin = [&](int id, QLineEdit* buddy, int lower) {
         auto* control = Named(new pluginkit::CSpinButtonCtrl(settingsBox), id);
         control->SetBuddy(buddy);
         control->SetRange(lower, 32767);
+        control->TakeTyping();
         control->setFixedSize(20, buddy->sizeHint().height());
         return control;
     };
-    settings->addWidget(Named(new QLabel(QStringLiteral("Sample Rate"), settingsBox), IDC_RATE_LABEL), 0, 0);
+    auto* rateLabel = Named(new QLabel(QStringLiteral("Sample Rate"), settingsBox), IDC_RATE_LABEL);
+    settings->addWidget(rateLabel, 0, 0);
     m_rate = numberEdit(IDC_RATE);
+    // A message about a typed number names its field.
+    rateLabel->setBuddy(m_rate);
     settings->addWidget(m_rate, 0, 1);
     m_rateSpin = spin(IDC_RATE_SPIN, m_rate, 0);
     settings->addWidget(m_rateSpin, 0, 2);
     m_rateUnit = Named(new QComboBox(settingsBox), IDC_RATE_UNIT);
     m_rateUnit->addItems({kSecondsUnit, kMinutesUnit, kHoursUnit});
     settings->addWidget(m_rateUnit, 0, 3);
-    settings->addWidget(Named(new QLabel(QStringLiteral("Number Of Samples"), settingsBox), IDC_SAMPLES_LABEL), 1, 0);
+    auto* samplesLabel = Named(new QLabel(QStringLiteral("Number Of Samples"), settingsBox), IDC_SAMPLES_LABEL);
+    settings->addWidget(samplesLabel, 1, 0);
     m_samples = numberEdit(IDC_SAMPLES);
+    samplesLabel->setBuddy(m_samples);
     settings->addWidget(m_samples, 1, 1);
     m_samplesSpin = spin(IDC_SAMPLES_SPIN, m_samples, 1);
     settings->addWidget(m_samplesSpin, 1, 2);
@@ -417,6 +426,20 @@ int CHmrTrends::TypeOfRadios() const
     return trendtype::Unconfigured;
 }
 
+bool CHmrTrends::HoldsTypedNumbers()
+{
+    if (!m_rate->isHidden() && m_rate->isModified()) {
+        if (!m_rateSpin->HoldsNumberOrTell())
+            return false;
+        // The device keeps the interval in tens of seconds, 16 bits of them.
+        const int most = IntervalSeconds(1, m_rateUnit->currentText()).value_or(1);
+        const int highest = std::min(int(std::numeric_limits<std::uint16_t>::max()) * 10 / most, m_rateSpin->Upper());
+        if (!pluginkit::HoldWholeNumbers({m_rate}, m_rateSpin->Lower(), highest))
+            return false;
+    }
+    return m_samples->isHidden() || m_samplesSpin->HoldsNumberOrTell();
+}
+
 void CHmrTrends::ValidateSampleRate()
 {
     const int seconds = IntervalSeconds(m_rate->text().toInt(), m_rateUnit->currentText()).value_or(m_rate->text().toInt());
@@ -488,6 +511,11 @@ void CHmrTrends::OnEntrySelected()
         return;
     m_busy = true;
     const int leaving = m_shown;
+    if (!HoldsTypedNumbers()) {
+        m_names->ReselectEntry(leaving);
+        m_busy = false;
+        return;
+    }
     ValidateSampleRate();
     if (IsInvalidTypeOnView()) {
         platform::MessageBox(QStringLiteral("Trend type of the currently selected trend is invalid. Select a valid "
@@ -668,6 +696,11 @@ void CHmrTrends::LeavePage()
                                             "trend type"),
                              platform::MB_OK);
         m_names->ReselectEntry(m_shown);
+        SetModified(applyEnabled);
+        SetPageValid(false);
+        return;
+    }
+    if (!HoldsTypedNumbers()) {
         SetModified(applyEnabled);
         SetPageValid(false);
         return;

@@ -72,6 +72,9 @@ private:
     void ReadStartStopTimes();
     int TypeOfRadios() const;
     // A periodic interval below 10 s becomes 10 of the unit shown (with its warning).
+    // The typed interval and sample count lie in their ranges (the interval in what the device keeps
+    // for its unit); else the range's message and false.
+    bool HoldsTypedNumbers();
     void ValidateSampleRate();
     void OnTypeChosen(int type);
     void OnContinuous();

@@ -1,9 +1,12 @@
 #include "CVN36CContext.h"
 
+#include "CCommunication.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CIndexData.h"
+#include "MessageBox.h"
 #include "VN36C.h"
+#include "VN36CStrings.h"
 
 #include <stdexcept>
 
@@ -49,7 +52,34 @@ void CVN36CContext::ResetState()
     m_byDomainIndexBit = 0;
     m_bDataWritten = 0;
     m_bAssociationsMade = 0;
+    m_resetPoints.clear();
     m_tables.Clear();
+}
+
+namespace {
+
+// A box as tall as a screen: the rest is in the trace.
+constexpr int kResetPointsShown = 20;
+
+} // namespace
+
+void CVN36CContext::NoteResetPoint(const QString& text)
+{
+    m_resetPoints << text;
+    CCommunication::WriteCommTrace({m_CurrentController.Controller_Name, text});
+}
+
+void CVN36CContext::TellResetPoints()
+{
+    const QStringList points = TakeResetPoints();
+    if (points.isEmpty())
+        return;
+    QStringList shown = points.mid(0, kResetPointsShown);
+    if (points.size() > kResetPointsShown)
+        shown << LoadString(IDS_RESET_POINTS_MORE).arg(points.size() - kResetPointsShown);
+    platform::MessageBox(LoadString(IDS_RESET_POINTS)
+                             .arg(m_CurrentController.Controller_Name, shown.join(QLatin1Char('\n'))),
+                         platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 CVN36CContext& CVN36CContext::Current()
@@ -79,6 +109,15 @@ int CVN36CContext::IsPointNameInUse(const QString& name)
     if (IsLoopOrFunctionName(name))
         return 1;
     return name.startsWith(QStringLiteral("**")) || name.contains(QLatin1Char(':')) ? 1 : 0;
+}
+
+QString CVN36CContext::NameRefusal(const QString& name)
+{
+    if (name.contains(QLatin1Char(':')))
+        return LoadString(IDS_NAME_HOLDS_COLON).arg(name);
+    if (name.startsWith(QStringLiteral("**")))
+        return LoadString(IDS_NAME_STARTS_STARS).arg(name);
+    return IsPointNameInUse(name) ? LoadString(IDS_NAME_IN_USE) : QString();
 }
 
 int CVN36CContext::IsLoopOrFunctionName(const QString& name)

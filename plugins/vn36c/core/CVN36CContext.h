@@ -15,8 +15,10 @@
 #include "CVN36CSheetLink.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CCorvexGenericDatabase;
@@ -49,6 +51,9 @@ public:
     // composed names and "UNCONFIGURED" included), a loop or function has it, it begins with "**" or
     // holds a ':'. Exact and case-sensitive.
     int IsPointNameInUse(const QString& name);
+    // Why a point or loop may not take the name, as the user is told: it holds ':', it begins with
+    // "**", or it is in use (IDS_NAME_IN_USE); empty when it may.
+    QString NameRefusal(const QString& name);
     // The name of one of the 30 math functions, 8 start/stop loops, 10 control loops or 32 logic loops.
     int IsLoopOrFunctionName(const QString& name);
     // The name registered with the owner's output point: control loop n (kind 1), logic loop n (2),
@@ -63,6 +68,14 @@ public:
     // 1, and the configured outputs of the loop (none without a sheet).
     int GetLoopConfiguredOutputs(int loop, std::vector<TablePoint>& outputs);
     std::uint16_t GetLogicBlockOutputIndex(int blockType, int loop, int block);
+
+    // A point a read of the project set to unconfigured (its stored index names no point): the text
+    // goes to the trace at once and is kept for the one box that tells the load's points.
+    void NoteResetPoint(const QString& text);
+    // The points noted since the last take or box; the list empties.
+    QStringList TakeResetPoints() { return std::exchange(m_resetPoints, {}); }
+    // One box listing the points noted since the last; nothing when none. The list empties.
+    void TellResetPoints();
 
     CPointIndexTables& Tables() { return m_tables; }
     const CRoleNameTable& Roles() const { return m_roles; }
@@ -85,6 +98,7 @@ private:
     CPointIndexTables m_tables;
     CRoleNameTable m_roles;
     int m_bDataWritten = 0;
+    QStringList m_resetPoints;
 };
 
 } // namespace vn36c

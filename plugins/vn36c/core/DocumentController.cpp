@@ -159,6 +159,7 @@ void DocumentController(CVN36CContext& context, FILE* report)
     pages.InitRemoteTables();
     for (int index : ReadProgramOrder())
         pages.Read(index);
+    context.TellResetPoints();
     pages.RegisterIOPoints();
     pages.RegisterAllPoints();
     CVN36CConfigReport(report, context.m_CurrentController, pages.Sources()).WriteReport();

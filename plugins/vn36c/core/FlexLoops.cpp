@@ -228,8 +228,7 @@ void FlexLoops::ReadLoopNames(pluginkit::CImageSet& images)
 
 void FlexLoops::ShowInvalidIndex(int loop, const QString& element) const
 {
-    platform::MessageBox(LoadString(IDS_LOOP_INVALID_INDEX).arg(loop + 1).arg(element),
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
+    m_context.NoteResetPoint(LoadString(IDS_LOOP_INVALID_INDEX).arg(loop + 1).arg(element));
 }
 
 std::uint16_t FlexLoops::CheckedIndex(int loop, short tableId, int value, const QString& element) const
@@ -550,15 +549,65 @@ int FlexLoops::StageOutputToFile(std::uint16_t index) const
 
 int FlexLoops::WriteToDatabase(pluginkit::CImageSet& images)
 {
-    ApplyAllLoopOutputStates();
+    if (!ApplyAllLoopOutputStates())
+        return 0;
     WriteRecords(images);
     return 1;
 }
 
-void FlexLoops::ApplyAllLoopOutputStates()
+std::vector<FlexLoops::LostOutputs> FlexLoops::OutputsLostOnSave() const
 {
+    std::vector<LostOutputs> lost;
+    for (int loop = 0; loop < kFlexLoops; ++loop) {
+        const FlexLoopConfig& c = m_configs[std::size_t(loop)];
+        if (c.SensorIndex != 0)
+            continue;
+        QStringList outputs;
+        // The loop's own point (255) drives nothing of the controller's.
+        const auto add = [&](const QString& element, short tableId, std::uint16_t index) {
+            if (index != 0 && index != kOwnOutputIndex)
+                outputs << element + QStringLiteral(": ") + CIndexData(m_context, tableId).GetPointName(index);
+        };
+        for (int v = 0; v < kLoopOutputs; ++v)
+            add(LoopOutputElement(v), table::AnalogOutputs, c.AO_Index[std::size_t(v)]);
+        for (int d = 0; d < kLoopStages; ++d)
+            add(LoopStageElement(d), table::DigitalOutputs, c.DO_Index[std::size_t(d)]);
+        add(QStringLiteral("Auxiliary Out"), table::DigitalOutputs, c.AuxIndex);
+        if (!outputs.isEmpty())
+            lost.push_back({loop, outputs});
+    }
+    return lost;
+}
+
+bool FlexLoops::ConfirmOutputsLost(int* firstLoop)
+{
+    const std::vector<LostOutputs> lost = OutputsLostOnSave();
+    if (lost.empty())
+        return true;
+    QStringList loops;
+    for (const LostOutputs& l : lost)
+        loops << LoadString(IDS_LOOP_OUTPUTS_LOST_LOOP)
+                     .arg(m_names[std::size_t(l.loop)])
+                     .arg(l.loop + 1)
+                     .arg(l.outputs.join(QStringLiteral(", ")));
+    if (platform::MessageBox(LoadString(IDS_LOOP_OUTPUTS_LOST).arg(loops.join(QLatin1Char('\n'))),
+                             platform::MB_YESNO | platform::MB_ICONWARNING) == platform::IDYES) {
+        m_bOutputLossConfirmed = true;
+        return true;
+    }
+    if (firstLoop)
+        *firstLoop = lost.front().loop;
+    return false;
+}
+
+bool FlexLoops::ApplyAllLoopOutputStates()
+{
+    if (!m_bOutputLossConfirmed && !ConfirmOutputsLost())
+        return false;
+    m_bOutputLossConfirmed = false;
     for (int loop = 0; loop < kFlexLoops; ++loop)
         LoopOutputs(m_context, m_configs, m_params, loop).ApplyOutputState();
+    return true;
 }
 
 void FlexLoops::WriteRecords(pluginkit::CImageSet& images)

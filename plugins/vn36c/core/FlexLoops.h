@@ -21,6 +21,7 @@
 #include "NameTables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -202,6 +203,8 @@ public:
     std::array<LoopInputUnitTexts, kFlexLoops> m_recoveryUnits;
     bool m_bParametersChanged = false;
     bool m_bNamesChanged = false;
+    // The user took the loss of the outputs of loops without main sensor for the next write.
+    bool m_bOutputLossConfirmed = false;
     std::array<int, kFlexLoops> m_setpointsChanged{};
 
     // --- The project ---
@@ -214,10 +217,25 @@ public:
     void ReadLoopSetpoints(pluginkit::CImageSet& images);
     void LoadInputUnitTexts(LoopInput input);
 
-    // Every loop's output-state check, then WriteRecords; always 1. The sheet's steps between the two
-    // (general-poll points, remote outputs) are the page's.
+    // Every loop's output-state check, then WriteRecords: 1. A loop without main sensor counts as
+    // unconfigured and gives up its outputs there, so a save that would give any up asks first
+    // (ConfirmOutputsLost, unless asked already): 0 when the user went back, nothing changed. The
+    // sheet's steps between the two (general-poll points, remote outputs) are the page's.
     int WriteToDatabase(pluginkit::CImageSet& images);
-    void ApplyAllLoopOutputStates();
+    // Asks as above, then runs every loop's output-state check; false (nothing changed) when the user
+    // went back.
+    bool ApplyAllLoopOutputStates();
+    // What the output-state check would take of each loop without main sensor: the outputs, stages and
+    // auxiliary output it drives ("Seq1 Output: AO_2"); loops that lose nothing are left out.
+    struct LostOutputs {
+        int loop = 0;
+        QStringList outputs;
+    };
+    std::vector<LostOutputs> OutputsLostOnSave() const;
+    // Names each such loop and what it would lose and asks whether to save; true when nothing would be
+    // lost or the user said Yes (the next write asks no more), false when the user went back: the
+    // loop of firstLoop (when given) is the first named.
+    bool ConfirmOutputsLost(int* firstLoop = nullptr);
     // Setpoints of the loops flagged, names and parameters when changed, the configuration always;
     // the images are stored by the caller.
     void WriteRecords(pluginkit::CImageSet& images);

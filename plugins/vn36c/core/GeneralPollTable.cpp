@@ -279,6 +279,7 @@ int CGeneralPollTable::WriteToDatabase()
     pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(*db, self);
     if (!poll.Loaded())
         return 0;
+    poll.SetDomainBit(m_context.m_byDomainIndexBit);
     for (int s = 0; s < kSlots; ++s) {
         NetworkVariableDetails nv;
         NVFieldDetails field;

@@ -100,26 +100,27 @@ QString DefaultNativeName(int unit)
     return NameOfCode(native);
 }
 
-void Tell(const QString& text)
+// A point the read or the write set to unconfigured: told once for the whole load.
+void Tell(CVN36CContext& context, const QString& text)
 {
-    platform::MessageBox(text, platform::MB_OK | platform::MB_ICONINFORMATION);
+    context.NoteResetPoint(text);
 }
 
 // "Logic Loop3  ACDO2 Analog Input1 has an invalid index...": loop from 0.
-void BlockInputInvalid(int loop, const QString& block, int k, int what, int input)
+void BlockInputInvalid(CVN36CContext& context, int loop, const QString& block, int k, int what, int input)
 {
-    Tell(QString::asprintf(qPrintable(LoadString(IDS_LOGIC_BLOCK_INVALID)), loop + 1, qPrintable(block), k,
-                           qPrintable(LoadString(what)), input));
+    Tell(context, QString::asprintf(qPrintable(LoadString(IDS_LOGIC_BLOCK_INVALID)), loop + 1, qPrintable(block), k,
+                                    qPrintable(LoadString(what)), input));
 }
-void InputInvalid(int loop, const QString& block, int what, int input)
+void InputInvalid(CVN36CContext& context, int loop, const QString& block, int what, int input)
 {
-    Tell(QString::asprintf(qPrintable(LoadString(IDS_LOGIC_INPUT_INVALID)), loop + 1, qPrintable(block),
-                           qPrintable(LoadString(what)), input));
+    Tell(context, QString::asprintf(qPrintable(LoadString(IDS_LOGIC_INPUT_INVALID)), loop + 1, qPrintable(block),
+                                    qPrintable(LoadString(what)), input));
 }
-void PointInvalid(int loop, const QString& block, int what)
+void PointInvalid(CVN36CContext& context, int loop, const QString& block, int what)
 {
-    Tell(QString::asprintf(qPrintable(LoadString(IDS_LOGIC_POINT_INVALID)), loop + 1, qPrintable(block),
-                           qPrintable(LoadString(what))));
+    Tell(context, QString::asprintf(qPrintable(LoadString(IDS_LOGIC_POINT_INVALID)), loop + 1, qPrintable(block),
+                                    qPrintable(LoadString(what))));
 }
 
 } // namespace
@@ -221,7 +222,7 @@ int LogicLoops::ReadLoopParameters(pluginkit::CImageSet& images)
         const std::optional<std::uint8_t> output = MapRemoteIoOutput(image.Byte(QStringLiteral("OR_DO")), false, true);
         gate.output = output.value_or(0);
         if (!output)
-            PointInvalid(i, kOr, IDS_LOGIC_DIGITAL_OUTPUT);
+            PointInvalid(m_context, i, kOr, IDS_LOGIC_DIGITAL_OUTPUT);
         gate.onDelay = image.Word(BlockField(kOr, 0, "_On_Delay_Time"));
         gate.offDelay = image.Word(BlockField(kOr, 0, "_Off_Delay_Time"));
         CheckOrIndexes(i);
@@ -247,7 +248,7 @@ std::uint16_t LogicLoops::DcaoFromDevice(int loop, std::uint8_t value)
         return std::uint16_t(value + kRemoteAnalogShift);
     const std::optional<std::uint8_t> mapped = MapRemoteIoOutput(value, false, false);
     if (!mapped)
-        PointInvalid(loop, kDcao, IDS_LOGIC_ANALOG_OUTPUT);
+        PointInvalid(m_context, loop, kDcao, IDS_LOGIC_ANALOG_OUTPUT);
     return mapped.value_or(0);
 }
 
@@ -258,7 +259,7 @@ std::uint8_t LogicLoops::DcaoToDevice(int loop)
     if (output != 0 && outputs.IsRemoteCategory(outputs.GetCategoryOfIndex(output))) {
         if (const std::optional<std::uint8_t> mapped = MapRemoteIoOutput(output, true, false))
             return *mapped;
-        PointInvalid(loop, kDcao, IDS_LOGIC_ANALOG_OUTPUT);
+        PointInvalid(m_context, loop, kDcao, IDS_LOGIC_ANALOG_OUTPUT);
         outputs.RemoveReference(&output);
         output = 0;
         return 0;
@@ -303,7 +304,7 @@ int LogicLoops::WriteLoopParameters(pluginkit::CImageSet& images)
         std::optional<std::uint8_t> output = MapRemoteIoOutput(gate.output, true, true);
         if (!output) {
             // An output that cannot be placed on the device is not stored as another one.
-            PointInvalid(i, kOr, IDS_LOGIC_DIGITAL_OUTPUT);
+            PointInvalid(m_context, i, kOr, IDS_LOGIC_DIGITAL_OUTPUT);
             CIndexData(m_context, table::DigitalOutputs).RemoveReference(&gate.output);
             gate.output = 0;
             output = 0;
@@ -332,7 +333,7 @@ int LogicLoops::CheckAcdoIndexes(int loop)
         AcdoBlock& block = m_loops[std::size_t(loop)].acdo[std::size_t(k)];
         for (int j = 0; j < 2; ++j)
             if (!analog.IsValidIndex(block.inputs[std::size_t(j)])) {
-                BlockInputInvalid(loop, kAcdo, k + 1, IDS_LOGIC_ANALOG_INPUT, j + 1);
+                BlockInputInvalid(m_context, loop, kAcdo, k + 1, IDS_LOGIC_ANALOG_INPUT, j + 1);
                 block.inputs[std::size_t(j)] = 0;
             }
         const int op = std::int8_t(block.op);
@@ -349,7 +350,7 @@ int LogicLoops::CheckAndIndexes(int loop)
         AndBlock& block = m_loops[std::size_t(loop)].gates[std::size_t(k)];
         for (int j = 0; j < kAndInputs; ++j)
             if (!digital.IsValidIndex(block.inputs[std::size_t(j)])) {
-                BlockInputInvalid(loop, kAnd, k + 1, IDS_LOGIC_DIGITAL_INPUT, j + 1);
+                BlockInputInvalid(m_context, loop, kAnd, k + 1, IDS_LOGIC_DIGITAL_INPUT, j + 1);
                 block.inputs[std::size_t(j)] = 0;
             }
     }
@@ -362,11 +363,11 @@ int LogicLoops::CheckOrIndexes(int loop)
     const CIndexData digital(m_context, table::DigitalPoints);
     for (int j = 0; j < kOrInputs; ++j)
         if (!digital.IsValidIndex(gate.inputs[std::size_t(j)])) {
-            InputInvalid(loop, kOr, IDS_LOGIC_DIGITAL_INPUT, j + 1);
+            InputInvalid(m_context, loop, kOr, IDS_LOGIC_DIGITAL_INPUT, j + 1);
             gate.inputs[std::size_t(j)] = 0;
         }
     if (!CIndexData(m_context, table::DigitalOutputs).IsValidIndex(gate.output)) {
-        PointInvalid(loop, kOr, IDS_LOGIC_DIGITAL_OUTPUT);
+        PointInvalid(m_context, loop, kOr, IDS_LOGIC_DIGITAL_OUTPUT);
         gate.output = 0;
     }
     return 1;
@@ -376,17 +377,17 @@ int LogicLoops::CheckDcaoIndexes(int loop)
 {
     DcaoBlock& dcao = m_loops[std::size_t(loop)].dcao;
     if (!CIndexData(m_context, table::DigitalPoints).IsValidIndex(dcao.digitalInput)) {
-        PointInvalid(loop, kDcao, IDS_LOGIC_DIGITAL_INPUT);
+        PointInvalid(m_context, loop, kDcao, IDS_LOGIC_DIGITAL_INPUT);
         dcao.digitalInput = 0;
     }
     if (!CIndexData(m_context, table::AnalogOutputs).IsValidIndex(dcao.output)) {
-        PointInvalid(loop, kDcao, IDS_LOGIC_ANALOG_OUTPUT);
+        PointInvalid(m_context, loop, kDcao, IDS_LOGIC_ANALOG_OUTPUT);
         dcao.output = 0;
     }
     const CIndexData analog(m_context, table::AnalogPoints);
     for (int j = 0; j < 2; ++j)
         if (!analog.IsValidIndex(dcao.analogInputs[std::size_t(j)])) {
-            InputInvalid(loop, kDcao, IDS_LOGIC_ANALOG_INPUT, j + 1);
+            InputInvalid(m_context, loop, kDcao, IDS_LOGIC_ANALOG_INPUT, j + 1);
             dcao.analogInputs[std::size_t(j)] = 0;
         }
     return 1;

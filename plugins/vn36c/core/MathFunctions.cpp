@@ -29,7 +29,11 @@ namespace {
 
 const QString kConfig = QStringLiteral("Math_Configuration");
 const QString kNetworkOperators = QStringLiteral("nciNvMathOp");
+// The device keeps the functions' records in two NVs of fifteen each (13 bytes a function): the
+// attribute entries name the NV and the record's offset in it.
 constexpr int kFirstAttributeNV = 32841;
+constexpr int kFunctionsPerNV = 15;
+constexpr int kFunctionRecordBytes = 13;
 constexpr int kFirstAttributeId = 502;
 constexpr int kMathBindingExplicit = -300;
 constexpr unsigned char kServiceType = 2;
@@ -600,11 +604,11 @@ int MathFunctions::WriteUserAttributeNames(int& entry, nametables::UserAttribute
         const MathFunction& function = m_functions[std::size_t(f)];
         if (function.op != mathop::Unconfigured) {
             NVFieldDetails field;
-            field.Byte_Offset = 13 * f;
+            field.Byte_Offset = kFunctionRecordBytes * (f % kFunctionsPerNV);
             field.Engg_Units = function.nativeUnit;
             field.AttributeID = kFirstAttributeId + f;
             SetUserAttributeEntryFromDetails(m_context, entry, function.name, table,
-                                             f < 15 ? kFirstAttributeNV : kFirstAttributeNV + 1, field);
+                                             kFirstAttributeNV + f / kFunctionsPerNV, field);
         } else {
             ClearUserAttributeEntry(entry, table, 1);
         }

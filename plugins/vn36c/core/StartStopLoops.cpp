@@ -59,9 +59,10 @@ int CommandOf(int select)
     return low == 0 ? 8 : low;
 }
 
-void Warn(const char* format, int loop)
+// A point the read set to unconfigured: told once for the whole load.
+void Warn(CVN36CContext& context, const char* format, int loop)
 {
-    platform::MessageBox(QString::asprintf(format, loop + 1), platform::MB_OK | platform::MB_ICONWARNING);
+    context.NoteResetPoint(QString::asprintf(format, loop + 1));
 }
 
 } // namespace
@@ -134,15 +135,15 @@ void StartStopLoops::CheckIndexes(int i)
     const CIndexData outputs(m_context, table::DigitalOutputs);
     if (!digital.IsValidIndex(loop.bypassInput)) {
         loop.bypassInput = 0;
-        Warn("The StartStop Loop%d Bypass has become unconfigured", i);
+        Warn(m_context, "The StartStop Loop%d Bypass has become unconfigured", i);
     }
     if (!digital.IsValidIndex(loop.disableInput)) {
         loop.disableInput = 0;
-        Warn("The StartStop Loop%d Disable Loop has become unconfigured", i);
+        Warn(m_context, "The StartStop Loop%d Disable Loop has become unconfigured", i);
     }
     if (!outputs.IsValidIndex(loop.output)) {
         loop.output = 0;
-        Warn("The StartStop Loop%d Output has become unconfigured", i);
+        Warn(m_context, "The StartStop Loop%d Output has become unconfigured", i);
     }
 }
 

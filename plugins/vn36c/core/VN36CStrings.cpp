@@ -7,6 +7,10 @@ const platform::StringTable& strings()
     static const platform::StringTable table{
         {IDS_UNCONFIGURED, "UNCONFIGURED"},
         {IDS_NAME_IN_USE, "Error: Entered name already exists in another page"},
+        {IDS_NAME_HOLDS_COLON, "The name \"%1\" holds \":\", which parts a controller's name from its points' "
+                               "names in every list: a name cannot hold it."},
+        {IDS_NAME_STARTS_STARS, "The name \"%1\" begins with \"**\", as the lists' own items do: a name cannot."},
+        {IDS_NAME_TAKES, "characters other than \":\""},
         {IDS_DO_PREFIX, "DO_"},
         {IDS_NEW_ANALOG_INPUT, "**New Analog Input**"},
         {IDS_NEW_DIGITAL_INPUT, "**New Digital Input**"},
@@ -56,6 +60,13 @@ const platform::StringTable& strings()
         {IDS_GENERAL_POLL_POINTS_LOST,
          "These general poll points name a controller or a value the network no longer has and are now free:\n%1"},
         {IDS_LOOP_INVALID_INDEX, "Flex Loop%1  %2 has an invalid index.This point is now set to Unconfigured"},
+        {IDS_RESET_POINTS,
+         "These points of %1 in the project name no point of the controller and are now set to Unconfigured:\n%2"},
+        {IDS_RESET_POINTS_MORE, "... and %1 more, each named in the trace file LumetraTraceDump.txt."},
+        {IDS_LOOP_OUTPUTS_LOST,
+         "These control loops have no main sensor: saving unconfigures them and gives up what their outputs drive.\n"
+         "%1\n\nSave anyway? No goes back to the Control Loops page, to choose a main sensor."},
+        {IDS_LOOP_OUTPUTS_LOST_LOOP, "%1 (loop %2): %3"},
         {IDS_LOOP_UNCONFIGURE,
          "This action will Unconfigure the Control Loop and restore all default settings.Do you wish to proceed?"},
         {IDS_LOOP_UNCONFIGURE_TITLE, "Unconfigure Control Loop"},

@@ -9,6 +9,9 @@ namespace vn36c {
 enum StringId {
     IDS_UNCONFIGURED = 101,
     IDS_NAME_IN_USE = 102,
+    IDS_NAME_HOLDS_COLON = 103,
+    IDS_NAME_STARTS_STARS = 104,
+    IDS_NAME_TAKES = 105,
     IDS_DO_PREFIX = 137,
     // The special items of the point lists.
     IDS_NEW_ANALOG_INPUT = 182,
@@ -57,9 +60,14 @@ enum StringId {
     IDS_GENERAL_POLL_POINTS_LOST = 350,
     // Control loops.
     IDS_LOOP_INVALID_INDEX = 360,
+    // The points a read of the project set to unconfigured, told once.
+    IDS_RESET_POINTS = 370,
+    IDS_RESET_POINTS_MORE = 371,
     IDS_LOOP_UNCONFIGURE = 361,
     IDS_LOOP_UNCONFIGURE_TITLE = 362,
     IDS_LOOP_DIALOG_NOT_BUILT = 363,
+    IDS_LOOP_OUTPUTS_LOST = 365,
+    IDS_LOOP_OUTPUTS_LOST_LOOP = 366,
     IDS_HELP_CONFIGURED_SETPOINTS = 364,
     // Logic loops.
     IDS_LOGIC_BLOCK_INVALID = 57482,

@@ -3,6 +3,7 @@
 // UDP through lonsim: analog input 1 "Supply" (Deg C) reads 21.5 with a device offset of 0.3, input 2
 // "Loose" has no unit. A VN36C that falls silent leaves the offset in the project only.
 #include "CDeviceAccess.h"
+#include "ModalRun.h"
 #include "CatalogueFields.h"
 #include "ModalDriver.h"
 #include "NameTables.h"
@@ -107,6 +108,8 @@ protected:
     {
         ASSERT_TRUE(Calibrate([&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Sensor Calibration Screen for VN36C_1");
+            d.adjustSize();
+            EXPECT_GE(d.width(), pluginkit::TitleBarWidth(d)) << "the window shows its whole title";
             auto* list = d.findChild<QComboBox*>("207");
             ASSERT_NE(list, nullptr);
             ASSERT_EQ(list->count(), 2);

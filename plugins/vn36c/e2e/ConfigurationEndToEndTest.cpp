@@ -5,11 +5,14 @@
 // the project joins them, names and the attribute table's header in them, and an upload brings every
 // image back as it was.
 #include "CDeviceAccess.h"
+#include "IProgressObserver.h"
 #include "ModuleSheet.h"
 #include "NameTables.h"
 #include "PlantEndToEnd.h"
 #include "PollingClock.h"
 #include "QueryRows.h"
+
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -110,6 +113,54 @@ TEST_F(InProcess, TheDeviceHoldsWhatTheSheetStoredAndAnUploadBringsItBack)
     ExpectDeviceHoldsTheProject(VN36C());
     ExpectTheDeviceHoldsBothFiles(Bytes(device.files[1]));
     ExpectUploadBringsItBack();
+}
+
+// The device stops answering as the first file variable goes (after the run renewed its lock, or
+// before): the steps say it does not answer while the attempts go on, and the failure names the
+// controller and why.
+TEST_F(InProcess, ADeviceThatStopsAnsweringMidDownloadIsNamedWhileWaitedForAndWhenItFails)
+{
+    Configure();
+    struct Steps : IProgressObserver {
+        std::function<void(const QString&)> seen;
+        void StepText(const QString& text) override { seen(text); }
+    } steps;
+    Workspace().AddObserver(&steps);
+    const struct {
+        int answered; // requests the device still answers once the first file variable is shown
+        bool retried;
+        bool waited; // silent halfway through the file transfer: the attempt waits long
+    } cases[] = {{1, true, false}, {0, false, false}, {6, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answered);
+        lonsim::Device& device = *Devices().device(kName);
+        device.faults = {};
+        if (auto* inUse = device.nvByName("nviInUse"))
+            inUse->value = {0, 0};
+        QStringList shown;
+        steps.seen = [&](const QString& text) {
+            shown << text;
+            if (text.startsWith("Sending FV ") && device.faults.silentFrom == 0)
+                device.faults.silentFrom = int(device.log.size()) + 1 + c.answered;
+        };
+        EXPECT_NE(Commission(), 1);
+        const QString first = shown.filter(QRegularExpression("^Sending FV ")).value(0);
+        ASSERT_FALSE(first.isEmpty()) << shown.join('\n').toStdString();
+        for (int attempt : {2, 3})
+            EXPECT_EQ(shown.contains(first + QStringLiteral(": VN36C_1 does not answer, trying again (%1 of 3)").arg(attempt)),
+                      c.retried)
+                << shown.join('\n').toStdString();
+        // While an attempt waits, the step says the device does not answer.
+        if (c.waited) {
+            EXPECT_TRUE(shown.contains(first + ": VN36C_1 does not answer, waiting (attempt 1 of 3)"))
+                << shown.join('\n').toStdString();
+        }
+        EXPECT_EQ(messages().texts(), QStringList("Unable to write " + first.mid(QStringLiteral("Sending FV ").size()) +
+                                                  ": VN36C_1 does not answer (the controller or the network "
+                                                  "interface stopped answering)"));
+        EXPECT_NE(VN36C().Config_State, 2);
+    }
+    Workspace().RemoveObserver(&steps);
 }
 
 TEST_F(OverUdp, TheDeviceHoldsWhatTheSheetStoredAndAnUploadBringsItBack)

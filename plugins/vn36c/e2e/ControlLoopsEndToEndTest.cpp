@@ -10,6 +10,7 @@
 #include "CDeviceAccess.h"
 #include "PlantEndToEnd.h"
 #include "PollingClock.h"
+#include "PropertyPage.h"
 #include "PropertySheet.h"
 
 #include <QComboBox>
@@ -32,6 +33,15 @@ QByteArray Bytes(const lonproto::Bytes& bytes)
 
 class ControlLoopsEndToEnd : public PlantEndToEnd {
 protected:
+    // The sheet on the control-loops page, loop n (from 0) picked in its list as the user picks it.
+    static QComboBox* ShowLoop(pluginkit::PropertySheet& sheet, int loop)
+    {
+        sheet.SetActivePage(7);
+        auto* loops = sheet.findChild<QComboBox*>("1016");
+        loops->setCurrentIndex(loop);
+        emit loops->activated(loop);
+        return loops;
+    }
     // Loop 3's throttling range, occupied setpoint, alarm delay and a sequence's end typed into the
     // element dialogs of the page (Gains, Setpoints, Setpoint Alarm, Sequencers), its bypass input
     // taken away (Inputs), each dialog ended with OK, then the sheet's OK.
@@ -61,10 +71,7 @@ protected:
                     shown.findChild<QPushButton*>("1")->click();
                     return shown.result();
                 }
-                sheet->SetActivePage(7);
-                auto* loops = shown.findChild<QComboBox*>("1016");
-                loops->setCurrentIndex(2);
-                emit loops->activated(2);
+                ShowLoop(*sheet, 2);
                 for (const auto& [button, edit] : typed)
                     QMetaObject::invokeMethod(shown.findChild<QWidget*>(button), "Click");
                 sheet->Button(pluginkit::IDOK_BUTTON)->click();
@@ -152,10 +159,7 @@ protected:
                 auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&dialog);
                 if (!sheet)
                     return dialog.result();
-                sheet->SetActivePage(7);
-                auto* loops = dialog.findChild<QComboBox*>("1016");
-                loops->setCurrentIndex(2);
-                emit loops->activated(2);
+                ShowLoop(*sheet, 2);
                 QMetaObject::invokeMethod(dialog.findChild<QWidget*>("1024"), "Click");
                 sheet->Button(pluginkit::IDOK_BUTTON)->click();
                 return sheet->result();
@@ -175,6 +179,63 @@ protected:
         ASSERT_EQ(parameters.Byte("MinISOnTime1_3"), 1);
         ASSERT_EQ(parameters.Byte("LeadLag1_3"), 1);
         ASSERT_EQ(parameters.Byte("MinOnTime2_3"), 5) << "the sequencer's times stay";
+    }
+    // Loop 3 as an earlier save left it, its main sensor then lost outside the sheet (a restore, a
+    // replication): the sheet's OK names what the save would give up. With goBack the engineer answers
+    // No, is shown loop 3, chooses its main sensor again in the Inputs dialog and saves with OK, and
+    // the outputs stay; else Yes saves the loop unconfigured, its outputs given up.
+    void SaveALoopThatLostItsMainSensor(bool goBack)
+    {
+        EditStored(VN36C(), pluginkit::ImageKind::FV, kConfig,
+                   [](pluginkit::CConfigImage& image) { image.SetWord("SensorIndex", 0); });
+        QStringList asked;
+        int inputs = 0;
+        const int changed = ShowConfigurationThroughModule(
+            "VN36CController", plugintest::HostEntry(VN36C()), [&](QDialog& dialog) {
+                if (dialog.objectName() == "139") {
+                    ++inputs;
+                    auto* sensor = dialog.findChild<QComboBox*>("1045");
+                    const int at = sensor ? sensor->findText("Analog_Input_1") : -1;
+                    EXPECT_GE(at, 0);
+                    if (at >= 0) {
+                        sensor->setCurrentIndex(at);
+                        emit sensor->activated(at);
+                    }
+                    dialog.findChild<QPushButton*>("1")->click();
+                    return dialog.result();
+                }
+                auto* sheet = dynamic_cast<pluginkit::PropertySheet*>(&dialog);
+                if (!sheet)
+                    return dialog.result();
+                QComboBox* loops = ShowLoop(*sheet, 2);
+                ShowLoop(*sheet, 0);
+                sheet->GetActivePage()->SetModified(true);
+                messages().clear();
+                messages().answer(goBack ? platform::IDNO : platform::IDYES);
+                sheet->Button(pluginkit::IDOK_BUTTON)->click();
+                asked = messages().texts();
+                if (goBack) {
+                    EXPECT_FALSE(sheet->HasEnded());
+                    EXPECT_EQ(loops->currentIndex(), 2) << "back on the loop";
+                    QMetaObject::invokeMethod(dialog.findChild<QWidget*>("1017"), "Click");
+                    messages().clear();
+                    sheet->Button(pluginkit::IDOK_BUTTON)->click();
+                    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+                }
+                return sheet->result();
+            });
+        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.front().contains("BOILER LOOP (loop 3): Loop EPID Output: Analog_Output_2, Seq1 "
+                                           "Output_Stage1: Digital_Output_3, Seq1 Output_Stage2: Digital_Output_4, "
+                                           "Auxiliary Out: Digital_Output_7"))
+            << asked.front().toStdString();
+        ASSERT_EQ(inputs, goBack ? 1 : 0);
+        const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), kConfig);
+        ASSERT_EQ(config.Word("SensorIndex"), goBack ? 1 : 0);
+        ASSERT_EQ(config.Byte("AO_Index1"), goBack ? 2 : 0);
+        ASSERT_EQ(config.Byte("DO_Index6"), goBack ? 4 : 0);
+        ASSERT_EQ(config.Byte("AuxIndex"), goBack ? 7 : 0);
     }
     // A configuration NV as long as the catalogue has it (an upload stores the 32 bytes it fetched).
     QByteArray ProjectNV(const QString& nv) { return pluginkit::CConfigImage::NV(VN36C(), nv).Bytes(); }
@@ -264,6 +325,16 @@ TEST_F(ControlLoopsInProcess, OutputsSetInTheirDialogsWaitForTheNextRunWhenTheDe
     ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
 }
 
+TEST_F(ControlLoopsInProcess, ALoopSavedWithoutMainSensorReachesTheDeviceUnconfigured)
+{
+    ConfigureControlLoop();
+    SaveALoopThatLostItsMainSensor(false);
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    lonsim::Device& device = *Devices().device(kName);
+    ExpectTheDeviceHoldsTheLoop([&] { return Bytes(device.nvByName(kSetpoints.toStdString())->value); });
+    ExpectUploadBringsThemBack();
+}
+
 TEST_F(ControlLoopsInProcess, ADeviceThatGoesSilentMidRunLeavesTheLoopForTheNextRun)
 {
     SilentMidRunThenAgain([&] { ConfigureControlLoop(); });
@@ -283,6 +354,17 @@ TEST_F(ControlLoopsOverUdp, TheDeviceHoldsTheLoopAndAnUploadBringsItBack)
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     pluginkit::CDeviceAccess device(VN36C());
     // "nciFlexSetPt_2": loop 3's set points at 170 + 2.
+    ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
+    ExpectUploadBringsThemBack();
+}
+
+TEST_F(ControlLoopsOverUdp, ALoopGivenItsMainSensorBackAfterTheQuestionKeepsItsOutputsOnTheDevice)
+{
+    ConfigureAnalogInputs(); // input 1, which the Inputs dialog offers as main sensor
+    ConfigureControlLoop();
+    SaveALoopThatLostItsMainSensor(true);
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    pluginkit::CDeviceAccess device(VN36C());
     ExpectTheDeviceHoldsTheLoop([&] { return device.FetchNV(172).value_or(QByteArray()); });
     ExpectUploadBringsThemBack();
 }

@@ -130,6 +130,75 @@ protected:
         EXPECT_EQ(NV(kOperators).left(operators.size()), operators);
     }
 
+    // All thirty functions in use, each its own operator and inputs as an earlier save left them, then
+    // saved through the shipped module's sheet (which writes the functions' attribute entries).
+    void ConfigureAllThirty()
+    {
+        EditStored(VN36C(), pluginkit::ImageKind::FV, kConfig, [](pluginkit::CConfigImage& image) {
+            for (int n = 1; n <= 30; ++n) {
+                ASSERT_TRUE(image.SetByte(QStringLiteral("Math_Operation_%1").arg(n), std::uint8_t(1 + n % 3)));
+                ASSERT_TRUE(image.SetWord(QStringLiteral("AI_Index1_%1").arg(n), std::uint16_t(1 + n % 8)));
+                ASSERT_TRUE(image.SetWord(QStringLiteral("AI_Index2_%1").arg(n), std::uint16_t(1 + (n + 3) % 8)));
+            }
+        });
+        const int changed = ShowConfigurationThroughModule(
+            "VN36CController", plugintest::HostEntry(VN36C()), [](QDialog& shown) {
+                auto& sheet = dynamic_cast<pluginkit::PropertySheet&>(shown);
+                EXPECT_TRUE(sheet.SetActivePage(5));
+                sheet.GetActivePage()->SetModified(true);
+                sheet.Button(pluginkit::IDOK_BUTTON)->click();
+                return sheet.result();
+            });
+        ASSERT_EQ(changed, 1) << messages().texts().join('\n').toStdString();
+    }
+    // Functions 16 and 30 where the attribute table the device holds says they are: the NV (15 of
+    // 13 bytes each, from 32841) and the byte in it, within one byte; the bytes there are the
+    // function's operator and inputs as the sheet stored them.
+    void ExpectTheDeviceKeepsEachFunctionWhereItsEntrySays()
+    {
+        pluginkit::CDeviceAccess device(VN36C());
+        const auto read = [&device](const QString& fv) {
+            const pluginkit::CDeviceAccess::FileVariableRead r = device.ReadFileVariableReleasingInUse(fv);
+            EXPECT_EQ(r.outcome, pluginkit::CDeviceAccess::FileVariableRead::Read) << fv.toStdString();
+            return r.bytes;
+        };
+        const QByteArray functions = read(kConfig);
+        EXPECT_EQ(functions, Project(kConfig));
+        const pluginkit::CConfigImage table = pluginkit::CConfigImage::FromBytes(
+            ctype::VN36C, pluginkit::ImageKind::FV, QStringLiteral("User_Attribute_Name_Table"),
+            read(QStringLiteral("User_Attribute_Name_Table")));
+        const pluginkit::CConfigImage stored = pluginkit::CConfigImage::FV(VN36C(), kConfig);
+        const struct {
+            int function;
+            int nv;
+            int offset;
+        } places[] = {{16, 32842, 0}, {30, 32842, 182}};
+        for (const auto& p : places) {
+            SCOPED_TRACE(p.function);
+            const int entry = 60 + p.function;
+            EXPECT_EQ(table.Word(QStringLiteral("Nvindex_%1").arg(entry)), p.nv);
+            EXPECT_EQ(table.Byte(QStringLiteral("ByteOffset_%1").arg(entry)), p.offset);
+            const int at = (p.nv - 32841) * 15 * 13 + p.offset;
+            const QByteArray record = functions.mid(at, 13);
+            ASSERT_EQ(record.size(), 13);
+            EXPECT_EQ(std::uint8_t(record[0]), stored.Byte(QStringLiteral("Math_Operation_%1").arg(p.function)));
+            EXPECT_EQ(std::uint8_t(record[0]), 1 + p.function % 3);
+            EXPECT_EQ((std::uint8_t(record[1]) << 8) | std::uint8_t(record[2]), 1 + p.function % 8);
+            EXPECT_EQ((std::uint8_t(record[3]) << 8) | std::uint8_t(record[4]), 1 + (p.function + 3) % 8);
+        }
+    }
+    void ExpectUploadBringsTheFunctionsAndTheirEntriesBack()
+    {
+        const QString attributes = QStringLiteral("User_Attribute_Name_Table");
+        const QString config = FV(kConfig), table = FV(attributes);
+        ASSERT_TRUE(StoreFV(VN36C(), kConfig, QString(config.size(), '0')));
+        ASSERT_TRUE(StoreFV(VN36C(), attributes, QString(table.size(), '0')));
+        messages().clear();
+        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_EQ(FV(kConfig), config);
+        EXPECT_EQ(FV(attributes), table);
+    }
+
     CController* m_first = nullptr;
     CController* m_second = nullptr;
 };
@@ -186,6 +255,14 @@ TEST_F(MathOverUdp, ASourcesTemperatureReachesTheNetworkFunctionAndAnUploadBring
     ASSERT_TRUE(input);
     EXPECT_EQ(pluginkit::CDeviceAccess(VN36C()).FetchNV(input->NV_Index).value_or(QByteArray()).toHex(), "0c1c");
     ExpectUploadBringsItBack();
+}
+
+TEST_F(MathOverUdp, AllThirtyFunctionsAreKeptWhereTheirAttributeEntriesSayAndComeBackByUpload)
+{
+    ConfigureAllThirty();
+    CommissionAll();
+    ExpectTheDeviceKeepsEachFunctionWhereItsEntrySays();
+    ExpectUploadBringsTheFunctionsAndTheirEntriesBack();
 }
 
 } // namespace

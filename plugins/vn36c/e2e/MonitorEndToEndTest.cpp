@@ -53,8 +53,10 @@ constexpr const char* kLogicLoops = "150";
 constexpr const char* kLoop4Box = "1170";
 constexpr const char* kLoop1Box = "1167";
 constexpr int kLoop4Values[] = {1161, 1163, 1165}; // mode, digital output, analog output
-// The control loop page: bypass, the four sequences' commands, the aux output; the stages.
+// The control loop page: set point, sensor and its unit, bypass, the four sequences' commands, the aux
+// output; the stages.
 constexpr const char* kControlLoop = "151";
+constexpr int kEffectiveSetpoint = 1193, kControlSensor = 1194, kSensorUnit = 1206;
 constexpr int kBypass = 1196, kCommands[] = {1203, 1204, 1116, 1117}, kAux = 1130;
 constexpr int kPrimaryStages[] = {1122, 1118, 1119, 1120}, kSeq1Stages[] = {1123, 1121, 1126, 1133};
 constexpr const char* kControlOccupancy = "1016";
@@ -181,11 +183,11 @@ protected:
     void ExpectTheLocalInputs(QWidget* page)
     {
         ASSERT_NE(page, nullptr);
-        // The outdoor temperature in the project's British unit; the voltage input without a unit, in
-        // the four decimals of none.
+        // The outdoor temperature in the project's British unit; the voltage input without a unit, as a
+        // number of none: two decimals.
         EXPECT_EQ(Text(page, kAnalogValueIds[0]), "68.0");
         EXPECT_EQ(Text(page, kAnalogUnitIds[0]), "Deg F");
-        EXPECT_EQ(Text(page, kAnalogValueIds[2]), "4.2500");
+        EXPECT_EQ(Text(page, kAnalogValueIds[2]), "4.25");
         EXPECT_EQ(Text(page, kAnalogUnitIds[2]), "");
         // The contacts in the two-state unit chosen for them ("Open/Closed"), which the project's
         // records keep: the attribute table holds 251 ("Off/On") for every two-state unit.
@@ -195,7 +197,7 @@ protected:
         EXPECT_EQ(Text(page, kDigitalValueIds[0]), "4321");
         EXPECT_EQ(Text(page, kDigitalValueIds[1]), "Closed");
         EXPECT_EQ(Text(page, kDigitalUnitIds[3]), "KW");
-        EXPECT_EQ(Text(page, kDigitalValueIds[3]), "100.000"); // (1250 - 250) x 0.1 in KW's decimals
+        EXPECT_EQ(Text(page, kDigitalValueIds[3]), "100.0"); // (1250 - 250) x 0.1 in a tenth of a kW
         EXPECT_EQ(Text(page, kDigitalValueIds[5]), "12");
     }
     void ExpectTheStartStopLoop(QWidget* page)
@@ -214,8 +216,8 @@ protected:
         EXPECT_TRUE(box->isEnabled());
         EXPECT_EQ(Text(page, kLoop4Values[0]), "Manual");
         EXPECT_EQ(Text(page, kLoop4Values[1]), "On");
-        // No output unit was chosen for the loop: "Unassigned" (95), whose precision is four.
-        EXPECT_EQ(Text(page, kLoop4Values[2]), "37.5000");
+        // No output unit was chosen for the loop: a number without one, two decimals.
+        EXPECT_EQ(Text(page, kLoop4Values[2]), "37.50");
         // Loop 1 drives nothing: greyed under its default name.
         auto* first = page->findChild<QGroupBox*>(QLatin1String(kLoop1Box));
         ASSERT_NE(first, nullptr);
@@ -227,6 +229,11 @@ protected:
     void ExpectTheControlLoop(QWidget* page)
     {
         ASSERT_NE(page, nullptr);
+        // The loop's set point for its occupancy (21.5 C) and its main sensor, input 1 (20 C), as the
+        // device reports them, in the project's unit.
+        EXPECT_EQ(Text(page, kEffectiveSetpoint), "70.7");
+        EXPECT_EQ(Text(page, kControlSensor), "68.0");
+        EXPECT_EQ(Text(page, kSensorUnit), "Deg F");
         EXPECT_EQ(Text(page, kBypass), "15.00");
         EXPECT_EQ(Text(page, kCommands[0]), "100.000");
         for (int j : {1, 2, 3}) {

@@ -43,14 +43,19 @@ protected:
         ASSERT_TRUE(readSections && readHours);
         messages().clear();
     }
-    // The hours of the selection into a buffer one longer than it: nothing may be written past.
-    int Hours(const QByteArray& selected, std::vector<std::uint16_t>& hours)
+    // The hours of the selection into a buffer sized, as the viewer sizes it, by the selected names
+    // (one a number unless given) and one longer: nothing may be written past.
+    int Hours(const QByteArray& selected, std::vector<std::uint16_t>& hours, int names = -1)
     {
         LogViewRequest request;
         request.Controller = VN36C();
         QByteArray numbers = selected;
         request.pSelectedNumbers = &numbers;
-        hours.assign(std::size_t(selected.size()) + 1, 0xFFFF);
+        QStringList selectedNames;
+        for (int i = 0; i < (names < 0 ? selected.size() : names); ++i)
+            selectedNames << QStringLiteral("stage %1").arg(i + 1);
+        request.pSelectedNames = &selectedNames;
+        hours.assign(std::size_t(selectedNames.size()) + 1, 0xFFFF);
         void* buffer = hours.data();
         const int result = readHours(&request, &buffer);
         EXPECT_EQ(hours.back(), 0xFFFF) << "written past the selection";
@@ -107,6 +112,16 @@ TEST_F(RuntimeLogInProcess, TheChosenStagesHoursComeFromTheDeviceInTheirOrder)
     noSelection.Controller = VN36C();
     void* buffer = hours.data();
     EXPECT_EQ(readHours(&noSelection, &buffer), 0);
+}
+
+// The buffer holds one count per selected name: more numbers than names write no more than the names.
+TEST_F(RuntimeLogInProcess, NoMoreHoursAreWrittenThanTheSelectionHasNames)
+{
+    std::vector<std::uint16_t> hours;
+    EXPECT_EQ(Hours(QByteArray("\x00\x11\x9f", 3), hours, 2), 1);
+    EXPECT_EQ(hours, (std::vector<std::uint16_t>{101, 202}));
+    EXPECT_EQ(Hours(QByteArray("\x11", 1), hours, 3), 1);
+    EXPECT_EQ(hours, (std::vector<std::uint16_t>{202, 0xFFFF, 0xFFFF})) << "no number, nothing written";
 }
 
 TEST_F(RuntimeLogOverUdp, TheChosenStagesHoursComeFromTheDeviceInTheirOrder)

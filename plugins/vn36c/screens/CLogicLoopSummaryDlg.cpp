@@ -8,7 +8,9 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
@@ -121,10 +123,41 @@ private:
     QFont m_font;
 };
 
+// The plug-in's icon, the dialog's big and small one: the plant controller's tile as the shell's
+// palette shows it.
+QIcon PlugInIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32}) {
+        QPixmap tile(side, side);
+        tile.fill(Qt::transparent);
+        QPainter p(&tile);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(30, 40, 60), side / 16.0));
+        p.setBrush(QColor(40, 90, 170));
+        p.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 6.0, side / 6.0);
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(side * 7 / 16);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("36C"));
+        p.end();
+        icon.addPixmap(tile);
+    }
+    return icon;
+}
+
+QString SummaryTitle(const QString& loopName)
+{
+    return QStringLiteral("Summary Diagram for the Loop: ") + loopName;
+}
+
 } // namespace
 
 CLogicLoopSummaryDlg::CLogicLoopSummaryDlg(QWidget* parent) : CDialog(IDD, parent)
 {
+    setWindowIcon(PlugInIcon());
     // 540 x 239 dialog units; the diagram is 212.5 mm by 95 mm.
     resize(820, 420);
     setAutoFillBackground(false);
@@ -148,12 +181,13 @@ void CLogicLoopSummaryDlg::SetBlocks(const std::vector<CLLObject>* blocks, const
 {
     m_blocks = blocks;
     m_loopName = loopName;
+    setWindowTitle(SummaryTitle(loopName));
 }
 
 void CLogicLoopSummaryDlg::DrawDiagram(QPainter& painter, int ox, int oy)
 {
     painter.fillRect(rect(), Qt::white);
-    const QString title = QStringLiteral("Summary Diagram for the Loop: ") + m_loopName;
+    const QString title = SummaryTitle(m_loopName);
     setWindowTitle(title);
     {
         CPainterLogicCanvas canvas(painter);

@@ -127,7 +127,7 @@ void CVN36CAnalogInputs::BuildControls()
                     IDC_NAMES);
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
-    m_names->lineEdit()->setMaxLength(kNameLength);
+    ApplyNameRule(m_names->lineEdit(), kNameLength);
     m_names->setMinimumContentsLength(kNameLength + 2);
     m_names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_label = Named(new QLabel(QStringLiteral("AI_1"), w), IDC_LABEL);
@@ -151,6 +151,7 @@ void CVN36CAnalogInputs::BuildControls()
     for (int i = 0; i < 4; ++i) {
         m_valueLabels[i] = Named(new QLabel(QLatin1String(labels[i]), m_sensorGroup), kValueLabels[i]);
         m_values[i] = Named(new pluginkit::CRangeNumericEdit(2, -10, 10, m_sensorGroup), kValueEdits[i]);
+        m_valueLabels[i]->setBuddy(m_values[i]); // names the field in its messages
         m_values[i]->setMaxLength(kValueLength);
         m_values[i]->setMinimumWidth(m_values[i]->fontMetrics().horizontalAdvance(QStringLiteral("-836580.56WW")));
         m_valueUnits[i] = Named(new QLabel(m_sensorGroup), kValueUnits[i]);
@@ -650,7 +651,11 @@ bool CVN36CAnalogInputs::eventFilter(QObject* watched, QEvent* event)
     const bool names = watched == m_names || watched == m_names->lineEdit();
     if (names && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !m_names->hasFocus()) {
+        const int shown = m_current;
         HandleNameEdit(false);
+        // The input shown again keeps what was typed into its fields.
+        if (m_current == shown)
+            TakeOverValues();
         SetUpAgain();
     }
     // A typed name is taken before the list drops down, without the message of a name in use.
@@ -868,9 +873,9 @@ void CVN36CAnalogInputs::HandleNameEdit(bool dropping)
             ShowInput(false);
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!dropping)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

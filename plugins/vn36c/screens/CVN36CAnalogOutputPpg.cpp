@@ -85,7 +85,7 @@ void CVN36CAnalogOutputPpg::BuildControls()
                     IDC_NAMES);
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
-    m_names->lineEdit()->setMaxLength(kOutputNameLength);
+    ApplyNameRule(m_names->lineEdit(), kOutputNameLength);
     m_names->setMinimumContentsLength(kOutputNameLength + 2);
     m_names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_label = Named(new QLabel(AnalogOutputLabel(0), w), IDC_LABEL);
@@ -108,6 +108,7 @@ void CVN36CAnalogOutputPpg::BuildControls()
         auto* edit = Named(new pluginkit::CRangeNumericEdit(kCurrentDecimals, 0, kMaxOutputMilliamps, values),
                            rows[r].edit);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("20.00WWW")));
+        label->setBuddy(edit); // names the field in its messages
         auto* unit = Named(new QLabel(QStringLiteral("mA"), values), rows[r].unit);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r, 1);
@@ -232,9 +233,9 @@ void CVN36CAnalogOutputPpg::HandleNameEdit(bool dropping)
             ShowOutput();
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!dropping)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

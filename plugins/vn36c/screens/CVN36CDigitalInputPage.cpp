@@ -148,6 +148,7 @@ void CVN36CDigitalInputPage::BuildControls()
     auto* pulse = new QGroupBox(QStringLiteral("Pulse Meter"), w);
     m_scaleLabel = Named(new QLabel(QStringLiteral("Scale Factor:"), pulse), IDC_SCALE_LABEL);
     m_scale = Named(new pluginkit::CRangeNumericEdit(2, -10, 10, pulse), IDC_SCALE);
+    m_scaleLabel->setBuddy(m_scale); // names the field in its messages
     m_scale->setFixedWidth(m_scale->fontMetrics().horizontalAdvance(QStringLiteral("1000.0000WWW")));
     auto* pulseLayout = new QHBoxLayout(pulse);
     pulseLayout->addWidget(m_scaleLabel);
@@ -200,7 +201,7 @@ bool CVN36CDigitalInputPage::OnInitDialog()
     m_cancel->setVisible(false);
     m_scale->SetPrecision(kScaleDecimals);
     m_scale->SetRange(0, kMaxScaleFactor);
-    m_names->lineEdit()->setMaxLength(kDigitalInputNameLength);
+    ApplyNameRule(m_names->lineEdit(), kDigitalInputNameLength);
     // Once: a second window (after the page was shown on its own) keeps the names typed since.
     if (!m_recordNamesTaken) {
         m_data.TakeRecordNames();
@@ -344,9 +345,9 @@ void CVN36CDigitalInputPage::CommitNameEdit(bool quiet)
             ShowInput(i);
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!quiet)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

@@ -78,7 +78,7 @@ void CVN36CDigitalOutputPage::BuildControls()
                     IDC_NAMES);
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
-    m_names->lineEdit()->setMaxLength(kDigitalOutputNameLength);
+    ApplyNameRule(m_names->lineEdit(), kDigitalOutputNameLength);
     m_names->setMinimumContentsLength(kDigitalOutputNameLength + 2);
     m_names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_label = Named(new QLabel(QStringLiteral("Output 1 of 8"), w), IDC_LABEL);
@@ -114,6 +114,7 @@ void CVN36CDigitalOutputPage::BuildControls()
         if (rows[r].labelId)
             Named(label, rows[r].labelId);
         auto* edit = Named(new pluginkit::CRangeNumericEdit(2, -10, 10, pwm), rows[r].editId);
+        label->setBuddy(edit); // names the field in its messages
         auto* secs = new QLabel(QStringLiteral("Secs"), pwm);
         pwmGrid->addWidget(label, r, 0);
         pwmGrid->addWidget(edit, r, 1);
@@ -128,6 +129,7 @@ void CVN36CDigitalOutputPage::BuildControls()
     auto* floatGrid = new QGridLayout(floating);
     auto* speedLabel = Named(new QLabel(QStringLiteral("Speed"), floating), IDC_SPEED_LABEL);
     m_speed = Named(new pluginkit::CRangeNumericEdit(2, -10, 10, floating), IDC_SPEED);
+    speedLabel->setBuddy(m_speed);
     auto* speedSecs = new QLabel(QStringLiteral("Secs"), floating);
     auto* syncLabel = Named(new QLabel(QStringLiteral("Position Start-up Synchronization"), floating), IDC_SYNC_LABEL);
     m_sync = Named(new pluginkit::CComboBox(floating), IDC_SYNC);
@@ -394,9 +396,9 @@ void CVN36CDigitalOutputPage::CommitNameEdit(bool messages)
         SelectOutput(other);
         return;
     }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (messages)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

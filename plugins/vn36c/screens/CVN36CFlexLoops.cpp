@@ -85,7 +85,8 @@ void CVN36CFlexLoops::RegisterPointReferences()
 
 int CVN36CFlexLoops::WriteToDatabase()
 {
-    m_data.ApplyAllLoopOutputStates();
+    if (!m_data.ApplyAllLoopOutputStates())
+        return 0;
     CVN36CPropertySheet& sheet = PluginSheet();
     if (!sheet.SaveGeneralPollPoints() || !sheet.CommitRemoteDigitalOutputs() || !sheet.CommitRemoteAnalogOutputs())
         return 0;
@@ -115,6 +116,26 @@ int CVN36CFlexLoops::CheckLoopOutputs(int loop)
     return LoopOutputs(Context(), m_data.m_configs, m_data.m_params, loop).ApplyOutputState();
 }
 
+void CVN36CFlexLoops::CheckShownLoopOutputs()
+{
+    // A loop without main sensor keeps the outputs it holds while it is shown: the save names them
+    // before they go, and the engineer may still choose a sensor.
+    if (Config().SensorIndex != 0)
+        CheckLoopOutputs(m_current);
+}
+
+bool CVN36CFlexLoops::MaySave()
+{
+    int loop = m_current;
+    if (m_data.ConfirmOutputsLost(&loop))
+        return true;
+    if (HasWindow() && loop != m_current) {
+        m_loops->setCurrentIndex(loop);
+        OnSelectLoop();
+    }
+    return false;
+}
+
 // --- The window ---
 
 void CVN36CFlexLoops::BuildControls()
@@ -128,7 +149,7 @@ void CVN36CFlexLoops::BuildControls()
                     IDC_LOOPS);
     m_loops->setEditable(true);
     m_loops->setInsertPolicy(QComboBox::NoInsert);
-    m_loops->lineEdit()->setMaxLength(kLoopNameLength);
+    ApplyNameRule(m_loops->lineEdit(), kLoopNameLength);
     m_loops->setMinimumContentsLength(kLoopNameLength + 2);
     m_loops->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_loopNumber = Named(new QLabel(QStringLiteral("Loop #"), selection), IDC_LOOP_NUMBER);
@@ -231,7 +252,7 @@ bool CVN36CFlexLoops::OnSetActive()
 {
     Context().ShowExternallyUnconfiguredPoints();
     m_data.UpdateSensorUnits(m_current);
-    CheckLoopOutputs(m_current);
+    CheckShownLoopOutputs();
     if (HasWindow()) {
         RefreshElements();
         EnableElements();
@@ -453,9 +474,9 @@ void CVN36CFlexLoops::CommitLoopName()
             ShowCurrentLoop();
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
-        if (m_leaving && !m_loops->IsMessageSuppressed())
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
+        if (!m_loops->IsMessageSuppressed())
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         m_leaving = false;
         return;
@@ -478,7 +499,7 @@ void CVN36CFlexLoops::OnSelectLoop()
     m_current = selected;
     if (m_loops->currentIndex() != selected)
         m_loops->setCurrentIndex(selected);
-    CheckLoopOutputs(m_current);
+    CheckShownLoopOutputs();
     ShowCurrentLoop();
     m_data.UpdateSensorUnits(m_current);
 }
@@ -631,11 +652,13 @@ void CVN36CFlexLoops::OnElement(int id)
         ColourElement(id);
         break;
     case IDC_OUTPUTS:
-        if (ok)
+        // Cancel put the records back: nothing to store.
+        if (ok) {
             SetModified(true);
+            m_data.m_bParametersChanged = true;
+        }
         ColourElement(IDC_OUTPUTS);
         ColourElement(IDC_SEQUENCERS);
-        m_data.m_bParametersChanged = true;
         break;
     default:
         if (ok) {

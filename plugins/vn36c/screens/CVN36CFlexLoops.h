@@ -66,6 +66,9 @@ public:
     // The output check of a loop whose main sensor another dialog cleared: 264 when declined.
     int ApplyLoopOutputState(int loop) override;
     int CheckLoopOutputs(int loop);
+    // Before a save: a save that would give up outputs of loops without main sensor asks first; No
+    // shows the first such loop and answers false.
+    bool MaySave() override;
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
@@ -84,6 +87,7 @@ private:
     FlexLoopParams& Params() { return m_data.m_params[std::size_t(m_current)]; }
 
     void BuildControls();
+    void CheckShownLoopOutputs();
     void ShowCurrentLoop();
     void ShowRadioButtons();
     void StoreRadioButtons();

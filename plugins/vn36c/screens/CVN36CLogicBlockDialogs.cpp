@@ -32,7 +32,9 @@ const QString kHelpKeyword = QStringLiteral("Configure Vireon 36C Logic Loops");
 void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* control, const QString& after = {})
 {
     QWidget* parent = grid->parentWidget();
-    grid->addWidget(new QLabel(label, parent), row, 0);
+    auto* name = new QLabel(label, parent);
+    name->setBuddy(control); // names the field in its messages
+    grid->addWidget(name, row, 0);
     grid->addWidget(control, row, 1);
     if (!after.isEmpty())
         grid->addWidget(new QLabel(after, parent), row, 2);

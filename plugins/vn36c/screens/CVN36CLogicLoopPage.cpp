@@ -181,7 +181,7 @@ void CVN36CLogicLoopPage::BuildControls()
                     IDC_LOOP_NAMES);
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
-    m_names->lineEdit()->setMaxLength(kLogicNameLength);
+    ApplyNameRule(m_names->lineEdit(), kLogicNameLength);
     m_names->setMinimumContentsLength(kLogicNameLength + 2);
     m_names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_loopNumber = Named(new QLabel(QStringLiteral("Loop #1"), selection), IDC_LOOP_NUMBER);
@@ -275,8 +275,16 @@ bool CVN36CLogicLoopPage::OnSetActive()
     return CVN36CPage::OnSetActive();
 }
 
+bool CVN36CLogicLoopPage::OnKillActive()
+{
+    // A name typed and not yet taken is the loop's before another page lists its outputs.
+    CommitLoopName(false);
+    return CVN36CPage::OnKillActive();
+}
+
 bool CVN36CLogicLoopPage::OnApply()
 {
+    CommitLoopName(false);
     SetModified(false);
     return CVN36CPage::OnApply();
 }
@@ -578,9 +586,9 @@ void CVN36CLogicLoopPage::CommitLoopName(bool quiet)
             SwitchTo(n);
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!quiet)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

@@ -67,6 +67,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
+    bool OnKillActive() override;
     bool OnApply() override;
     bool OnCommand(int id, int code) override;
 

@@ -107,8 +107,7 @@ void CVN36CMathFunPpg::BuildControls()
             new pluginkit::CExactMatchComboBox(pluginkit::CExactMatchComboBox::NoMatch::PrefixFallback, w), id);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
-        if (length > 0)
-            list->lineEdit()->setMaxLength(length);
+        ApplyNameRule(list->lineEdit(), length);
         list->setMinimumContentsLength(30);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->installEventFilter(this);
@@ -142,11 +141,13 @@ void CVN36CMathFunPpg::BuildControls()
         auto* box = Named(new CPointComboBox(Context(), w), IDC_INPUT1 + i);
         box->setMinimumContentsLength(30);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pluginkit::ShowWideTextTips(box);
         m_inputs[std::size_t(i)] = box;
         connect(box, &CPointComboBox::PointChosen, this, &CVN36CMathFunPpg::OnPointChosen);
         auto* network = Named(new pluginkit::CComboBox(w), IDC_NET_INPUT1 + i);
         network->setMinimumContentsLength(30);
         network->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pluginkit::ShowWideTextTips(network);
         network->AddString(LoadString(IDS_UNCONFIGURED));
         network->AddString(LoadString(IDS_REMOTE));
         m_networkInputs[std::size_t(i)] = network;
@@ -524,9 +525,9 @@ void CVN36CMathFunPpg::CommitName(bool network, bool dropping)
             return;
         }
     }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!dropping)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }

@@ -4,7 +4,29 @@
 #include "SheetPages.h"
 #include "VN36CStrings.h"
 
+#include <QLineEdit>
+
 namespace vn36c {
+
+namespace {
+
+bool IsNameCharacter(QChar c)
+{
+    return c != QLatin1Char(':');
+}
+
+} // namespace
+
+pluginkit::TextRule NameFieldRule(int length)
+{
+    return {&IsNameCharacter, false, length, LoadString(IDS_NAME_TAKES)};
+}
+
+void ApplyNameRule(QLineEdit* edit, int length)
+{
+    if (edit)
+        pluginkit::ApplyTextRule(edit, NameFieldRule(length));
+}
 
 CVN36CPage::CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex)
     : CPluginPageOf(sheet, SheetPageAt(pageIndex).dialogId, QLatin1String(SheetPageAt(pageIndex).caption),

@@ -17,6 +17,7 @@
 //     };
 #include "CPluginPage.h"
 #include "CVN36CSheetLink.h"
+#include "FieldRules.h"
 #include "NameTables.h"
 
 #include <QWidget>
@@ -27,6 +28,11 @@
 namespace vn36c {
 
 class CVN36CPropertySheet;
+
+// What every name the pages give a point, loop or function may hold as it is typed: any character but
+// ":" (which parts a controller's name from its point's in every list), at most length of them.
+pluginkit::TextRule NameFieldRule(int length);
+void ApplyNameRule(QLineEdit* edit, int length);
 
 class CVN36CPage : public pluginkit::CPluginPageOf<CVN36CPropertySheet> {
     Q_OBJECT
@@ -73,6 +79,8 @@ public:
     // Closing the sheet was declined while this page was active (the setpoints page opens its cell
     // again); closing is asked about (the setpoints page keeps its cell).
     virtual void CloseDeclined() {}
+    // Asked before anything is saved: false when the user chose to go back to the page (it says why).
+    virtual bool MaySave() { return true; }
     virtual void SetClosing(bool /*closing*/) {}
 
     bool OnSetActive() override;

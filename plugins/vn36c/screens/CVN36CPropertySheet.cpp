@@ -129,6 +129,7 @@ int CVN36CPropertySheet::SaveAll()
         WriteSendTimes(*this, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
         return StoreImages();
     });
+    m_context.TellResetPoints();
     if (saved) {
         m_remoteDigitalOutputs.Committed();
         m_remoteAnalogOutputs.Committed();
@@ -330,6 +331,12 @@ bool CVN36CPropertySheet::OnPagesApplied()
     CVN36CPage* math = Page(page::MathFunctions);
     if (math && math->TakeRefusal())
         return false;
+    // Before any page writes: a page the user goes back to keeps everything as it was.
+    for (int index : WriteOrder())
+        if (CVN36CPage* page = Page(index); page && !page->MaySave()) {
+            SetActivePage(page);
+            return false;
+        }
     return SaveAll() != 0;
 }
 
@@ -409,7 +416,9 @@ int RunConfigurationScreen(CVN36CContext& context, const CVN36CPropertySheet::Pa
     AddMissingWholeFileImages(context.m_CurrentController);
     CVN36CPropertySheet sheet(context, QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name,
                               makePages);
-    if (!sheet.ReadIOPages() || !sheet.InitRemoteTables() || !sheet.ReadProgramPages())
+    const bool read = sheet.ReadIOPages() && sheet.InitRemoteTables() && sheet.ReadProgramPages();
+    context.TellResetPoints();
+    if (!read)
         return 1;
     sheet.RegisterIOPoints();
     sheet.RegisterAllPoints();

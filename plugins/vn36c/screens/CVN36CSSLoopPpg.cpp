@@ -2,6 +2,7 @@
 
 #include "CExactMatchComboBox.h"
 #include "CPointComboBox.h"
+#include "CNumericEditBase.h"
 #include "CRangeNumericEdit.h"
 #include "CRoleNameTable.h"
 #include "CVN36CPropertySheet.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -107,7 +109,10 @@ bool CVN36CSSLoopPpg::OnInitDialog()
         *list.box = Named(new CPointComboBox(Context(), w), list.id);
         (*list.box)->setMinimumContentsLength(28);
         (*list.box)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        points->addWidget(new QLabel(QLatin1String(list.label), w), row, 0);
+        pluginkit::ShowWideTextTips(*list.box);
+        auto* label = new QLabel(QLatin1String(list.label), w);
+        label->setBuddy(*list.box);
+        points->addWidget(label, row, 0);
         points->addWidget(*list.box, row, 1);
         connect(*list.box, &CPointComboBox::PointChosen, this, &CVN36CSSLoopPpg::OnPointChosen);
         ++row;
@@ -135,7 +140,10 @@ bool CVN36CSSLoopPpg::OnInitDialog()
         box->setMaxLength(7);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000WW")));
         box->installEventFilter(this);
-        times->addWidget(new QLabel(QLatin1String(edit.label), w), row, 0);
+        // The label names the field in its messages.
+        auto* label = new QLabel(QLatin1String(edit.label), w);
+        label->setBuddy(box);
+        times->addWidget(label, row, 0);
         times->addWidget(box, row, 1);
         times->addWidget(new QLabel(QStringLiteral("Min"), w), row, 2);
         (edit.id == IDC_MIN_ON ? m_minOn : (edit.id == IDC_MIN_OFF ? m_minOff : m_bypassTime)) = box;
@@ -157,12 +165,17 @@ bool CVN36CSSLoopPpg::OnInitDialog()
     layout->addLayout(lower);
     layout->addStretch();
 
-    // Typed names take 18 characters; the default names, one longer, are shown whole.
+    // Typed names take 18 characters, what goes past told in a tip; the default names, one longer,
+    // are shown whole.
+    ApplyNameRule(m_names->lineEdit(), 0);
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.size() > kStartStopNameLength) {
-            const int cursor = m_names->lineEdit()->cursorPosition();
-            m_names->lineEdit()->setText(text.left(kStartStopNameLength));
-            m_names->lineEdit()->setCursorPosition(std::min(cursor, kStartStopNameLength));
+            QLineEdit* edit = m_names->lineEdit();
+            const int cursor = edit->cursorPosition();
+            edit->setText(text.left(kStartStopNameLength));
+            edit->setCursorPosition(std::min(cursor, kStartStopNameLength));
+            pluginkit::ShowLeftOutTip(edit, pluginkit::LeftOutText(NameFieldRule(kStartStopNameLength),
+                                                                   {{}, {}, text.mid(kStartStopNameLength)}));
         }
         m_namePending = true;
         SetModified(true);
@@ -265,9 +278,9 @@ void CVN36CSSLoopPpg::CommitLoopName(bool dropping)
             ShowLoop();
             return;
         }
-    if (Context().IsPointNameInUse(text)) {
+    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
         if (!dropping)
-            platform::MessageBox(LoadString(IDS_NAME_IN_USE), platform::MB_OK);
+            platform::MessageBox(refusal, platform::MB_OK);
         reselect();
         return;
     }
@@ -313,6 +326,12 @@ bool CVN36CSSLoopPpg::OnSetActive()
     if (HasWindow())
         RefreshPointLists();
     return CVN36CPage::OnSetActive();
+}
+
+bool CVN36CSSLoopPpg::CancelHasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName() == QLatin1String("2") && focus->window() == Window()->window();
 }
 
 bool CVN36CSSLoopPpg::OnKillActive()
@@ -386,6 +405,14 @@ bool CVN36CSSLoopPpg::eventFilter(QObject* watched, QEvent* event)
         CommitLoopName(false);
     if (watched == m_names && event->type() == QEvent::MouseButtonPress)
         CommitLoopName(true);
+    // A time the user emptied is told once, naming its field, as it is left (before the edit's own
+    // range check), and taken as 0, as it is stored.
+    if (event->type() == QEvent::FocusOut)
+        for (int id : {IDC_MIN_ON, IDC_MIN_OFF, IDC_BYPASS_TIME})
+            if (watched == Edit(id) && Edit(id)->IsModified() && Edit(id)->text().isEmpty() && !CancelHasFocus()) {
+                pluginkit::SetEditInt(Edit(id), pluginkit::GetEditInt(Edit(id)));
+                SetModified(true);
+            }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         for (int id : {IDC_MIN_ON, IDC_MIN_OFF, IDC_BYPASS_TIME})
             if (watched == Edit(id)) {

@@ -63,6 +63,7 @@ private:
     pluginkit::CRangeNumericEdit* Edit(int id) const;
     int Stored(int id) const;
     void ShowStored(int id);
+    bool CancelHasFocus() const;
     void ShowLoop();
     void StoreLoop();
     void SwitchLoop();

@@ -137,6 +137,7 @@ bool CVN36CSetPoints::OnInitDialog()
     for (int row = 1; row <= kSetpointCount; ++row) {
         m_grid->SetCol(kNameColumn);
         m_grid->SetRow(row);
+        m_grid->SetTextRule(NameFieldRule(kSetpointNameLength));
         m_grid->SetMaxTextLength(kSetpointNameLength);
         m_grid->SetCol(kValueColumn);
         m_grid->SetCellType(pluginkit::SpreadCellType::Numeric);
@@ -174,6 +175,8 @@ bool CVN36CSetPoints::OnInitDialog()
     m_help->setVisible(alone);
     m_cancel->setVisible(false);
 
+    // A value the grid refuses names its set point.
+    m_grid->SetCellNamer([this](int, int row) { return CellText(kNameColumn, row) + QStringLiteral(" Value"); });
     connect(m_grid, &pluginkit::CSpreadSheet::KeyPress, this, &CVN36CSetPoints::OnKeyPress);
     connect(m_grid, &pluginkit::CSpreadSheet::KeyDown, this, &CVN36CSetPoints::OnKeyDown);
     connect(m_grid, &pluginkit::CSpreadSheet::Change, this, &CVN36CSetPoints::OnChange);
@@ -230,17 +233,21 @@ QString CVN36CSetPoints::NameProblem(int row, const QString& text) const
     for (int r = 1; r <= kSetpointCount; ++r)
         if (r != row && CellText(kNameColumn, r).trimmed() == text)
             return kDuplicateName;
-    if (text != m_data.m_points[std::size_t(row - 1)].name && Context().IsPointNameInUse(text))
-        return LoadString(IDS_NAME_IN_USE);
+    if (text != m_data.m_points[std::size_t(row - 1)].name)
+        return Context().NameRefusal(text);
     return {};
 }
 
 int CVN36CSetPoints::CheckName(int row, const QString& text)
 {
     const QString message = NameProblem(row, text);
-    if (message.isEmpty())
+    if (message.isEmpty()) {
+        m_refusedRow = 0;
         return 1;
+    }
     m_invalid = true;
+    m_refusedRow = row;
+    m_refusedName = text;
     platform::MessageBox(message, platform::MB_OK);
     return 0;
 }
@@ -386,6 +393,11 @@ void CVN36CSetPoints::OnEditMode(int column, int row, int mode, bool changeMade)
         }
         if (m_leaving) {
             m_leaving = false;
+        } else if (row == m_refusedRow && text.trimmed() == m_refusedName) {
+            // The same name ended again: told once already, the cell takes back the name it held.
+            m_refusedRow = 0;
+            SetCellText(column, row, m_editStart);
+            m_invalid = false;
         } else {
             m_invalid = false;
             ValidateCell(row, column);

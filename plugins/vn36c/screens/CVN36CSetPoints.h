@@ -99,6 +99,9 @@ private:
     bool m_closing = false;
     bool m_closedAlone = false;
     QString m_editStart;
+    // The name last refused, and its row (0 none): ended again unchanged it is not told twice.
+    int m_refusedRow = 0;
+    QString m_refusedName;
 };
 
 } // namespace vn36c

@@ -7,13 +7,17 @@
 #include "CNeuronIDEdit.h"
 #include "COfflineDeviceStatusDlg.h"
 #include "COnlineDeviceStatusDlg.h"
+#include "CProgressBox.h"
 #include "CSpreadSheet.h"
+#include "CWorkspace.h"
 #include "ControllerModels.h"
 #include "DeviceStatusStrings.h"
+#include "IProgressObserver.h"
 #include "MessageBox.h"
 #include "Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPdfWriter>
@@ -338,6 +342,36 @@ TEST_F(DeviceStatusDlgTest, TheGridShowsTheControllersThenTheFoundNodes)
 
     dialog.resize(1200, 420);
     testsupport::screenshot(&dialog, "OnlineDeviceStatusDlg");
+}
+
+// The reading takes seconds: a box in front of the window shows it, its bar following the rows read,
+// and goes when the grid is filled.
+TEST_F(DeviceStatusDlgTest, ABoxShowsTheReadingWhileItRuns)
+{
+    struct BoxWatch : IProgressObserver {
+        QStringList seen; // "<text>|<position>/<steps>" of the box shown at each step
+        void SetProgressPos(int) override
+        {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<CProgressBox*>(w); box && box->isVisible())
+                    seen << QStringLiteral("%1|%2/%3").arg(box->Text()).arg(box->Position()).arg(box->Steps());
+        }
+    } watch;
+    CWorkspace::Current()->AddObserver(&watch);
+    {
+        COnlineDeviceStatusDlg dialog;
+        ASSERT_TRUE(dialog.OnInitDialog());
+        EXPECT_EQ(Cell(dialog, COnlineDeviceStatusDlg::ColReceiveFull, 0), "Receive transaction full errors");
+    }
+    CWorkspace::Current()->RemoveObserver(&watch);
+    const QString reading = devstr::READING_STATUS;
+    // The watch hears each of the eight steps just before the box, which shows the one before it.
+    QStringList expected;
+    for (int shown = 0; shown < 8; ++shown)
+        expected << QStringLiteral("%1|%2/8").arg(reading).arg(shown);
+    EXPECT_EQ(watch.seen, expected);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<CProgressBox*>(w), nullptr) << "gone with the reading";
 }
 
 TEST_F(DeviceStatusDlgTest, TheMenusFollowTheRowAndTheColumns)

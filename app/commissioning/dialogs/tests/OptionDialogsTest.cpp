@@ -55,6 +55,43 @@ TEST(CommissionOptionDlg, LeftAloneItTakesTheOptionConfirmedLastInTheBatch)
     g_nCommissionOptionDefault = 0;
 }
 
+// The countdown names the choice that is ticked, and that is the one it takes: the one confirmed last
+// in the batch when the dialog opens, the other once the user ticks it.
+TEST(CommissionOptionDlg, TheCountdownNamesTheTickedChoiceAndTakesIt)
+{
+    platform::VirtualClock clock;
+    const struct {
+        int lastConfirmed;
+        const char* tick; // nothing: left as it opened
+        int taken;
+        const char* named;
+    } cases[] = {{1, nullptr, 1, "Full Commission"}, {0, nullptr, 0, "Quick Commission"},
+                 {1, "1031", 0, "Quick Commission"}, {0, "1029", 1, "Full Commission"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lastConfirmed << (c.tick ? c.tick : ""));
+        g_nCommissionOptionDefault = c.lastConfirmed;
+        CCommissionOptionDlg dialog(ctype::VN36C);
+        QString opened, named;
+        bool quickTicked = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            quickTicked = dialog.findChild<QRadioButton*>("1031")->isChecked();
+            opened = dialog.findChild<QLabel*>("countdown")->text();
+            if (c.tick)
+                dialog.findChild<QRadioButton*>(c.tick)->click();
+            clock.advance(1000);
+            named = dialog.findChild<QLabel*>("countdown")->text();
+            clock.advance(CCommissionOptionDlg::kTimeoutMs - 1000);
+        });
+        dialog.exec();
+        EXPECT_EQ(quickTicked, c.lastConfirmed == 0);
+        EXPECT_TRUE(opened.contains(c.lastConfirmed == 1 ? "\"Full Commission\"" : "\"Quick Commission\""))
+            << opened.toStdString();
+        EXPECT_EQ(named, QStringLiteral("Answers \"%1\" by itself in 44 s.").arg(QLatin1String(c.named)));
+        EXPECT_EQ(dialog.m_nOption, c.taken);
+    }
+    g_nCommissionOptionDefault = 0;
+}
+
 TEST(CommissionOptionDlg, OkTakesTheChoiceForTheRestOfTheBatch)
 {
     platform::VirtualClock clock;

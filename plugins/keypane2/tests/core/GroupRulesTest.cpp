@@ -318,4 +318,53 @@ TEST_F(GroupRules, ApplyAsksOnceAboutObjectsScheduledByControllersNotShown)
               "Whether VN36C_1:AHU_Supply is scheduled could not be checked: the objects of VN36C_1 cannot be read.");
 }
 
+// A later opening asks again only when its OK adds an object, or changes the groups or the points
+// of one, that a controller not shown schedules; it asks about nothing the project holds as it stands.
+TEST_F(GroupRules, ApplyAsksOnlyAboutTheScheduledObjectsItChanges)
+{
+    ConfigureVN36CLoop("AHU_Supply");
+    const int plant = NewGroup("Plant room");
+    const int lobby = NewGroup("Lobby");
+    LogicalObject* loop = Join(plant, "VN36C_1", "AHU_Supply", kind::TdxFlexibleLoop);
+    Join(plant, "M5100_1", "M5100_1", kind::M5100Object);
+    Db().ExecuteSQL("UPDATE \"Objects\" SET \"Scheduled\" = 1 WHERE \"Subnet_ID\" = 1 AND \"Controller_ID\" = 6 AND "
+                    "\"Object_ID\" = 1");
+    Db().ExecuteSQL("UPDATE \"Controllers\" SET \"Scheduled\" = 1 WHERE \"Controller_Name\" = 'M5100_1'");
+    ASSERT_NE(loop, nullptr);
+    messages().answer(platform::IDNO);
+    EXPECT_EQ(CheckSchedulesAsking(kp()), 1);
+    EXPECT_EQ(messages().count(), 1) << "both added by this OK";
+    ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
+    messages().clear();
+    EXPECT_EQ(CheckSchedulesAsking(kp()), 1);
+    EXPECT_EQ(messages().count(), 0) << "Apply again, nothing changed since the save";
+
+    const struct {
+        const char* change;
+        std::function<void()> step;
+        int questions;
+    } openings[] = {
+        {"nothing changed", [] {}, 0},
+        {"a group renamed", [&] { kp().Groups()[0].GroupName = QStringLiteral("Boiler room"); }, 0},
+        {"the M5100 also in the lobby", [&] { Join(lobby, "M5100_1", "M5100_1", kind::M5100Object); }, 1},
+        {"a point of the loop taken out",
+         [&] {
+             for (const auto& device : kp().Devices())
+                 for (const auto& object : device->objects)
+                     if (object->eType == kind::TdxFlexibleLoop)
+                         object->SetSelected(0, !object->Selected(0));
+         },
+         1},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.change);
+        Reload();
+        opening.step();
+        messages().clear();
+        messages().answer(platform::IDNO);
+        EXPECT_EQ(CheckSchedulesAsking(kp()), 1);
+        EXPECT_EQ(messages().count(), opening.questions);
+    }
+}
+
 } // namespace

@@ -7,17 +7,23 @@
 #include "CKevSplash.h"
 #include "CPassword.h"
 #include "GroupRules.h"
+#include "KeypaneReport.h"
 #include "Passwords.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
+#include "TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
 
 using namespace keypane2;
 
@@ -191,6 +197,118 @@ TEST_F(SplashPasswordPages, RowsAndCodesSetOnThePagesAreShownAgainAfterOK)
     EXPECT_EQ(row.NVIndex, m_thirdIndex);
     EXPECT_EQ(kp().SplashRows()[0].ColumnNo, 12);
     EXPECT_EQ(kp().SplashRows()[2].DataType, SplashRow::DateTime);
+}
+
+// A text of 29 or 30 characters starts in column 1 whether left-justified or centred (30: right-justified
+// too): the column alone cannot tell the engineer's choice, which the page, the next opening and the
+// report still show.
+TEST_F(SplashPasswordPages, TheJustificationChosenIsKeptWhereTheColumnCannotTellIt)
+{
+    const struct {
+        int length;
+        const char* justification;
+        int column;
+    } rows[] = {{30, "Center", 1}, {29, "Center", 1}, {30, "Right", 1}, {29, "Right", 2}, {7, "Center", 12}};
+    Show([&](pluginkit::PropertySheet& sheet) {
+        ASSERT_TRUE(sheet.SetActivePage(kSplash));
+        for (int r = 0; r < int(std::size(rows)); ++r) {
+            Choose(sheet, CKevSplash::IDC_ROW, QStringLiteral("Row %1").arg(r + 1));
+            Kind(sheet, CKevSplash::IDC_TEXT_KIND);
+            On<QLineEdit>(sheet, kSplash, CKevSplash::IDC_EDIT)->setText(QString(rows[r].length, QLatin1Char('A' + r)));
+            Choose(sheet, CKevSplash::IDC_JUSTIFY, QLatin1String(rows[r].justification));
+        }
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('|').toStdString();
+    for (int r = 0; r < int(std::size(rows)); ++r)
+        EXPECT_EQ(StoredByte("_nciSplashScreenInfo", QStringLiteral("ColumnNo_%1").arg(r + 1)), rows[r].column) << r;
+
+    Show([&](pluginkit::PropertySheet& sheet) {
+        ASSERT_TRUE(sheet.SetActivePage(kSplash));
+        for (int r = 0; r < int(std::size(rows)); ++r) {
+            Choose(sheet, CKevSplash::IDC_ROW, QStringLiteral("Row %1").arg(r + 1));
+            EXPECT_EQ(On<pluginkit::CComboBox>(sheet, kSplash, CKevSplash::IDC_JUSTIFY)->currentText(),
+                      rows[r].justification)
+                << r;
+        }
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+    Begin();
+    const QByteArray report =
+        testsupport::written([&](std::FILE* file) { WriteConfigurationSummary(kp(), file); });
+    for (int r = 0; r < int(std::size(rows)); ++r) {
+        const QByteArray row = "\tRow No." + QByteArray::number(r + 1) + ":\n";
+        const qsizetype at = report.indexOf(row);
+        ASSERT_GE(at, 0) << r;
+        const qsizetype line = report.indexOf("Justification     = ", at);
+        EXPECT_EQ(report.mid(line + 20, report.indexOf('\n', line) - line - 20), rows[r].justification) << r;
+    }
+}
+
+// What an edit does not take is said as the engineer types: the splash text past its 30 characters
+// (a label past 18), a letter in a pass code, a fifth digit.
+TEST_F(SplashPasswordPages, TheEditsSayWhatTheyLeaveOutAsTheEngineerTypes)
+{
+    // Key by key: the tip names the last key left out.
+    const auto tipAfter = [](QLineEdit* edit, const QString& typed) {
+        QToolTip::hideText();
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    Show(
+        [&](pluginkit::PropertySheet& sheet) {
+            sheet.show();
+            ASSERT_TRUE(sheet.SetActivePage(kSplash));
+            Kind(sheet, CKevSplash::IDC_TEXT_KIND);
+            auto* edit = On<QLineEdit>(sheet, kSplash, CKevSplash::IDC_EDIT);
+            edit->clear();
+            EXPECT_EQ(tipAfter(edit, QString(28, QLatin1Char('x'))), "");
+            EXPECT_EQ(tipAfter(edit, QStringLiteral("yzw!")),
+                      "This field holds at most 30 characters; \"!\" was left out.");
+            EXPECT_EQ(edit->text(), QString(28, QLatin1Char('x')) + "yz");
+            // A longer text pasted: the rest named.
+            edit->clear();
+            QGuiApplication::clipboard()->setText(QStringLiteral("Welcome to the boiler house, level 2"));
+            QToolTip::hideText();
+            QTest::keySequence(edit, QKeySequence::Paste);
+            EXPECT_EQ(edit->text(), "Welcome to the boiler house, l");
+            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                      "This field holds at most 30 characters; \"evel 2\" was left out.");
+            // A point row's label holds 18.
+            Choose(sheet, CKevSplash::IDC_ROW, "Row 2");
+            Kind(sheet, CKevSplash::IDC_POINT_KIND);
+            edit->clear();
+            EXPECT_EQ(tipAfter(edit, QString(20, QLatin1Char('L'))),
+                      "This field holds at most 18 characters; \"L\" was left out.");
+            messages().answer(platform::IDYES);
+            Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        },
+        {});
+    messages().clear();
+    bool shown = false;
+    Show(
+        [&](pluginkit::PropertySheet& sheet) {
+            ASSERT_TRUE(sheet.SetActivePage(kPasswords));
+            On<QPushButton>(sheet, kPasswords, CPassword::IDC_CHANGE1)->click();
+            Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        },
+        [&](QDialog& dialog) {
+            shown = true;
+            dialog.show();
+            for (int id : {CChangePasswordDlg::IDC_NEW, CChangePasswordDlg::IDC_CONFIRM}) {
+                auto* edit = On<QLineEdit>(&dialog, id);
+                EXPECT_EQ(tipAfter(edit, QStringLiteral("12a")),
+                          "This field takes digits only; \"a\" was left out.") << id;
+                EXPECT_EQ(tipAfter(edit, QStringLiteral("345")),
+                          "This field holds at most 4 characters; \"5\" was left out.") << id;
+                EXPECT_EQ(edit->text(), "1234") << id;
+            }
+            On<QPushButton>(&dialog, CChangePasswordDlg::IDC_CANCEL)->click();
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('|').toStdString();
 }
 
 TEST_F(SplashPasswordPages, TheDialogsRefusalsKeepItOpenAndChangeNoCode)

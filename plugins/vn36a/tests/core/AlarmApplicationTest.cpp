@@ -68,7 +68,7 @@ protected:
     {
         FILE* file = std::tmpfile();
         {
-            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin);
+            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program);
             pluginkit::CProjectImages images(Hmr());
             vn36a::PrintAlarms(context(), images, writer);
         }

@@ -185,7 +185,7 @@ TEST_F(AlarmMappingTest, TheReportHasAColumnPerMappedController)
     const auto report = [&] {
         FILE* file = std::tmpfile();
         {
-            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin);
+            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program);
             vn36a::PrintAlarmMapping(context(), context().FV("Alarm_Application"), writer);
         }
         std::rewind(file);

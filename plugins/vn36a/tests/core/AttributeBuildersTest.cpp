@@ -111,6 +111,22 @@ TEST_F(AttributeBuildersTest, InputsBeyondTheDevicesCountersHaveNoPoint)
     EXPECT_EQ(items[3], "Digital Input 4~95");
 }
 
+// A kind the enumeration lacks (a stored value it has no name for reads as an empty kind) is no
+// configured kind: the input gets no point, as an unconfigured one.
+TEST_F(AttributeBuildersTest, AKindTheEnumerationLacksIsUnconfigured)
+{
+    for (const char* kind : {"Unconfigured", ""}) {
+        SCOPED_TRACE(kind);
+        points().m_strDIKind = {"Counter_Fast", "PulseMeter_Slow", "Counter_Slow", kind};
+        points().m_strDIName = {"Hours", "Gas", "Water", "Spare"};
+        EXPECT_EQ(vn36a::WriteDigitalInputAttributes(context()), 1);
+        ExpectOwn({12, 0, nullptr, nullptr, 0, -1});
+        EXPECT_EQ(Name(12), "");
+        EXPECT_TRUE(vn36a::IsUnconfigured(QLatin1String(kind)));
+    }
+    EXPECT_FALSE(vn36a::IsUnconfigured("Counter_Fast"));
+}
+
 // The start/stop loops first, then the control loops one by one: a staged loop's stages, an
 // unstaged one's modulating output, then the auxiliary output.
 TEST_F(AttributeBuildersTest, OutputsPointAtTheLoopThatDrivesThem)

@@ -51,7 +51,7 @@ protected:
     QString Report()
     {
         return QString::fromUtf8(testsupport::written([&](std::FILE* file) {
-            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin);
+            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program);
             CLoadShedding shedding(context());
             shedding.ReadLoadAssignmentFile(File());
             shedding.PrintConfiguration(writer);

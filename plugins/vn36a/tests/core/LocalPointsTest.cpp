@@ -83,6 +83,37 @@ TEST_F(LocalPointsTest, ACodeShowsItsTextAndTheTextReadsBackAsTheCode)
     EXPECT_EQ(vn36a::LocalPointCode(context(), list::OnOffSources, "RAD_COMP1"), 0x0709);
 }
 
+// A loop without a name is listed, and its points are named, by its kind and number, as the
+// exceptions page names a schedule: never a bare "_OUT" nor a blank line.
+TEST_F(LocalPointsTest, AnUnnamedLoopsPointsGoByTheLoopsShownName)
+{
+    context().m_names.m_strFlexLoopName[2] = "";
+    context().m_names.m_strSSLoopName[0] = "";
+    context().m_names.m_strSchedName = {"OfficeHours"};
+    const struct {
+        std::uint16_t code;
+        int listType;
+        const char* text;
+    } cases[] = {
+        {0x0F09, list::OnOffSources, "Loop 3_OUT3"},
+        {0x000A, list::OnOffSources, "Start Stop Loop 1_OUT"},
+        {0x020A, list::OnOffSources, "SS3_OUT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vn36a::LocalPointText(context(), c.code), c.text) << std::hex << c.code;
+        EXPECT_EQ(vn36a::LocalPointCode(context(), c.listType, c.text), c.code) << c.text;
+    }
+    const QStringList sources =
+        vn36a::LocalPointList(context(), list::OnOffSources, {.index = 2, .kind = LocalPointOwner::StartStopLoop});
+    EXPECT_TRUE(sources.contains("Loop 3_OUT1"));
+    EXPECT_TRUE(sources.contains("Start Stop Loop 1_OUT"));
+    EXPECT_FALSE(sources.contains("_OUT"));
+    EXPECT_EQ(context().m_names.ShownScheduleNames()[0], "OfficeHours");
+    EXPECT_EQ(context().m_names.ShownScheduleNames()[1], "Schedule 2");
+    EXPECT_EQ(context().m_names.ShownLoopNames()[2], "Loop 3");
+    EXPECT_EQ(context().m_names.m_strFlexLoopName[2], "") << "the table keeps the name as given";
+}
+
 TEST_F(LocalPointsTest, EachListTypeOffersItsGroupsOnceInOrder)
 {
     Flags()[14] = 1; // DO1 driven already

@@ -4,6 +4,7 @@
 #include "CConfigImage.h"
 #include "CNVBindHelper.h"
 #include "HmrFixture.h"
+#include "PageUtilities.h"
 #include "QueryRows.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
@@ -90,9 +91,13 @@ TEST_F(RemotePointsTest, ACommandedControllerTakesTheHighestCommandOutputAndShar
     EXPECT_EQ(text, "FCU_1:DLC Shed");
     EXPECT_EQ(code, 0x1716);
 
+    // The output serves both usages: it stays bound until the last of them lets go.
     m_points.UnassignRemotePoint(code, "FCU_1:DLC Shed", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
-    EXPECT_TRUE(Bindings().isEmpty());
+    EXPECT_EQ(Bindings(), QStringList{"100|35|0|2"});
     EXPECT_EQ(Row("ALARMANNUNOUTPUT"), Blank());
+    EXPECT_EQ(Row("Remote Point 1"), QStringList{"1|1|FCU_1|30|nviDlcShed||-1"});
+    m_points.UnassignRemotePoint(second, "FCU_1:DLC Shed", "Remote Point 1", 11, vn36a::keyword::AlarmAnnunOutput);
+    EXPECT_TRUE(Bindings().isEmpty());
     // A blank row gives no text and empties the code.
     text = "kept";
     EXPECT_EQ(m_points.GetRemotePointText(code, "ALARMANNUNOUTPUT", text, vn36a::keyword::AlarmAnnunOutput), 0);
@@ -206,13 +211,26 @@ TEST_F(RemotePointsTest, ASpareCommandOutputDrivesTheInputAndNamesItBack)
     ASSERT_EQ(Assign("FCU_1:DLC Shed Output", "SSLOOP_OUT_1", code, 10, vn36a::keyword::SsloopOut), 1);
     EXPECT_EQ(code, 0x0017);
     EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
-    // No row for a spare output: the binding names the point.
-    EXPECT_TRUE(Unassigned("SSLOOP_OUT_1"));
+    // The row keeps the output that drives the point; the binding names the point.
+    EXPECT_EQ(Row("SSLOOP_OUT_1"), QStringList{"1|1|FCU_1|30|nviDlcShed|nvoDigCmdFree_0|-1"});
     QString text;
     EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 1);
     EXPECT_EQ(text, "FCU_1:DLC Shed Output");
 
+    // A second usage of the point shares the output; the first to let go leaves it to the other,
+    // which keeps its text.
+    std::uint16_t second = 0;
+    ASSERT_EQ(Assign("FCU_1:DLC Shed Output", "SSLOOP_OUT2", second, 10, vn36a::keyword::SsloopOut), 1);
+    EXPECT_EQ(second, 0x0017);
+    EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
     m_points.UnassignRemotePoint(code, "FCU_1:DLC Shed Output", "SSLOOP_OUT_1", 10, vn36a::keyword::SsloopOut);
+    EXPECT_EQ(Bindings(), QStringList{"360|35|0|2"});
+    EXPECT_TRUE(Unassigned("SSLOOP_OUT_1"));
+    text.clear();
+    EXPECT_EQ(m_points.GetRemotePointText(second, "SSLOOP_OUT2", text, vn36a::keyword::SsloopOut), 1);
+    EXPECT_EQ(text, "FCU_1:DLC Shed Output");
+
+    m_points.UnassignRemotePoint(second, "FCU_1:DLC Shed Output", "SSLOOP_OUT2", 10, vn36a::keyword::SsloopOut);
     EXPECT_TRUE(Bindings().isEmpty());
     EXPECT_EQ(m_points.GetRemotePointText(code, "SSLOOP_OUT_1", text, vn36a::keyword::SsloopOut), 0);
 }
@@ -459,6 +477,26 @@ TEST_F(RioRemotePointsTest, AModulesFifthAndSixthInputsArePolledInTheUnitsTheMod
         const pluginkit::CConfigImage poll = pluginkit::CConfigImage::FV(Hmr(), "General_Poll_Config");
         EXPECT_EQ(QString::number(poll.Byte(QStringLiteral("EUIndex_%1").arg((code >> 8) + 1))), c.unit);
     }
+    // The pages read the points' units the same way (the native unit of percent is percent).
+    for (const Case& c : {Case{vn36a::keyword::LogicAnalog, "RIO_2:AI5 Input", 0, "98"},
+                          Case{vn36a::keyword::FtloopRecovery, "RIO_2:AI1 Input", 0, "62"}}) {
+        SCOPED_TRACE(c.point);
+        std::uint8_t unit = 0;
+        EXPECT_EQ(vn36a::GetPointEngineeringUnit(context(), c.point, 3, QLatin1String(c.page), unit), 1);
+        EXPECT_EQ(QString::number(unit), c.unit);
+    }
+}
+
+// A field whose unit the fan coil's record of units keeps in the short form "name~code".
+TEST_F(RemotePointUnitsTest, AUnitKeptAsNameAndCodeIsTheCodeAfterTheLastTilde)
+{
+    const ControllerData fcu = Record("FCU_1");
+    ASSERT_EQ(Db().AddExtensionRecord(fcu.Network_ID, fcu.Subnet_ID, fcu.Controller_ID, 40, "Knob~64:", 0, 0), 1);
+    std::uint8_t unit = 0;
+    vn36a::GetRemotePointNVDetails(context(), "FCU_1", "nvoSensor", "setpt_knob", unit);
+    EXPECT_EQ(unit, 64);
+    ASSERT_EQ(vn36a::WriteGeneralPollEntry(3, "FCU_1", "nvoSensor", "setpt_knob"), 1);
+    EXPECT_EQ(PollEntry(4).section('|', 11, 11), "64");
 }
 
 TEST_F(RioRemotePointsTest, AModulePointNoKindFitsIsRefused)

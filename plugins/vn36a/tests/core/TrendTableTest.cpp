@@ -429,7 +429,7 @@ protected:
     QByteArray Report()
     {
         return testsupport::written([&](FILE* file) {
-            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin, &vn36a::strings());
+            platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program, &vn36a::strings());
             vn36a::PrintTrendConfiguration(context(), writer);
         });
     }
@@ -468,19 +468,28 @@ TEST_F(TrendReportTest, AColumnPerConfiguredTrendByNumber)
                           "Start Date", "Start Time", "Stop Date", "Stop Time"});
     const QString point = vn36a::kNetworkOdAirTemp;
     const QStringList columns[2] = {
-        {"Hall 50%%", point, "PERIODIC", "5 Min", "99", "", "TRUE", "01/05/26", "08:30", "", ""},
+        {"Hall 50%", point, "PERIODIC", "5 Min", "99", "", "TRUE", "01/05/26", "08:30", "", ""},
         {"Outside", point, "DELTA", "", "500", "1.5 DDK", "FALSE", "02/01/26", "07:00", "02/03/26", "18:45"}};
     for (int row = 1; row <= 11; ++row)
         for (int c = 0; c < 2; ++c)
             table.GetRow(row)[c + 1] = columns[c][row - 1];
     const QByteArray expected = testsupport::written([&](FILE* file) {
-        platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin);
+        platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program);
         writer.WriteTitle("VN36A Controller - Trends", 70);
         writer.WriteTable(table, -1, 0);
         writer.WriteBanner("End of Trends", 70);
     });
     EXPECT_EQ(Report().toStdString(), expected.toStdString());
-    EXPECT_TRUE(Report().contains("Hall 50% ")) << Report().toStdString();
+    // The name as typed, and the second column where its heading is.
+    const QList<QByteArray> lines = Report().split('\n');
+    const auto line = [&](const char* holding) {
+        for (const QByteArray& l : lines)
+            if (l.contains(holding))
+                return l;
+        return QByteArray();
+    };
+    ASSERT_TRUE(line("Name").contains("Hall 50% ")) << Report().toStdString();
+    EXPECT_EQ(line("Name").indexOf("Outside"), line("TREND_2").indexOf("TREND_7")) << Report().toStdString();
 }
 
 TEST_F(TrendReportTest, ADeltaOnAPointWithoutAUnitIsANumberAndABlank)

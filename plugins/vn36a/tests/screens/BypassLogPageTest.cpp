@@ -222,7 +222,7 @@ TEST_F(BypassLogPageTest, TheReportListsTheConfiguredLogs)
     TieAndSave(11, "AHU_1:StartStopLoop_1");
     FILE* file = std::tmpfile();
     {
-        platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Plugin);
+        platform::CReportWriter writer(file, 8, 80, platform::ReportVariant::Program);
         vn36a::PrintBypassLogConfiguration(context(), writer);
     }
     std::rewind(file);

@@ -78,6 +78,10 @@ TEST_F(ControlLoopsPageTest, TheLoopsShowAsStoredAndTheAlgorithmRulesHold)
         Select(sheet, 1);
         EXPECT_EQ(Get<QLabel>(sheet, 1232)->text(), "Loop 2 of 6");
         EXPECT_EQ(schedule->currentText(), "OFFICE");
+        // The schedules without a name are listed by their number, as the exceptions page names them.
+        ASSERT_EQ(schedule->count(), 9);
+        EXPECT_EQ(schedule->itemText(1), "Schedule 2");
+        EXPECT_EQ(schedule->itemText(7), "Schedule 8");
         EXPECT_TRUE(Checked(sheet, 1139));
         EXPECT_TRUE(Checked(sheet, 1122)) << "slow";
         testsupport::screenshot(&sheet, QStringLiteral("hmrdll-control-loops"));

@@ -14,13 +14,16 @@
 #include "SheetPages.h"
 #include "TestPlugins.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -312,6 +315,35 @@ TEST_F(SheetTest, EachPageSaysItIsNotBuiltAndOpensItsHelp)
                            "Configuring Vireon 36A Building Manager General Dialing Information"}));
     for (const QString& call : HelpCalls())
         EXPECT_TRUE(call.section('|', 0, 0).endsWith("/Lumetra.hlp")) << call.toStdString();
+}
+
+// The texts the pages show are spelt right (names and keys that files rely on aside).
+TEST_F(SheetTest, NoPageShowsAMisspelledText)
+{
+    QStringList found;
+    Show([&](PropertySheet& sheet) {
+        for (int i = 0; i < vn36a::page::Blank; ++i) {
+            ASSERT_TRUE(sheet.SetActivePage(i));
+            QWidget* page = sheet.GetActivePage()->Window();
+            QStringList texts;
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                texts << label->text();
+            for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (const QLineEdit* edit : page->findChildren<QLineEdit*>())
+                texts << edit->text();
+            for (const QTextEdit* edit : page->findChildren<QTextEdit*>())
+                texts << edit->toPlainText();
+            for (const QPlainTextEdit* edit : page->findChildren<QPlainTextEdit*>())
+                texts << edit->toPlainText();
+            for (const QString& text : texts)
+                for (const char* wrong : {"assoication", "configurefrom", "Overide", "Recieve"})
+                    if (text.contains(QLatin1String(wrong), Qt::CaseInsensitive))
+                        found << sheet.GetActivePage()->Caption() + ": " + text;
+        }
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
 TEST_F(SheetTest, Looks)

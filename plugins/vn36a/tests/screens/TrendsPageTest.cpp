@@ -152,6 +152,46 @@ TEST_F(TrendsPageTest, IntervalsAreShownInTheirUnitAndTakenBackInTensOfSeconds)
     EXPECT_EQ(stored[2].sampleRate, 1);
 }
 
+// The interval and the sample count are typed as well as stepped: letters are refused as they are
+// typed, Backspace edits, and a number beyond what the device keeps for the unit is told, never
+// put back to what it was.
+TEST_F(TrendsPageTest, TypedNumbersAreTakenAndOneOutOfRangeIsTold)
+{
+    TrendEntry periodic = Own(trendtype::Periodic);
+    StoreTrends({{0, periodic}, {1, periodic}});
+    QString refusal;
+    Show([&](PropertySheet& sheet) {
+        auto* rate = OnShown<QLineEdit>(sheet, kPage, 1341);
+        SetInterval(sheet, "5", "Min");
+        rate->setFocus();
+        rate->selectAll();
+        QTest::keyClicks(rate, "12a");
+        EXPECT_EQ(rate->text(), "12");
+        QTest::keyClick(rate, Qt::Key_Backspace);
+        QTest::keyClicks(rate, "5");
+        EXPECT_EQ(rate->text(), "15");
+        Pick(sheet, 1);
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+
+        SetInterval(sheet, "1", "Hour");
+        rate->selectAll();
+        QTest::keyClicks(rate, "200");
+        Ok(sheet);
+        ASSERT_EQ(messages().count(), 1) << "told, and the sheet stays";
+        refusal = messages().lastText();
+        EXPECT_EQ(rate->text(), "200") << "what was typed stays";
+        messages().clear();
+        rate->selectAll();
+        QTest::keyClicks(rate, "100");
+        Ok(sheet);
+    });
+    EXPECT_EQ(refusal, "Sample Rate: Please enter an integer between 0 and 182.");
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+    const vn36a::CTrendTable stored = Stored();
+    EXPECT_EQ(stored[0].sampleRate, 90);
+    EXPECT_EQ(stored[1].sampleRate, 36000);
+}
+
 TEST_F(TrendsPageTest, APeriodicIntervalBelowTenSecondsIsRaisedOnSwitchingAndOnLeaving)
 {
     TrendEntry periodic = Own(trendtype::Periodic);

@@ -100,10 +100,10 @@ TEST_F(FlexLoopsData, AnEmptyNameReadsAsTheDefaultAndAnIndexOutsideItsTableReads
     EXPECT_EQ(loops->m_configs[0].SensorIndex, 0);
     EXPECT_EQ(loops->m_configs[0].RecoveryIndex, 3);
     EXPECT_EQ(loops->m_configs[0].DO_Index[6], 0);
-    EXPECT_EQ(messages().texts(),
+    EXPECT_EQ(context().TakeResetPoints(),
               QStringList({"Flex Loop1  Main Sensor has an invalid index.This point is now set to Unconfigured",
                            "Flex Loop1  Seq1 Output_Stage3 has an invalid index.This point is now set to Unconfigured"}));
-    EXPECT_EQ(messages().messages().front().type, unsigned(platform::MB_OK | platform::MB_ICONINFORMATION));
+    EXPECT_TRUE(messages().texts().isEmpty()) << "told once, by the load";
 }
 
 TEST_F(FlexLoopsData, WrittenAndReadBackTheParametersAndSetpointsOnlyWhenFlagged)
@@ -258,7 +258,7 @@ TEST_F(FlexLoopsData, AStoredStageNoModuleOutputSelectsReadsZeroWithTheMessage)
     auto loops = Read();
     EXPECT_EQ(loops->m_configs[1].DO_Index[0], 12);
     EXPECT_EQ(loops->m_configs[1].DO_Index[1], 0);
-    EXPECT_EQ(messages().texts(),
+    EXPECT_EQ(context().TakeResetPoints(),
               QStringList("Flex Loop2  Loop EPID Output_Stage2 has an invalid index.This point is now set to Unconfigured"));
 }
 
@@ -384,9 +384,10 @@ TEST_F(FlexLoopsData, ParameterRowsShowDifferencesInTheMainSensorsDeltaUnit)
     EXPECT_EQ(parameters.stagingGroups, (std::array<int, 5>{}));
 }
 
-// A loop counts as configured only with a main sensor: a save gives up the outputs, stages and
-// auxiliary output of one without, whatever its type; a loop with a sensor keeps its output.
-TEST_F(FlexLoopsData, ASaveClearsTheOutputsOfALoopWithoutMainSensor)
+// A loop counts as configured only with a main sensor, so a save gives up the outputs, stages and
+// auxiliary output of one without, whatever its type: it names each such loop and what it would lose
+// first. No writes nothing and changes nothing; Yes gives them up. A loop with a sensor keeps its own.
+TEST_F(FlexLoopsData, ASaveNamesTheOutputsALoopWithoutMainSensorWouldLoseAndNoKeepsThem)
 {
     for (int type : {1, 3})
         EditConfig(type, [type](pluginkit::CConfigImage& image) {
@@ -400,13 +401,36 @@ TEST_F(FlexLoopsData, ASaveClearsTheOutputsOfALoopWithoutMainSensor)
         image.SetWord(QStringLiteral("SensorIndex"), 1);
         image.SetByte(QStringLiteral("AO_Index1"), 2);
     });
-    auto loops = Read();
-    loops->RegisterOutputPoints();
-    loops->RegisterPointReferences();
-    Write(*loops);
     const auto stored = [this](int loop) {
         return pluginkit::CConfigImage::FV(VN36C(), QStringLiteral("Flexible_Loop_Config%1").arg(loop));
     };
+    auto loops = Read();
+    loops->m_names[2] = "Boiler";
+    loops->RegisterOutputPoints();
+    loops->RegisterPointReferences();
+    const QString before = FV("Flexible_Loop_Config1");
+
+    messages().answer(platform::IDNO);
+    pluginkit::CProjectImages declined(VN36C());
+    EXPECT_EQ(loops->WriteToDatabase(declined), 0);
+    ASSERT_EQ(messages().count(), 1);
+    EXPECT_EQ(messages().lastText(),
+              "These control loops have no main sensor: saving unconfigures them and gives up what their outputs "
+              "drive.\n"
+              "Control_Loop_1 (loop 1): Loop EPID Output: IO1, Seq1 Output_Stage1: IO3, Auxiliary Out: IO2\n"
+              "Boiler (loop 3): Loop EPID Output: IO1, Seq1 Output_Stage1: IO3, Auxiliary Out: IO2\n\n"
+              "Save anyway? No goes back to the Control Loops page, to choose a main sensor.");
+    EXPECT_EQ(messages().messages()[0].type, unsigned(platform::MB_YESNO | platform::MB_ICONWARNING));
+    EXPECT_EQ(loops->m_configs[0].AO_Index[0], 1) << "nothing changed";
+    EXPECT_EQ(loops->m_configs[2].DO_Index[4], 3);
+    EXPECT_TRUE(Table(table::AnalogPoints).IsConfigured(category::LoopAnalogOutputs, 0));
+    ASSERT_TRUE(declined.Store());
+    EXPECT_EQ(FV("Flexible_Loop_Config1"), before);
+
+    messages().clear();
+    messages().answer(platform::IDYES);
+    Write(*loops);
+    EXPECT_EQ(messages().count(), 1);
     for (int loop : {1, 3}) {
         EXPECT_EQ(stored(loop).Byte("AO_Index1"), 0) << loop;
         EXPECT_EQ(stored(loop).Byte("DO_Index5"), 0) << loop;
@@ -414,6 +438,11 @@ TEST_F(FlexLoopsData, ASaveClearsTheOutputsOfALoopWithoutMainSensor)
     }
     EXPECT_EQ(stored(2).Word("SensorIndex"), 1);
     EXPECT_EQ(stored(2).Byte("AO_Index1"), 2);
+
+    // Nothing left to lose: the next save asks nothing.
+    messages().clear();
+    Write(*loops);
+    EXPECT_EQ(messages().count(), 0);
 }
 
 TEST_F(FlexLoopsData, TheCascadeFollowsOnlyTheOutputsOfALoopWithoutMainSensor)

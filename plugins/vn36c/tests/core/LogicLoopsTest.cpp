@@ -162,9 +162,9 @@ TEST_F(LogicLoopsData, AnIndexNoTableHoldsIsNamedAndReadsZero)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         EditConfig(c.loop, [&](pluginkit::CConfigImage& image) { image.SetWord(c.field, std::uint16_t(c.value)); });
-        messages().clear();
+        context().TakeResetPoints();
         auto loops = Read();
-        EXPECT_EQ(messages().texts(), QStringList{c.message});
+        EXPECT_EQ(context().TakeResetPoints(), QStringList{c.message});
         pluginkit::CProjectImages images(VN36C());
         ASSERT_EQ(loops->WriteToDatabase(images), 1);
         EXPECT_EQ(images.Image(QStringLiteral("Logic_Configuration%1").arg(c.loop)).Word(c.field), 0)
@@ -177,19 +177,19 @@ TEST_F(LogicLoopsData, AnIndexNoTableHoldsIsNamedAndReadsZero)
         image.SetByte("OR_DO", 70);
         image.SetByte("DCAO_AO", 67);
     });
-    messages().clear();
+    context().TakeResetPoints();
     auto loops = Read();
-    EXPECT_EQ(messages().texts(),
+    EXPECT_EQ(context().TakeResetPoints(),
               QStringList({"Logic Loop9  OR Digital Output has an invalid index.This point is now set to Unconfigured",
                            "Logic Loop9  DCAO Analog Output has an invalid index.This point is now set to Unconfigured"}));
     EXPECT_EQ(loops->m_loops[8].orBlock.output, 0);
     EXPECT_EQ(loops->m_loops[8].dcao.output, 0);
 
     // An index that went bad while the page was open is named on writing and stored as 0.
-    messages().clear();
+    context().TakeResetPoints();
     loops->m_loops[10].acdo[0].inputs[1] = 9999;
     ASSERT_EQ(Save(*loops), 1);
-    EXPECT_EQ(messages().texts(), QStringList{"Logic Loop11  ACDO1 Analog Input2 has an invalid index.This point is "
+    EXPECT_EQ(context().TakeResetPoints(), QStringList{"Logic Loop11  ACDO1 Analog Input2 has an invalid index.This point is "
                                               "now set to Unconfigured"});
     EXPECT_EQ(Config(11).Word("ACDO1_AI2"), 0);
 }
@@ -268,8 +268,9 @@ TEST_F(LogicLoopsData, AModuleOutputThatCannotBePlacedStaysUnconfigured)
     Table(table::DigitalOutputs).SetPoint(category::RemoteIoDigitalOutputs, 11, &moduleOutput, 1, nullptr, nullptr);
     loops->RegisterOutputPoints();
     loops->RegisterPointReferences();
+    context().TakeResetPoints();
     ASSERT_EQ(Save(*loops), 1);
-    EXPECT_EQ(messages().texts(),
+    EXPECT_EQ(context().TakeResetPoints(),
               QStringList({"Logic Loop3  OR Digital Output has an invalid index.This point is now set to Unconfigured",
                            "Logic Loop3  DCAO Analog Output has an invalid index.This point is now set to Unconfigured"}));
     EXPECT_EQ(Config(3).Byte("OR_DO"), 0) << "never stored as another output";
@@ -279,17 +280,15 @@ TEST_F(LogicLoopsData, AModuleOutputThatCannotBePlacedStaysUnconfigured)
 
     // A device value the module's selection cannot place, and outputs of a module that has gone.
     EditConfig(7, [](pluginkit::CConfigImage& image) { image.SetByte("OR_DO", 10); });
-    messages().clear();
     auto unplaced = Read();
     EXPECT_EQ(unplaced->m_loops[6].orBlock.output, 0);
-    EXPECT_EQ(messages().texts(), QStringList{"Logic Loop7  OR Digital Output has an invalid index.This point is now "
+    EXPECT_EQ(context().TakeResetPoints(), QStringList{"Logic Loop7  OR Digital Output has an invalid index.This point is now "
                                               "set to Unconfigured"});
     EditConfig(8, [](pluginkit::CConfigImage& image) { image.SetByte("OR_DO", 9); });
     m_modules = {"Gone"};
-    messages().clear();
     auto gone = Read();
     EXPECT_EQ(gone->m_loops[7].orBlock.output, 0);
-    EXPECT_EQ(messages().texts().size(), 2);
+    EXPECT_EQ(context().TakeResetPoints().size(), 2);
 }
 
 TEST_F(LogicLoopsData, PointsAndReferences)

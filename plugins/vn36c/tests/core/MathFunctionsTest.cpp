@@ -166,8 +166,17 @@ TEST_F(MathFunctionsData, PointsEntriesAndTheOutputIndex)
     math->m_functions[0].op = mathop::Average;
     math->m_functions[0].name = "Avg Temp";
     math->m_functions[0].nativeUnit = 62;
-    math->m_functions[16].op = mathop::Multiply;
-    math->m_functions[16].name = "Product";
+    // The device keeps functions 1-15 in the first NV and 16-30 in the second, 13 bytes each: every
+    // entry names its own function's place, within one byte.
+    const struct {
+        int function;
+        int nv;
+        int offset;
+    } places[] = {{1, 32841, 0}, {15, 32841, 182}, {16, 32842, 0}, {17, 32842, 13}, {20, 32842, 52}, {30, 32842, 182}};
+    for (const auto& p : places) {
+        math->m_functions[std::size_t(p.function - 1)].op = mathop::Multiply;
+        math->m_functions[std::size_t(p.function - 1)].name = QStringLiteral("Product %1").arg(p.function);
+    }
     nametables::UserAttributeTable table(Db(), VN36C());
     ASSERT_TRUE(table.SetName(62, "stale"));
     int entry = 61;
@@ -175,14 +184,15 @@ TEST_F(MathFunctionsData, PointsEntriesAndTheOutputIndex)
     EXPECT_EQ(entry, 91);
     const std::optional<AttributeEntry> first = table.Entry(61);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->nvIndex, 32841);
-    EXPECT_EQ(first->attributeId, 502);
     EXPECT_EQ(first->unit, 62);
-    const std::optional<AttributeEntry> seventeenth = table.Entry(77);
-    ASSERT_TRUE(seventeenth);
-    EXPECT_EQ(seventeenth->nvIndex, 32842);
-    EXPECT_EQ(seventeenth->byteOffset, 13 * 16);
-    EXPECT_EQ(seventeenth->attributeId, 518);
+    for (const auto& p : places) {
+        const std::optional<AttributeEntry> e = table.Entry(60 + p.function);
+        ASSERT_TRUE(e) << p.function;
+        EXPECT_EQ(e->name, QStringLiteral("Product %1").arg(p.function));
+        EXPECT_EQ(e->nvIndex, p.nv) << p.function;
+        EXPECT_EQ(e->byteOffset, p.offset) << p.function;
+        EXPECT_EQ(e->attributeId, 501 + p.function) << p.function;
+    }
     QString name;
     table.Name(62, name);
     EXPECT_EQ(name, "") << "an unconfigured function's entry is cleared";

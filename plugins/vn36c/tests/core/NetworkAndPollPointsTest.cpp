@@ -146,7 +146,9 @@ protected:
     }
 };
 
-TEST_F(GeneralPoll, AStoredEntryReadsByItsSourceAndTheDomainBitFollowsTheNetworkWhenWritten)
+// The node is written with the plug-in's domain bit (what the sheet derived when it opened), not one
+// the writer derives again: a 0x80 kept on a network of domain length 1 stays in the entry.
+TEST_F(GeneralPoll, AStoredEntryReadsByItsSourceAndIsWrittenWithThePlugInsDomainBit)
 {
     const int subnet = Record("VAV1").Subnet_ID;
     StorePoll({Entry(subnet, 0x80 | 30, 3, 1, kCelsius),   // "Occupied Cooling", analog
@@ -155,11 +157,13 @@ TEST_F(GeneralPoll, AStoredEntryReadsByItsSourceAndTheDomainBitFollowsTheNetwork
                Entry(subnet, 30, 9, 9, kCelsius)});        // a field VAV II's catalogue lacks
     struct Case {
         int domainLength;
+        std::uint8_t domainBit;
         std::uint8_t node;
     };
-    for (const Case c : {Case{0, 0x80 | 30}, Case{1, 30}}) {
-        SCOPED_TRACE(c.domainLength);
+    for (const Case c : {Case{0, 0x80, 0x80 | 30}, Case{1, 0, 30}, Case{1, 0x80, 0x80 | 30}}) {
+        SCOPED_TRACE(testing::Message() << c.domainLength << " " << int(c.domainBit));
         SetDomainLength(c.domainLength);
+        context().m_byDomainIndexBit = c.domainBit;
         messages().clear();
         CGeneralPollTable poll(context());
         poll.ReadFromDatabase();

@@ -99,7 +99,7 @@ TEST_F(StartStopLoopsData, IndexesNoTableHoldsReadZeroAndAreStoredAsZeroWithTheP
         image.SetByte("DigitalOutSS", 100);
     });
     auto loops = Read();
-    EXPECT_EQ(messages().texts(), QStringList({"The StartStop Loop1 Bypass has become unconfigured",
+    EXPECT_EQ(context().TakeResetPoints(), QStringList({"The StartStop Loop1 Bypass has become unconfigured",
                                                "The StartStop Loop1 Disable Loop has become unconfigured",
                                                "The StartStop Loop1 Output has become unconfigured"}));
     EXPECT_EQ(loops->m_loops[0].bypassInput, 0);
@@ -107,11 +107,10 @@ TEST_F(StartStopLoopsData, IndexesNoTableHoldsReadZeroAndAreStoredAsZeroWithTheP
     EXPECT_EQ(loops->m_loops[0].output, 0);
 
     // An index that went bad while the page was open: named, stored as 0, and the times still stored.
-    messages().clear();
     loops->m_loops[2].bypassInput = 5000;
     loops->m_loops[2].minOnTime = 7;
     Save(*loops);
-    EXPECT_EQ(messages().texts(), QStringList({"The StartStop Loop3 Bypass has become unconfigured"}));
+    EXPECT_EQ(context().TakeResetPoints(), QStringList({"The StartStop Loop3 Bypass has become unconfigured"}));
     EXPECT_EQ(pluginkit::CConfigImage::FV(VN36C(), "Start_Stop_Config3").Word("BypassSS"), 0);
     EXPECT_EQ(pluginkit::CConfigImage::FV(VN36C(), "Start_Stop_Parameters").Byte("MinOnTime_3"), 7);
 }

@@ -248,7 +248,8 @@ TEST_F(AnalogInputsPage, NamesTypedInTheList)
 
         messages().clear();
         type("Bad:Name");
-        EXPECT_EQ(messages().texts(), QStringList({"Error: Entered name already exists in another page"}));
+        EXPECT_EQ(messages().texts(), QStringList({"The name \"Bad:Name\" holds \":\", which parts a controller's name from its points' names in every list: a name cannot hold it."}))
+            << "the real reason, once";
         EXPECT_EQ(page.Data().m_inputs[2].name, "Supply Air");
         type("");
         EXPECT_EQ(name->text(), "Supply Air");
@@ -263,6 +264,31 @@ TEST_F(AnalogInputsPage, NamesTypedInTheList)
 
 // A custom input's own scaling: typed values, another unit of the measure through "Advanced..." (the
 // outputs converted), Escape putting an input value back, and what is stored in the native unit.
+// Values typed into a custom scaling stay as typed when the input is then renamed and a measure chosen:
+// nothing the page shows again puts them back to what the input held before.
+TEST_F(AnalogInputsPage, TypedValuesStayWhenTheInputIsRenamedOrItsMeasureChosen)
+{
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        Choose(page, Page::IDC_KIND, "Voltage");
+        const char* typed[] = {"1", "9", "5", "95"};
+        for (int i = 0; i < 4; ++i)
+            On<QLineEdit>(page, Page::kValueEdits[i])->setText(typed[i]);
+        QLineEdit* name = On<QComboBox>(page, Page::IDC_NAMES)->lineEdit();
+        name->setText("Mixed Air");
+        emit name->textEdited("Mixed Air");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(name, &out);
+        EXPECT_EQ(page.Data().m_inputs[0].name, "Mixed Air");
+        EXPECT_EQ(Values(page), QStringList({"1", "9", "5", "95"})) << "renamed";
+        Choose(page, Page::IDC_MEASURES, "Percentage");
+        EXPECT_EQ(Values(page), QStringList({"1", "9", "5", "95"})) << "a measure chosen";
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+    });
+    const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), "Analog_Input_Config");
+    EXPECT_FLOAT_EQ(config.Float("atod_input_low1"), 1);
+    EXPECT_FLOAT_EQ(config.Float("atod_output_high1"), 95);
+}
+
 TEST_F(AnalogInputsPage, ACustomScalingInAnotherUnitOfItsMeasure)
 {
     Run([&](CVN36CPropertySheet& sheet, Page& page) {

@@ -38,6 +38,11 @@ protected:
             auto* sheet = dynamic_cast<CVN36CPropertySheet*>(&shown);
             if (!sheet) {
                 m_dialogs << shown.windowTitle();
+                if (m_cancelDialogs)
+                    if (auto* cancel = shown.findChild<QPushButton*>("2")) {
+                        cancel->click();
+                        return shown.result();
+                    }
                 return shown.result();
             }
             ++sheets;
@@ -70,6 +75,7 @@ protected:
     static void Click(Page& page, int id) { On<QRadioButton>(page, id)->click(); }
 
     QStringList m_dialogs; // the titles of the dialogs the page opened
+    bool m_cancelDialogs = false; // they end with their own Cancel button
 };
 
 TEST_F(ControlLoopsPage, ALoopWithoutMainSensorShowsUnconfiguredAndTheSequencerDefaults)
@@ -178,11 +184,14 @@ TEST_F(ControlLoopsPage, NamesTypedInTheList)
         EXPECT_EQ(page.Data().m_names[3], "BOILER");
         EXPECT_TRUE(page.Data().m_bNamesChanged);
 
-        // A name in use elsewhere is refused; the message only when the page is left.
+        // A name no loop may take is refused with its real reason, once, as a name in use elsewhere is
+        // when the page is left.
         messages().clear();
         type("**ANY");
-        EXPECT_TRUE(messages().texts().isEmpty());
+        EXPECT_EQ(messages().texts(),
+                  QStringList("The name \"**ANY\" begins with \"**\", as the lists' own items do: a name cannot."));
         EXPECT_EQ(page.Data().m_names[3], "BOILER");
+        messages().clear();
         name->setText("UNCONFIGURED");
         emit name->textEdited("UNCONFIGURED");
         EXPECT_TRUE(sheet.SetActivePage(sheet.Page(page::AnalogInputs)));
@@ -192,6 +201,68 @@ TEST_F(ControlLoopsPage, NamesTypedInTheList)
     });
     nametables::ObjectNameTable objects(Db(), VN36C());
     EXPECT_EQ(objects.Name(nametables::Loop::Control, 4), "BOILER");
+}
+
+// Loop 3 holds outputs but no main sensor (as a restored or uploaded project may): shown, it keeps
+// them; OK names the loop and what it would lose. No keeps the sheet open on that loop with nothing
+// stored or changed; Yes saves it unconfigured.
+TEST_F(ControlLoopsPage, ASaveThatWouldGiveUpOutputsAsksFirstAndNoGoesBackToTheLoop)
+{
+    EditStored(VN36C(), pluginkit::ImageKind::FV, QStringLiteral("Flexible_Loop_Config3"),
+               [&](pluginkit::CConfigImage& image) {
+                   image.SetBits("Type", looptype::FlexPid);
+                   image.SetByte("AO_Index1", 1);
+                   image.SetByte("AuxIndex", 2);
+               });
+    const QString stored = FV("Flexible_Loop_Config3");
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        QComboBox* loops = On<QComboBox>(page, Page::IDC_LOOPS);
+        loops->setCurrentIndex(2);
+        emit loops->activated(2);
+        EXPECT_EQ(page.Data().m_configs[2].AO_Index[0], 1) << "shown, the loop keeps its outputs";
+        loops->setCurrentIndex(0);
+        emit loops->activated(0);
+        page.SetModified(true);
+        messages().clear();
+        messages().answer(platform::IDNO);
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+        ASSERT_EQ(messages().count(), 1);
+        EXPECT_TRUE(messages().lastText().contains(
+            "Control_Loop_3 (loop 3): Loop EPID Output: Analog_Output_1, Auxiliary Out: Digital_Output_2"))
+            << messages().lastText().toStdString();
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_EQ(sheet.GetActivePage(), &page);
+        EXPECT_EQ(page.CurrentLoop(), 2) << "back on the loop, to choose its main sensor";
+        EXPECT_EQ(page.Data().m_configs[2].AO_Index[0], 1);
+        EXPECT_EQ(page.Data().m_configs[2].AuxIndex, 2);
+        EXPECT_TRUE(sheet.IsApplyEnabled());
+        EXPECT_EQ(FV("Flexible_Loop_Config3"), stored);
+
+        messages().clear();
+        messages().answer(platform::IDYES);
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+        EXPECT_EQ(messages().count(), 1) << "asked once";
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), "Flexible_Loop_Config3");
+    EXPECT_EQ(config.Byte("AO_Index1"), 0);
+    EXPECT_EQ(config.Byte("AuxIndex"), 0);
+    EXPECT_EQ(config.Bits("Type"), looptype::Unconfigured);
+}
+
+TEST_F(ControlLoopsPage, CancellingTheOutputsDialogChangesNothing)
+{
+    StoreLoop(1, looptype::FlexPid, 1);
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        ASSERT_TRUE(page.ElementButton(Page::IDC_OUTPUTS)->GetEnabled());
+        m_dialogs.clear();
+        m_cancelDialogs = true;
+        page.ElementButton(Page::IDC_OUTPUTS)->click();
+        m_cancelDialogs = false;
+        EXPECT_EQ(m_dialogs, QStringList("Configuration Of Output"));
+        EXPECT_FALSE(page.Data().m_bParametersChanged);
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+    });
 }
 
 TEST_F(ControlLoopsPage, AMainSensorTakenAwayElsewhereUnconfiguresTheLoopsOutputs)

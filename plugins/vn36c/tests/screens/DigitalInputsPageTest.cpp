@@ -237,7 +237,8 @@ TEST_F(DigitalInputsPage, NamesTypedInTheList)
         EXPECT_EQ(Table(table::DigitalPoints).GetPointNameAt(category::DigitalInputs, 2), "Door Contact");
         messages().clear();
         TypeName(page, "Bad:Name");
-        EXPECT_EQ(messages().texts(), QStringList({"Error: Entered name already exists in another page"}));
+        EXPECT_EQ(messages().texts(), QStringList({"The name \"Bad:Name\" holds \":\", which parts a controller's name from its points' names in every list: a name cannot hold it."}))
+            << "the real reason, once";
         EXPECT_EQ(page.Data().m_inputs[2].name, "Door Contact");
         TypeName(page, "");
         EXPECT_EQ(name->text(), "Door Contact");

@@ -136,6 +136,39 @@ TEST_F(LogicLoopPage, AStoredLoopsBlocksTipsAndMarkers)
     EXPECT_EQ(stored.Word("AND1_DI3"), 2);
 }
 
+// A loop renamed in the box and left for another page at once: that page's lists show its output by
+// the new name.
+TEST_F(LogicLoopPage, ARenamedLoopsOutputIsListedByItsNewNameOnTheOtherPages)
+{
+    EditLoop(1, [](pluginkit::CConfigImage& image) { image.SetWord("OR_DI1", 1); });
+    // Start/stop loop 1 is bypassed by the logic loop's digital output.
+    std::uint16_t output = 0;
+    Run([&](CVN36CPropertySheet& sheet, Page&) {
+        output = Table(table::DigitalPoints).GetPointIndex(category::LogicDigitalOutputs, 0);
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+    });
+    ASSERT_NE(output, 0);
+    EditStored(VN36C(), pluginkit::ImageKind::FV, "Start_Stop_Config1",
+               [&](pluginkit::CConfigImage& image) { image.SetWord("BypassSS", output); });
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        QLineEdit* edit = page.Control<QComboBox>(Page::IDC_LOOP_NAMES)->lineEdit();
+        edit->setText("Pumps");
+        emit edit->textEdited("Pumps");
+        CVN36CPage* startStop = sheet.Page(page::StartStopLoops);
+        ASSERT_TRUE(sheet.SetActivePage(startStop));
+        auto* bypass = startStop->Window()->findChild<QComboBox*>("1223");
+        ASSERT_NE(bypass, nullptr);
+        QStringList items;
+        for (int i = 0; i < bypass->count(); ++i)
+            items << bypass->itemText(i);
+        EXPECT_TRUE(items.filter("Pumps").size() > 0) << items.join('|').toStdString();
+        EXPECT_TRUE(items.filter("Logic_Loop_1").isEmpty()) << items.join('|').toStdString();
+        EXPECT_EQ(page.Data().m_loops[0].name, "Pumps");
+        sheet.Button(pluginkit::IDOK_BUTTON)->click();
+    });
+    EXPECT_EQ(pluginkit::CConfigImage::FV(VN36C(), "Object_Name_Table").Text("LogicLoopName_1"), "Pumps");
+}
+
 TEST_F(LogicLoopPage, NamesTypedInTheBox)
 {
     Run([&](CVN36CPropertySheet& sheet, Page& page) {

@@ -348,6 +348,10 @@ TEST_F(LogicSummary, TheLoopsPageShowsTheCurrentLoop)
     Drive([&](QDialog& shown) {
         if (auto* summary = dynamic_cast<CLogicLoopSummaryDlg*>(&shown)) {
             ++summaries;
+            // Titled before it is drawn, its icon the plug-in's, big and small.
+            EXPECT_EQ(summary->windowTitle(), "Summary Diagram for the Loop: Logic_Loop_2");
+            EXPECT_FALSE(summary->windowIcon().isNull());
+            EXPECT_EQ(summary->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
             RecordingDevice device;
             {
                 QPainter painter(&device);

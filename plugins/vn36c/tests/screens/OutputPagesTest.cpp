@@ -202,7 +202,8 @@ TEST_F(OutputPages, AnalogOutputNamesAndEmptiedCurrents)
         EXPECT_EQ(Items(On<QComboBox>(page, AoPage::IDC_NAMES))[3], "Chilled Water");
         messages().clear();
         TypeName(page, "Bad:Name");
-        EXPECT_EQ(messages().texts(), QStringList({"Error: Entered name already exists in another page"}));
+        EXPECT_EQ(messages().texts(), QStringList({"The name \"Bad:Name\" holds \":\", which parts a controller's name from its points' names in every list: a name cannot hold it."}))
+            << "the real reason, once";
         EXPECT_EQ(page.Data().m_outputs[3].name, "Chilled Water");
 
         Choose(page, AoPage::IDC_NAMES, "Analog_Output_2");

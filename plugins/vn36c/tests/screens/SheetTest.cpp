@@ -4,6 +4,7 @@
 // pages for what the placeholders cannot show (a page that cannot read or write, the Enter key).
 #include "CVN36CPlaceholderPage.h"
 #include "PluginCall.h"
+#include "Paths.h"
 #include "PointRecords.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -259,6 +261,51 @@ TEST_F(Sheet, TheDisplaysAreToldOnceWhatTheyShowChanged)
     EXPECT_EQ(saveWithOk(), 1);
     EXPECT_EQ(KeypaneCalls().size(), 1);
     EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
+// A damaged controller: every stored index of its control and start/stop loops names no point. The
+// points the read resets are told in one box that lists them (as many as a screen holds, the rest
+// counted), once for the screen and once for Document Project; each of them is in the trace.
+TEST_F(Sheet, PointsADamagedControllerResetsAreToldInOneBoxAndEachInTheTrace)
+{
+    for (int loop = 1; loop <= 10; ++loop) {
+        const QString name = QStringLiteral("Flexible_Loop_Config%1").arg(loop);
+        ASSERT_TRUE(StoreFV(VN36C(), name, QString(FV(name).size(), 'f')));
+    }
+    for (int loop = 1; loop <= 8; ++loop) {
+        const QString name = QStringLiteral("Start_Stop_Config%1").arg(loop);
+        ASSERT_TRUE(StoreFV(VN36C(), name, QString(FV(name).size(), 'f')));
+    }
+    const QString trace = platform::traceFilePath(QStringLiteral("LumetraTraceDump.txt"));
+    QFile::remove(trace);
+    Show([&](pluginkit::PropertySheet& sheet) {
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        return sheet.result();
+    });
+    ASSERT_EQ(messages().count(), 1) << messages().texts().join("\n---\n").toStdString();
+    const QStringList lines = messages().lastText().split('\n');
+    EXPECT_EQ(lines.front(),
+              "These points of VN36C_1 in the project name no point of the controller and are now set to Unconfigured:");
+    EXPECT_EQ(lines.size(), 1 + 20 + 1);
+    EXPECT_EQ(lines[1], "The StartStop Loop1 Bypass has become unconfigured");
+    EXPECT_TRUE(lines.back().startsWith("... and ")) << lines.back().toStdString();
+    EXPECT_TRUE(lines.back().endsWith(" more, each named in the trace file LumetraTraceDump.txt."));
+    const int more = lines.back().section(' ', 2, 2).toInt();
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString traced = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(traced.count("VN36C_1 : Flex Loop") + traced.count("VN36C_1 : The StartStop Loop"), 20 + more);
+    EXPECT_TRUE(traced.contains("VN36C_1 : Flex Loop10  Main Sensor has an invalid index."));
+    for (const QString& line : lines.mid(1, 20))
+        EXPECT_TRUE(traced.contains("VN36C_1 : " + line)) << line.toStdString();
+
+    messages().clear();
+    auto document = m_module->Resolve<DocumentControllerFn>(pluginexports::DocumentController);
+    ASSERT_NE(document, nullptr);
+    const QByteArray report = testsupport::written([&](std::FILE* out) { document(VN36C(), 0, out); });
+    EXPECT_TRUE(report.contains("CONFIGURATION SUMMARY FOR  VN36C_1"));
+    ASSERT_EQ(messages().count(), 1) << messages().texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages().lastText().split('\n').size(), 22);
 }
 
 TEST_F(Sheet, APageThatCannotReadKeepsTheSheetShut)
