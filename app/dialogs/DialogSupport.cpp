@@ -177,4 +177,31 @@ void StatusProgress::Step(int position)
     NotifyProgressObservers([&](IProgressObserver& o) { o.SetProgressPos(position); });
 }
 
+ProgressBox::ProgressBox(QWidget* owner, const QString& doing) : m_box(owner, doing)
+{
+    if (CWorkspace* workspace = CWorkspace::Current())
+        workspace->AddObserver(this);
+}
+
+ProgressBox::~ProgressBox()
+{
+    if (CWorkspace* workspace = CWorkspace::Current())
+        workspace->RemoveObserver(this);
+}
+
+void ProgressBox::BeginProgress(int steps)
+{
+    m_box.BeginSteps(steps);
+}
+
+void ProgressBox::SetProgressPos(int position)
+{
+    m_box.SetPosition(position);
+}
+
+void ProgressBox::StepText(const QString& text)
+{
+    m_box.SetStepText(text);
+}
+
 } // namespace objdlg

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the object dialogs share: the open project and network, name fields, the class
-// library's range check of number fields, help and the wait cursor.
+// library's range check of number fields, help, the wait cursor and what a wait on devices shows.
+#include "CProgressBox.h"
+#include "IProgressObserver.h"
 #include "ObjectChecks.h"
 
 #include <QString>
@@ -86,6 +88,23 @@ public:
     void Step(int position);
     StatusProgress(const StatusProgress&) = delete;
     StatusProgress& operator=(const StatusProgress&) = delete;
+};
+
+// The program's progress box for a wait whose steps the model tells the progress observers: its
+// bar follows BeginProgress and SetProgressPos, its step line StepText.
+class ProgressBox : private IProgressObserver {
+public:
+    ProgressBox(QWidget* owner, const QString& doing);
+    ~ProgressBox() override;
+    ProgressBox(const ProgressBox&) = delete;
+    ProgressBox& operator=(const ProgressBox&) = delete;
+
+private:
+    void BeginProgress(int steps) override;
+    void SetProgressPos(int position) override;
+    void StepText(const QString& text) override;
+
+    pluginkit::CProgressBox m_box;
 };
 
 } // namespace objdlg

@@ -2,7 +2,6 @@
 #include "COnlineDeviceStatusDlg.h"
 
 #include "CNetwork.h"
-#include "CProgressBox.h"
 #include "CProject.h"
 #include "CSpreadSheet.h"
 #include "CWorkspace.h"
@@ -205,10 +204,10 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
     objdlg::WaitCursor wait;
     int rows = 0;
     {
-        // Finding the nodes and reading each takes seconds: the status bar and a box in front of the
-        // window that opened the dialog show it.
+        // Finding the nodes and reading each takes seconds: the status bar shows it, and past a second
+        // the program's progress box in front of the window that opened the dialog.
         objdlg::StatusProgress progress(text(devstr::READING_STATUS), 1);
-        CProgressBox box(parentWidget() ? parentWidget()->window() : nullptr, text(devstr::READING_STATUS));
+        objdlg::ProgressBox box(parentWidget() ? parentWidget()->window() : nullptr, text(devstr::READING_STATUS));
         if (!create)
             m_status.LoadStatusTexts();
         m_status.FindNodes();

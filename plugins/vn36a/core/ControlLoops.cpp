@@ -242,7 +242,9 @@ void PublishControlSensorUnit(CHmrContext& context, int loopIndex, const LoopIOP
     PointUnitTexts& entry = table.ElementAt(loopIndex);
     const std::uint16_t code = points.editedCode[MainSensor];
     const int number = PointNumber(code);
-    if (points.editedRemote[MainSensor]) {
+    if (code == kNoPoint && !points.editedRemote[MainSensor]) {
+        entry = PointUnitTexts{};
+    } else if (points.editedRemote[MainSensor]) {
         CEngineeringUnit units;
         const QString measure = units.GetTypeName(units.GetUnitType(points.controlUnit));
         unsigned char british = pointrecords::kNoUnit, metric = pointrecords::kNoUnit;

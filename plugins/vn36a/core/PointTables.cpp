@@ -205,7 +205,13 @@ int ReadControlLoopSummary(CHmrContext& context)
             if (Holds(image, field, 2))
                 image.Read(field, p.m_wLoopOutput[l][std::size_t(k)]);
         }
-        if (Holds(image, QStringLiteral("EU_index_control_ai")))
+        // A loop without a control sensor has no unit, whatever its unit byte holds (a factory 0 is m2).
+        std::uint16_t sensor = kNoPoint;
+        if (Holds(image, QStringLiteral("ControlSensor"), 2))
+            image.Read(QStringLiteral("ControlSensor"), sensor);
+        if (sensor == kNoPoint)
+            p.m_byLoopControlUnit[l] = pointrecords::kNoUnit;
+        else if (Holds(image, QStringLiteral("EU_index_control_ai")))
             image.Read(QStringLiteral("EU_index_control_ai"), p.m_byLoopControlUnit[l]);
         // The fixed-stage types have their output kind by type.
         if (type >= 1 && type <= 4)

@@ -353,8 +353,14 @@ TEST_F(DeviceStatusDlgTest, ABoxShowsTheReadingWhileItRuns)
         void SetProgressPos(int) override
         {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<CProgressBox*>(w); box && box->isVisible())
-                    seen << QStringLiteral("%1|%2/%3").arg(box->Text()).arg(box->Position()).arg(box->Steps());
+                if (w->objectName() == QLatin1String(pluginkit::CProgressBox::kObjectName) && w->isVisible()) {
+                    QStringList lines;
+                    for (const QLabel* label : w->findChildren<QLabel*>())
+                        if (label->isVisible())
+                            lines << label->text();
+                    const QProgressBar* bar = w->findChild<QProgressBar*>();
+                    seen << QStringLiteral("%1|%2/%3").arg(lines.join('\n')).arg(bar->value()).arg(bar->maximum());
+                }
         }
     } watch;
     CWorkspace::Current()->AddObserver(&watch);
@@ -371,7 +377,7 @@ TEST_F(DeviceStatusDlgTest, ABoxShowsTheReadingWhileItRuns)
         expected << QStringLiteral("%1|%2/8").arg(reading).arg(shown);
     EXPECT_EQ(watch.seen, expected);
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<CProgressBox*>(w), nullptr) << "gone with the reading";
+        EXPECT_NE(w->objectName(), QLatin1String(pluginkit::CProgressBox::kObjectName)) << "gone with the reading";
 }
 
 TEST_F(DeviceStatusDlgTest, TheMenusFollowTheRowAndTheColumns)

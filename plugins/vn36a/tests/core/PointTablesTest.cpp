@@ -141,14 +141,16 @@ TEST_F(PointTablesTest, TheLoopsOutputsAndTheirKinds)
         int loop; // from 1
         int type, modStage;
         int outputKind;
-    } loops[] = {{1, 6, 0, 1}, {2, 5, 1, 0}, {3, 2, 1, 1}, {4, 1, 0, 0}, {5, 0, 1, 7}};
+        bool sensor = true;
+    } loops[] = {{1, 6, 0, 1}, {2, 5, 1, 0}, {3, 2, 1, 1}, {4, 1, 0, 0}, {5, 0, 1, 7}, {6, 1, 0, 0, false}};
     const std::uint16_t stage = vn36a::PointCode(vn36a::kind::DigitalOutput, 4);
     for (const auto& l : loops)
         Edit(QStringLiteral("Flex_ThermSt_Config%1").arg(l.loop).toLatin1().constData(), [&](CConfigImage& i) {
             ASSERT_TRUE(i.SetBits("Type", short(l.type)));
             ASSERT_TRUE(i.SetBits("ModStage", short(l.modStage)));
             ASSERT_TRUE(i.SetWord("Stage3", stage));
-            ASSERT_TRUE(i.SetByte("EU_index_control_ai", 64));
+            ASSERT_TRUE(i.SetWord("ControlSensor", l.sensor ? vn36a::PointCode(vn36a::kind::AnalogInput, 2) : 0));
+            ASSERT_TRUE(i.SetByte("EU_index_control_ai", l.sensor ? 64 : 0));
         });
     points().m_LoopSummary[4].outputKind = 7;
     vn36a::ReadControlLoopSummary(context());
@@ -158,7 +160,8 @@ TEST_F(PointTablesTest, TheLoopsOutputsAndTheirKinds)
         EXPECT_EQ(points().m_LoopSummary[i].loopType, l.type);
         EXPECT_EQ(points().m_LoopSummary[i].outputKind, l.outputKind);
         EXPECT_EQ(points().m_wLoopOutput[i][2], l.type == 0 ? 0 : stage) << "a loop of type 0 keeps its outputs";
-        EXPECT_EQ(points().m_byLoopControlUnit[i], l.type == 0 ? 95 : 64);
+        EXPECT_EQ(points().m_byLoopControlUnit[i], l.type == 0 || !l.sensor ? 95 : 64)
+            << "a loop without a control sensor has no unit (its factory 0 would read as m2)";
     }
 }
 

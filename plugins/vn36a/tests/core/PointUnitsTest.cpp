@@ -1,5 +1,6 @@
 // The unit texts of the analog inputs, logic functions and control loops: from the unit records the
 // pages store, else from the points' unit codes and the project's default units.
+#include "ControlLoops.h"
 #include "HmrFixture.h"
 #include "PointTables.h"
 #include "PointUnits.h"
@@ -80,3 +81,18 @@ TEST_F(PointUnitsTest, ControlLoopsTakeARecordOfSixItemsOnly)
 }
 
 } // namespace
+
+// A loop whose control sensor was taken away shows no unit, not the unit its sensor had.
+TEST_F(PointUnitsTest, ALoopWithoutAControlSensorHasNoUnit)
+{
+    points().m_byAIUnit.fill(62);
+    points().m_strAIKind.fill("Voltage");
+    vn36a::FillAnalogInputUnits(context());
+    vn36a::LoopIOPoints io;
+    io.editedCode[vn36a::MainSensor] = vn36a::PointCode(vn36a::kind::AnalogInput, 1);
+    vn36a::PublishControlSensorUnit(context(), 2, io);
+    EXPECT_EQ(units().m_LoopUnits.ElementAt(2), Texts("Temperature", "Deg F", "Deg C", "Deg C"));
+    io.editedCode[vn36a::MainSensor] = vn36a::kNoPoint;
+    vn36a::PublishControlSensorUnit(context(), 2, io);
+    EXPECT_EQ(units().m_LoopUnits.ElementAt(2), kNone);
+}
