@@ -9,6 +9,7 @@
 #include "PropertySheet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -100,6 +101,17 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
              window = both->sheet.get();
              return std::function<void()>([both] { delete both; });
          }},
+        {"an editable combo box's edit",
+         [](QWidget*& window, QLineEdit*& edit) {
+             auto* dialog = new QDialog;
+             auto* combo = new QComboBox(dialog);
+             combo->setEditable(true);
+             combo->addItems({"AHU", "VAV"});
+             edit = combo->lineEdit();
+             ApplyTextRule(edit, {&IsDigit, false, 5, QStringLiteral("digits")});
+             window = dialog;
+             return std::function<void()>([dialog] { delete dialog; });
+         }},
         {"a grid's open cell editor",
          [](QWidget*& window, QLineEdit*& edit) {
              auto* grid = new CSpreadSheet;
@@ -128,7 +140,11 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         edit->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), edit);
+        // An editable combo box keeps the focus itself and hands its edit the notices.
+        QWidget* focused = edit->focusProxy() ? edit->focusProxy() : edit;
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+            focused = combo;
+        ASSERT_EQ(QApplication::focusWidget(), focused);
         destroy();
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
     }
