@@ -2,9 +2,10 @@
 // A configuration sheet: a property sheet over the configuration images of one controller, and the
 // image set its pages and the plug-in's rules find them in. The images are read from the project when
 // the sheet opens (those added before) or on first use; its pages (CPluginPage) move the images' fields
-// into their controls and back when the user presses OK or Apply; then the sheet stores every image
-// that changed, and runs its store steps, in one transaction and sets the export's changed flag. A
-// store that fails says why and keeps the sheet open with nothing stored; Cancel stores nothing.
+// into their controls and back when the user presses OK or Apply; then the sheet stores, in one
+// transaction, what its pages store, every image that changed and its store steps, and sets the
+// export's changed flag. A store that fails says why and keeps the sheet open with nothing stored;
+// Cancel stores nothing.
 //
 //     pluginkit::CConfigSheet sheet(context.m_CurrentController, name);
 //     sheet.SetContext(&context);
@@ -13,6 +14,13 @@
 //     sheet.AddPage(&outputs);
 //     sheet.AddStoreStep([&] { return StoreNameTable(names); });   // with the images, or nothing
 //     sheet.DoModal();
+//
+// Which pages store: by default a page with a window while Apply is enabled; SetPagesAlwaysStore
+// makes every page with a window store on OK and Apply; StoreAllPages makes every page store, window
+// or not, in a fixed order, inside the store's transaction (the pages then hold their data from the
+// sheet's reads, not from their windows). Whatever a page, a dialog of a page or a rule writes into
+// the project goes through the store: into the images, or as a store step, so that a store refused
+// half way and a Cancel keep nothing.
 //
 // A page that keeps its own data may be a plain PropertyPage: it stores in its OnApply as any page
 // of the toolkit does.
@@ -25,6 +33,7 @@
 namespace pluginkit {
 
 class CCallContext;
+class CPluginPage;
 
 class CConfigSheet : public PropertySheet, public CImageSet {
     Q_OBJECT
@@ -51,15 +60,23 @@ public:
     CConfigImage& Image(const QString& name) override { return m_images.Image(name); }
 
     // What the sheet stores besides its images (extension records, name tables, attribute entries,
-    // bindings): each step runs inside the images' transaction, in the order added, on every store.
+    // bindings): each step runs inside the images' transaction, in the order added, on every store;
+    // after the images went in (it finds them stored), or before they are taken (it may change them).
     // A step that fails (false: it has told the user why) or throws a database error keeps nothing of
     // the store, images included, and the sheet stays open.
-    void AddStoreStep(std::function<bool()> step) { m_steps.push_back(std::move(step)); }
+    enum class StepPlace { AfterImages, BeforeImages };
+    void AddStoreStep(std::function<bool()> step, StepPlace place = StepPlace::AfterImages);
 
     // Every page with a window stores on OK and Apply, changed or not (by default a page stores only
     // after a passed leaving check and while Apply is enabled).
     void SetPagesAlwaysStore(bool always) { m_pagesAlwaysStore = always; }
     bool PagesAlwaysStore() const { return m_pagesAlwaysStore; }
+    // Every page stores on OK and Apply, window or not: each page's StorePage runs, in the order given
+    // (the tab order at the store when none is), as the first step of the store, inside its one
+    // transaction and before the images are taken. A page that refuses keeps nothing of the store and
+    // is shown. Pages that leave the sheet for a while (a page shown alone) keep their place.
+    void StoreAllPages(std::vector<CPluginPage*> order = {});
+    bool AllPagesStore() const { return m_allPagesStore; }
 
     // The last leaving check of a page passed (true until one fails); a page stores only then.
     bool PageValid() const { return m_pageValid; }
@@ -76,14 +93,26 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnPagesApplied() override;
+    // After every store, kept (true) or refused; the pages that stored in it were told first.
+    virtual void OnStoreEnded(bool /*stored*/) {}
 
 private:
+    friend class CPluginPage;
+    // The pages' stores of the all-pages mode, in their order.
+    bool StorePages();
+    std::vector<CPluginPage*> StoreOrder() const;
+    void NoteStored(CPluginPage* page);
+
     CProjectImages m_images;
     CCallContext* m_context = nullptr;
     StoreOptions m_options;
-    std::vector<StoreStep> m_steps;
+    StoreSteps m_steps;
+    std::vector<CPluginPage*> m_storeOrder;
+    std::vector<CPluginPage*> m_stored;     // the pages that stored since the last store
+    CPluginPage* m_refusedPage = nullptr;   // the page that refused the last store
     bool m_pageValid = true;
     bool m_pagesAlwaysStore = false;
+    bool m_allPagesStore = false;
 };
 
 } // namespace pluginkit

@@ -49,12 +49,17 @@ bool CPluginPage::MayStore() const
 
 void CPluginPage::OnOK()
 {
-    if (MayStore() && !StorePage())
+    // The sheet's store runs every page's store itself.
+    if (m_configSheet.AllPagesStore() || !MayStore())
+        return;
+    m_configSheet.NoteStored(this);
+    if (!StorePage())
         m_storeRefused = true;
 }
 
 bool CPluginPage::OnApply()
 {
+    m_appliedWithChanges = ApplyEnabled();
     m_storeRefused = false;
     PropertyPage::OnApply();
     if (m_storeRefused)

@@ -10,7 +10,10 @@
 //    then LeavePage (which may refuse by setting it false);
 //  - its store step (StorePage) runs on OK and Apply while the last leaving check passed and Apply
 //    is enabled (or always, on a sheet whose pages always store); false keeps the sheet on the page,
-//    nothing stored. Apply clears its mark.
+//    nothing stored. On a sheet where all pages store, it runs for every page, window or not, inside
+//    the store's transaction (CConfigSheet::StoreAllPages). Apply clears its mark;
+//  - once the store that it stored in is kept, OnStored (what comes after a save, a report); when it
+//    is refused, OnStoreRefused.
 //
 //     class COutputPage : public pluginkit::CPluginPageOf<CFcuSheet> {
 //     public:
@@ -40,6 +43,8 @@ public:
     CConfigImage& Image(const QString& name) const { return m_configSheet.Image(name); }
     // The sheet's Apply button is enabled (false before the sheet has a window).
     bool ApplyEnabled() const;
+    // Apply was enabled when the last OK or Apply reached this page: its store stores a change.
+    bool AppliedWithChanges() const { return m_appliedWithChanges; }
     const QString& HelpKeyword() const { return m_helpKeyword; }
 
     bool OnInitDialog() override;
@@ -63,6 +68,14 @@ protected:
     virtual bool MayStore() const;
     // The page's values into the images (and what else it stores); false keeps the sheet on it.
     virtual bool StorePage() { return true; }
+    // The store that the page stored in was kept.
+    virtual void OnStored() {}
+    // The store that the page stored in was refused, nothing of it kept: what the page took for stored
+    // while it stored (a point it set up, the code it got) goes back to what the project holds.
+    virtual void OnStoreRefused() {}
+    // On a sheet where all pages store: the page stores without a window too (its data does not come
+    // from its window).
+    virtual bool StoresWithoutWindow() const { return true; }
     // Which notifications mark the page modified.
     virtual bool IsChange(int id, int code) const;
     // After each showing: the page's mark follows the Apply state, so that showing it never counts as
@@ -75,9 +88,11 @@ protected:
     void Enable(int id, bool enabled);
 
 private:
+    friend class CConfigSheet;
     CConfigSheet& m_configSheet;
     QString m_helpKeyword;
     bool m_storeRefused = false;
+    bool m_appliedWithChanges = false;
 };
 
 // A page of a plug-in's own sheet class, which gives the sheet and its context typed; Base is the kit's

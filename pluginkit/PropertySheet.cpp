@@ -390,16 +390,7 @@ bool PropertySheet::PressButton(SheetButton button)
         EndDialog(IDOK_BUTTON);
         return true;
     case SheetButton::Apply:
-        if (!IsApplyEnabled())
-            return false;
-        if (!ApplyKeepingMarksOnFailure())
-            return false;
-        for (PropertyPage* page : std::as_const(m_pages))
-            page->m_modified = false;
-        UpdateApplyButton();
-        if (PropertyPage* active = GetActivePage())
-            active->Activate();
-        return true;
+        return IsApplyEnabled() && ApplyNow();
     case SheetButton::Cancel: {
         PropertyPage* active = GetActivePage();
         if (active && active->HasWindow() && !active->OnQueryCancel())
@@ -416,6 +407,18 @@ bool PropertySheet::PressButton(SheetButton button)
         return true;
     }
     return false;
+}
+
+bool PropertySheet::ApplyNow()
+{
+    if (!ApplyKeepingMarksOnFailure())
+        return false;
+    for (PropertyPage* page : std::as_const(m_pages))
+        page->m_modified = false;
+    UpdateApplyButton();
+    if (PropertyPage* active = GetActivePage())
+        active->Activate();
+    return true;
 }
 
 void PropertySheet::OnOKCommand()

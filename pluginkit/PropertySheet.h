@@ -84,6 +84,9 @@ public:
     void SetDiscardQuestion(QString question) { m_discardQuestion = std::move(question); }
     // The default processing of a button, as the sheet's own press does; true when it went through.
     bool PressButton(SheetButton button);
+    // Apply's processing whatever the button's state (an OK that presses Apply applies every page with
+    // a window, changed or not); true when it went through.
+    bool ApplyNow();
     // Re-reads the pages' changed marks into the Apply button.
     void UpdateApplyButton();
 

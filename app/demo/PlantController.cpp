@@ -1,21 +1,14 @@
 // The demo's plant controller as a small building's boiler plant has it, set as its configuration
-// sheet sets it: the plug-in's sheet made without a window (as its documentation makes it), each
-// page's core given the values the page would take, and the sheet's own save.
+// sheet sets it: the plug-in's configuration without its screen, each part's core given the values
+// its page would take, and the configuration's own store.
 #include "DemoProject.h"
 
 #include "AnalogInputs.h"
 #include "CIndexData.h"
+#include "CPlantCore.h"
 #include "CPointIndexTables.h"
 #include "CRoleNameTable.h"
-#include "CVN36CAnalogInputs.h"
 #include "CVN36CContext.h"
-#include "CVN36CDigitalInputPage.h"
-#include "CVN36CDigitalOutputPage.h"
-#include "CVN36CFlexLoops.h"
-#include "CVN36CLogicLoopPage.h"
-#include "CVN36CPropertySheet.h"
-#include "CVN36CSSLoopPpg.h"
-#include "CVN36CSetPoints.h"
 #include "DigitalInputs.h"
 #include "DigitalOutputs.h"
 #include "FlexLoops.h"
@@ -35,32 +28,23 @@ namespace {
 
 using namespace vn36c;
 
-template <class PageType> auto* DataOf(CVN36CPropertySheet& sheet, int index)
-{
-    auto* page = dynamic_cast<PageType*>(sheet.Page(index));
-    return page ? &page->Data() : nullptr;
-}
-
 class PlantController {
 public:
-    PlantController(CVN36CContext& context, CVN36CPropertySheet& sheet) : m_c(context), m_sheet(sheet) {}
+    PlantController(CVN36CContext& context, CPlantCore& plant)
+        : m_c(context), m_plant(plant), m_inputs(&plant.AnalogInputsData()),
+          m_digitalInputs(&plant.DigitalInputsData()), m_outputs(&plant.DigitalOutputsData()),
+          m_setpoints(&plant.SetpointsData()), m_loops(&plant.FlexLoopsData()), m_logic(&plant.LogicLoopsData()),
+          m_startStop(&plant.StartStopLoopsData())
+    {
+    }
 
     QString Configure()
     {
-        m_inputs = DataOf<CVN36CAnalogInputs>(m_sheet, page::AnalogInputs);
-        m_digitalInputs = DataOf<CVN36CDigitalInputPage>(m_sheet, page::DigitalInputs);
-        m_outputs = DataOf<CVN36CDigitalOutputPage>(m_sheet, page::DigitalOutputs);
-        m_setpoints = DataOf<CVN36CSetPoints>(m_sheet, page::Setpoints);
-        m_loops = DataOf<CVN36CFlexLoops>(m_sheet, page::ControlLoops);
-        m_logic = DataOf<CVN36CLogicLoopPage>(m_sheet, page::LogicLoops);
-        m_startStop = DataOf<CVN36CSSLoopPpg>(m_sheet, page::StartStopLoops);
-        if (!m_inputs || !m_digitalInputs || !m_outputs || !m_setpoints || !m_loops || !m_logic || !m_startStop)
-            return QStringLiteral("its sheet's pages");
         for (const auto& step : {&PlantController::Points, &PlantController::ConfigureControlLoop,
                                  &PlantController::ConfigureLogicLoop, &PlantController::ConfigureStartStopLoop})
             if (const QString failed = (this->*step)(); !failed.isEmpty())
                 return failed;
-        if (!m_sheet.SaveAll())
+        if (!m_plant.Store())
             return QStringLiteral("its configuration");
         return {};
     }
@@ -212,14 +196,14 @@ private:
     }
 
     CVN36CContext& m_c;
-    CVN36CPropertySheet& m_sheet;
-    AnalogInputs* m_inputs = nullptr;
-    DigitalInputs* m_digitalInputs = nullptr;
-    DigitalOutputs* m_outputs = nullptr;
-    Setpoints* m_setpoints = nullptr;
-    FlexLoops* m_loops = nullptr;
-    LogicLoops* m_logic = nullptr;
-    StartStopLoops* m_startStop = nullptr;
+    CPlantCore& m_plant;
+    AnalogInputs* m_inputs;
+    DigitalInputs* m_digitalInputs;
+    DigitalOutputs* m_outputs;
+    Setpoints* m_setpoints;
+    FlexLoops* m_loops;
+    LogicLoops* m_logic;
+    StartStopLoops* m_startStop;
 };
 
 } // namespace
@@ -229,14 +213,14 @@ QString ConfigurePlantController(const pluginkit::CallEntry& entry)
     QString failed = QStringLiteral("the plug-in's core");
     pluginkit::GuardedExport<CVN36CContext>(entry, [&](CVN36CContext& context) {
         AddMissingWholeFileImages(context.m_CurrentController);
-        CVN36CPropertySheet sheet(context, QString());
-        if (!sheet.ReadIOPages() || !sheet.InitRemoteTables() || !sheet.ReadProgramPages()) {
+        CPlantCore plant(context);
+        if (!plant.ReadIOPages() || !plant.InitRemoteTables() || !plant.ReadProgramPages()) {
             failed = QStringLiteral("its stored configuration");
             return;
         }
-        sheet.RegisterIOPoints();
-        sheet.RegisterAllPoints();
-        failed = PlantController(context, sheet).Configure();
+        plant.RegisterIOPoints();
+        plant.RegisterAllPoints();
+        failed = PlantController(context, plant).Configure();
     });
     return failed;
 }

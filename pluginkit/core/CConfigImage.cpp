@@ -620,11 +620,17 @@ bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions
 
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, QString* error)
 {
-    return StoreImages(images, options, {}, error);
+    return StoreImages(images, options, StoreSteps{}, error);
 }
 
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
                  const std::vector<std::function<bool()>>& steps, QString* error)
+{
+    return StoreImages(images, options, StoreSteps{{}, steps}, error);
+}
+
+bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, const StoreSteps& steps,
+                 QString* error)
 {
     const DiskFullWatch disk;
     CCorvexProjectDatabase* db = nullptr;
@@ -633,23 +639,47 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
             *error = disk.Seen() && db ? DiskFullText(db->GetDatabaseName()) : text;
         return false;
     };
+    // The images that go in, all of one project; empty with error set when one cannot.
     QList<CConfigImage*> changed;
-    for (CConfigImage* image : images) {
-        if (!image)
-            continue;
-        if (image->m_bWriteFailed)
-            return fail(LoadString(IDS_IMAGE_WRITE_FAILED).arg(image->Name(), image->Error()));
-        if (!image->IsChanged())
-            continue;
-        if (!image->m_db || !image->m_bStored)
-            return fail(LoadString(IDS_IMAGE_NOT_IN_PROJECT).arg(image->Name(), image->Controller().Controller_Name));
-        if (db && image->m_db != db)
-            return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(image->Name(), image->Controller().Controller_Name));
-        db = image->m_db;
-        changed << image;
-    }
-    if (changed.isEmpty() && steps.empty())
+    auto collect = [&]() -> bool {
+        changed.clear();
+        for (CConfigImage* image : images) {
+            if (!image)
+                continue;
+            if (image->m_bWriteFailed)
+                return fail(LoadString(IDS_IMAGE_WRITE_FAILED).arg(image->Name(), image->Error()));
+            if (!image->IsChanged())
+                continue;
+            if (!image->m_db || !image->m_bStored)
+                return fail(
+                    LoadString(IDS_IMAGE_NOT_IN_PROJECT).arg(image->Name(), image->Controller().Controller_Name));
+            if (db && image->m_db != db)
+                return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(image->Name(), image->Controller().Controller_Name));
+            db = image->m_db;
+            changed << image;
+        }
         return true;
+    };
+    // A step that returns false has told the user why: the store says no more.
+    auto refused = [error] {
+        if (error)
+            error->clear();
+        return false;
+    };
+    if (steps.before.empty()) {
+        if (!collect())
+            return false;
+        if (changed.isEmpty() && steps.after.empty())
+            return true;
+    } else {
+        // The steps before the images may change them: they are taken once those ran, in the project
+        // of the images that can be stored.
+        for (CConfigImage* image : images)
+            if (image && image->m_db && image->m_bStored) {
+                db = image->m_db;
+                break;
+            }
+    }
     // Steps alone are stored in the open project.
     if (!db)
         db = m_pDLLProjDbsPtr;
@@ -658,6 +688,11 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     QList<ControllerData> marked;
     try {
         CTransaction transaction(*db);
+        for (const std::function<bool()>& step : steps.before)
+            if (!step())
+                return refused();
+        if (!steps.before.empty() && !collect())
+            return false;
         QList<ControllerData> controllers;
         for (CConfigImage* image : changed) {
             const ControllerData& c = image->Controller();
@@ -684,12 +719,9 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
                     return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(changed.front()->Name(), controller.Controller_Name));
                 marked << controller;
             }
-        for (const std::function<bool()>& step : steps)
-            if (!step()) {
-                if (error)
-                    error->clear();
-                return false;
-            }
+        for (const std::function<bool()>& step : steps.after)
+            if (!step())
+                return refused();
         if (!transaction.Commit()) {
             if (changed.isEmpty())
                 return fail(LoadString(IDS_CHANGES_NOT_STORED));

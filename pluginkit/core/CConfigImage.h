@@ -42,6 +42,14 @@ class CEnumStringTable;
 enum class ImageKind { NV, FV };
 
 // What a store does besides writing the images.
+// What a store runs besides the images, inside their transaction. The steps before them may change
+// the images (which are taken once those ran): a sheet's pages storing into its images. The steps
+// after them find the images stored. A step that returns false has told the user why.
+struct StoreSteps {
+    std::vector<std::function<bool()>> before;
+    std::vector<std::function<bool()>> after;
+};
+
 struct StoreOptions {
     // A controller whose image changed and that is configured (Config_State not 0) is set to 1 in the
     // database and reported through the callback, once per store. The host marks the controller whose
@@ -181,7 +189,7 @@ public:
 
 private:
     friend bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
-                            const std::vector<std::function<bool()>>& steps, QString* error);
+                            const StoreSteps& steps, QString* error);
     CConfigImage(CCorvexProjectDatabase* db, const ControllerData& controller, ImageKind kind, const QString& name);
     void Load(const QString& stored);
     // The field's layout, or null after noting why it cannot be used.
@@ -216,5 +224,8 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
 // kept and the images stay changed.
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
                  const std::vector<std::function<bool()>>& steps, QString* error);
+// The same with steps before the images as well.
+bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, const StoreSteps& steps,
+                 QString* error);
 
 } // namespace pluginkit

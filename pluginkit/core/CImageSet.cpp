@@ -50,15 +50,31 @@ void CProjectImages::Reload()
 
 bool CProjectImages::Store(QString* error)
 {
-    return Store({}, {}, error);
+    return Store({}, StoreSteps{}, error);
 }
 
 bool CProjectImages::Store(const StoreOptions& options, const std::vector<StoreStep>& steps, QString* error)
 {
+    return Store(options, StoreSteps{{}, steps}, error);
+}
+
+bool CProjectImages::Store(const StoreOptions& options, const StoreSteps& steps, QString* error)
+{
     std::vector<CConfigImage*> images;
-    for (const auto& image : m_images)
-        images.push_back(image.get());
-    return StoreImages(images, options, steps, error);
+    const auto take = [this, &images] {
+        images.clear();
+        for (const auto& image : m_images)
+            images.push_back(image.get());
+        return true;
+    };
+    if (steps.before.empty()) {
+        take();
+        return StoreImages(images, options, steps, error);
+    }
+    // The steps before the images may open more of them: the list is taken after they ran.
+    StoreSteps withTake = steps;
+    withTake.before.push_back(take);
+    return StoreImages(images, options, withTake, error);
 }
 
 bool CProjectImages::AnyChanged() const

@@ -59,6 +59,8 @@ public:
     // The same with the store's options, the steps run in the images' transaction after them; a step
     // that fails or throws a database error keeps nothing, the images stay changed.
     bool Store(const StoreOptions& options, const std::vector<StoreStep>& steps, QString* error);
+    // The same with steps before the images too (they may change them).
+    bool Store(const StoreOptions& options, const StoreSteps& steps, QString* error);
     // An image changed since it was read or last stored.
     bool AnyChanged() const;
 

@@ -105,6 +105,14 @@ bool CNVBindHelper::Unbind(const QString& source, const QString& destination, in
     return UnbindStored(m_nNetworkID, Stored(m_nNetworkID, source, destination), sourceNVIndex, destinationNVIndex);
 }
 
+bool CNVBindHelper::Together(const std::function<bool()>& change)
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    CTransaction transaction(*m_pDLLProjDbsPtr);
+    return change() && transaction.Commit();
+}
+
 void CNVBindHelper::Report(const ControllerData& controller) const
 {
     if (controller.Config_State != 0 && m_callback)

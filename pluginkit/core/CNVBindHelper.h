@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <concepts>
+#include <functional>
 
 struct ControllerData;
 
@@ -103,6 +104,11 @@ public:
                                             const QString& sourceNV, const QString& destinationNV);
     short UnbindNVsMarkingControllers(const ControllerData* source, const ControllerData* destination,
                                       int sourceNVIndex, int destinationNVIndex);
+
+    // Bindings and unbindings that go together (the sources of one input NV, say), as one part of the
+    // caller's store: kept when change answers true; undone alone, the rest of the store going on,
+    // when it answers false (false then). A database error undoes it and goes on to the caller.
+    static bool Together(const std::function<bool()>& change);
 
 private:
     template <BindableController Controller> static void Mark(Controller& controller)

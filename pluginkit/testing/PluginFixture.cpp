@@ -241,6 +241,25 @@ QVariant PluginTest::Value(const QString& sql, const QVariantList& binds)
     return Current()->ProjectDatabase()->Scalar(sql, binds);
 }
 
+QByteArray PluginTest::ProjectDigest()
+{
+    return testsupport::fileDigest(Db().GetDatabaseName());
+}
+
+void PluginTest::RefuseWrites(const QString& table, const QString& condition)
+{
+    for (const char* change : {"INSERT", "UPDATE"})
+        Db().ExecuteSQL(QStringLiteral("CREATE TRIGGER \"refuse_%1\" BEFORE %1 ON \"%2\" WHEN %3 BEGIN SELECT "
+                                       "RAISE(ABORT, 'refused'); END")
+                            .arg(QLatin1String(change), table, condition));
+}
+
+void PluginTest::AllowWrites()
+{
+    for (const char* change : {"INSERT", "UPDATE"})
+        Db().ExecuteSQL(QStringLiteral("DROP TRIGGER IF EXISTS \"refuse_%1\"").arg(QLatin1String(change)));
+}
+
 CProject* PluginTest::Create(const QString& name, int refresh)
 {
     return plugintest::CreateProject(Workspace(), m_dir.file(name), name, refresh);

@@ -304,6 +304,12 @@ protected:
                     const std::function<void(pluginkit::CConfigImage&)>& edit);
     // One of its extension records as stored; none when it has none.
     QString ExtensionRecord(const ControllerData& controller, short type, const QString& none = {});
+    // The open project's file with its journal, as a digest that changes with any byte of either.
+    QByteArray ProjectDigest();
+    // Every insert and update of the table's rows that match the condition (SQL on NEW) is refused by
+    // the database, as a full disk or a broken file would, until AllowWrites.
+    void RefuseWrites(const QString& table, const QString& condition);
+    void AllowWrites();
     // The model the project keeps for it.
     int StoredModel(const ControllerData& controller);
     bool StoreModel(const ControllerData& controller, int model);

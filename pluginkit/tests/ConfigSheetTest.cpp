@@ -1,6 +1,7 @@
 // A configuration sheet over the kit project's VAV: images read when it opens, the page's values
 // stored on OK and Apply with the export's changed flag, a refused store keeping the sheet, Cancel
-// storing nothing, and store steps kept or dropped with the images.
+// storing nothing, store steps kept or dropped with the images, and the sheet whose every page
+// stores, window or not, in its order inside the one transaction.
 #include "../core/tests/KitFixture.h"
 #include "CCallContext.h"
 #include "CConfigSheet.h"
@@ -8,7 +9,6 @@
 #include "DataExchange.h"
 #include "MessageBox.h"
 
-#include <QCryptographicHash>
 #include <QLineEdit>
 
 using namespace pluginkit;
@@ -48,18 +48,6 @@ public:
     int u8 = 0, head = 0;
     QString field = "head";
 };
-
-// The project file as it stands on the disk, with what its journal holds.
-QByteArray FileDigest(const QString& path)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& name : {path, path + "-journal", path + "-wal"}) {
-        QFile file(name);
-        if (file.open(QIODevice::ReadOnly))
-            hash.addData(file.readAll());
-    }
-    return hash.result().toHex();
-}
 
 class ConfigSheetTest : public kittest::KitProject {
 protected:
@@ -162,11 +150,11 @@ TEST_F(StoreStepTest, AFailingStepLeavesTheProjectByteIdentical)
     page->Edit(1001)->setText("7");
     page->Edit(1002)->setText("17");
     testsupport::messages().clear();
-    const QByteArray before = FileDigest(projectPath);
+    const QByteArray before = testsupport::fileDigest(projectPath);
     ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
     EXPECT_FALSE(sheet->HasEnded()) << "the sheet stays open";
     EXPECT_EQ(testsupport::messages().texts(), QStringList{"The name table is full."});
-    EXPECT_EQ(FileDigest(projectPath), before) << "images, records and bindings as they were";
+    EXPECT_EQ(testsupport::fileDigest(projectPath), before) << "images, records and bindings as they were";
     EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
     EXPECT_EQ(Record(), "");
     EXPECT_FALSE(context.ConfigChanged());
@@ -195,6 +183,121 @@ TEST_F(StoreStepTest, AStepThatThrowsIsToldAndKeepsNothing)
     EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
     EXPECT_EQ(Record(), "");
     EXPECT_TRUE(sheet->IsApplyEnabled()) << "the change still waits";
+}
+
+} // namespace
+
+namespace {
+
+// A page whose data needs no window: its store puts its value into the NV's "u8" and an extension
+// record of its own, and notes that it ran.
+class RowPage : public CPluginPage {
+public:
+    RowPage(CConfigSheet& sheet, QString caption, short record, std::uint8_t value, QStringList& ran)
+        : CPluginPage(sheet, 100, std::move(caption), "Test"), record(record), value(value), ran(ran)
+    {
+    }
+    bool StorePage() override
+    {
+        ran << Caption();
+        if (refuse) {
+            platform::MessageBox(Caption() + " cannot be stored.", platform::MB_OK);
+            return false;
+        }
+        const ControllerData& c = ConfigSheet().Controller();
+        return Image("nciTest").SetByte("u8", value) &&
+               m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, record,
+                                                    Caption() + "~", 0, 0) == 1;
+    }
+    void OnStored() override { ran << Caption() + " stored"; }
+    void OnStoreRefused() override { ran << Caption() + " refused"; }
+
+    short record;
+    std::uint8_t value;
+    QStringList& ran;
+    bool refuse = false;
+};
+
+class AllPagesStoreTest : public kittest::KitProject {
+protected:
+    void SetUp() override
+    {
+        KitProject::SetUp();
+        sheet = std::make_unique<CConfigSheet>(vav, "VAV_1");
+        sheet->SetContext(&context);
+        first = std::make_unique<RowPage>(*sheet, "First", 212, 7, ran);
+        second = std::make_unique<RowPage>(*sheet, "Second", 213, 9, ran);
+        sheet->AddPage(first.get());
+        sheet->AddPage(second.get());
+        // Not the tab order: the second page's value is the one the image keeps.
+        sheet->StoreAllPages({second.get(), first.get()});
+    }
+    QString Record(short type)
+    {
+        QString text;
+        db.GetExtensionRecord(vav.Network_ID, vav.Subnet_ID, vav.Controller_ID, type, text, 0, 0);
+        return text;
+    }
+    CCallContext context;
+    QStringList ran;
+    std::unique_ptr<CConfigSheet> sheet;
+    std::unique_ptr<RowPage> first, second;
+};
+
+TEST_F(AllPagesStoreTest, OkWithoutEditsStoresEveryPageWindowOrNotInItsOrder)
+{
+    // A step before the images changes one of them; the one after finds it stored.
+    sheet->AddStoreStep([&] { return sheet->Image("TestFile").SetWord("head", 0x1234); },
+                        CConfigSheet::StepPlace::BeforeImages);
+    QString seen;
+    sheet->AddStoreStep([&] {
+        seen = StoredFV("TestFile");
+        return true;
+    });
+    sheet->CreateSheet();
+    ASSERT_FALSE(second->HasWindow()) << "never shown";
+    ASSERT_FALSE(sheet->IsApplyEnabled());
+    ASSERT_TRUE(sheet->PressButton(SheetButton::OK));
+    EXPECT_EQ(ran, (QStringList{"Second", "First", "Second stored", "First stored"}));
+    EXPECT_EQ(Record(212), "First~");
+    EXPECT_EQ(Record(213), "Second~") << "the page without a window stored too";
+    EXPECT_EQ(StoredNV("nciTest"), "0702030405060708") << "the pages' values went in after their stores";
+    EXPECT_EQ(seen, "1234ccddeeff0011");
+    EXPECT_TRUE(context.ConfigChanged());
+}
+
+TEST_F(AllPagesStoreTest, APageThatRefusesLeavesTheProjectByteIdenticalAndIsShown)
+{
+    first->refuse = true;
+    sheet->CreateSheet();
+    ASSERT_TRUE(sheet->SetActivePage(second.get()));
+    testsupport::messages().clear();
+    const QByteArray before = testsupport::fileDigest(projectPath);
+    ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
+    EXPECT_FALSE(sheet->HasEnded());
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"First cannot be stored."}) << "its reason alone";
+    EXPECT_EQ(ran, (QStringList{"Second", "First", "Second refused", "First refused"}))
+        << "each page that stored, the refusing one too, told that nothing was kept";
+    EXPECT_EQ(testsupport::fileDigest(projectPath), before) << "the second page's record and image as they were";
+    EXPECT_EQ(Record(213), "");
+    EXPECT_FALSE(context.ConfigChanged());
+    EXPECT_EQ(sheet->GetActivePage(), first.get()) << "the page that refused comes to the front";
+
+    first->refuse = false;
+    ASSERT_TRUE(sheet->PressButton(SheetButton::OK));
+    EXPECT_EQ(Record(212), "First~");
+    EXPECT_EQ(Record(213), "Second~");
+    EXPECT_EQ(StoredNV("nciTest"), "0702030405060708");
+}
+
+TEST_F(AllPagesStoreTest, CancelStoresNoPage)
+{
+    sheet->CreateSheet();
+    sheet->GetActivePage()->SetModified();
+    ASSERT_TRUE(sheet->PressButton(SheetButton::Cancel));
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(Record(212), "");
+    EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #else
 #include <QCoreApplication>
 #endif
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -180,6 +181,17 @@ QString copyProjectTemplate(const QString& dir)
         return {};
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;
+}
+
+QByteArray fileDigest(const QString& path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& name : {path, path + "-journal", path + "-wal"}) {
+        QFile file(name);
+        // A journal or log that is not there counts too.
+        hash.addData(name.toUtf8() + (file.open(QIODevice::ReadOnly) ? "|" + file.readAll() : QByteArray("-")));
+    }
+    return hash.result().toHex();
 }
 
 QByteArray written(const std::function<void(std::FILE*)>& write)

@@ -38,6 +38,10 @@ QString sourcePath(const QString& relative);
 // Copies the empty project template into dir as "project.mdb" and returns its path.
 QString copyProjectTemplate(const QString& dir);
 
+// A database file as it stands on the disk, with what its journal holds: two digests are equal only
+// when neither changed by a byte.
+QByteArray fileDigest(const QString& path);
+
 // What the writer writes into a file of its own (a report section, say), as it was written.
 QByteArray written(const std::function<void(std::FILE*)>& write);
 

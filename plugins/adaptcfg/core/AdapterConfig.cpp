@@ -1,5 +1,7 @@
 #include "AdapterConfig.h"
 
+#include "CImageSet.h"
+
 #include "AdaptStrings.h"
 #include "CConfigImage.h"
 #include "CReportWriter.h"
@@ -50,13 +52,14 @@ bool StoreAdapterSettings(const ControllerData& adapter, const AdapterSettings& 
             *error = pluginkit::LoadString(pluginkit::IDS_ENTER_INTEGER_RANGE).arg(0).arg(kMaxHangupTimer);
         return false;
     }
-    pluginkit::CConfigImage password = pluginkit::CConfigImage::NV(adapter, passwordNV);
-    pluginkit::CConfigImage otherInfo = pluginkit::CConfigImage::NV(adapter, otherInfoNV);
+    pluginkit::CProjectImages images(adapter);
+    pluginkit::CConfigImage& password = images.Open(pluginkit::ImageKind::NV, passwordNV);
+    pluginkit::CConfigImage& otherInfo = images.Open(pluginkit::ImageKind::NV, otherInfoNV);
     const CCorvexNVFields* field = password.Field(passwordField);
     const int length = field ? int(field->Size) : 0;
     password.SetText(passwordField, BoundedPassword(settings.password, length));
     otherInfo.SetByte(timerField, std::uint8_t(settings.hangupTimer));
-    return pluginkit::StoreImages({&password, &otherInfo}, {}, error);
+    return images.Store(error);
 }
 
 void WriteAdapterReport(FILE* report, const ControllerData& adapter)

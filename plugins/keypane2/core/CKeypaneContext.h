@@ -9,6 +9,7 @@
 //     kp.Devices().front()->objects.front()->SetSelected(0, true);
 //     kp.SaveKeypaneConfiguration();
 #include "CCallContext.h"
+#include "CImageSet.h"
 #include "KeypaneModel.h"
 #include "NodeSources.h"
 
@@ -38,6 +39,13 @@ public:
 
     // --- The stored configuration ---
     int LoadKeypaneConfiguration();
+    // The model into the Keypane's records in the image set (groups numbered without the deleted
+    // ones, devices without objects left out); what goes into the project with them (the splash
+    // justifications, the marks for the next commissioning, the VN36As' local-bus alarm bindings)
+    // comes back as steps of the same store. Once that store is kept: ConfigurationStored.
+    std::vector<pluginkit::StoreStep> WriteKeypaneConfiguration(pluginkit::CImageSet& images);
+    void ConfigurationStored();
+    // Both, in one store of the project's images; 1 whatever the store answered.
     int SaveKeypaneConfiguration();
     void ClearKeypaneConfiguration();
     int LoadPhysicalDeviceList();

@@ -1,6 +1,7 @@
 #include "HostChecks.h"
 
 #include "CConfigImage.h"
+#include "CImageSet.h"
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ControllerModels.h"
@@ -9,8 +10,7 @@
 
 #include <QStringList>
 
-#include <map>
-#include <memory>
+#include <vector>
 
 namespace keypane2 {
 
@@ -51,33 +51,30 @@ int UpdateUnitStatusImages(CKeypaneContext& kp)
         return 0;
     }
     const ControllerData& keypane = kp.Controller();
-    // The object records by number, opened as the first object of one needs it.
-    std::map<int, std::unique_ptr<pluginkit::CConfigImage>> records;
+    // The object records, opened as the first object of one needs it.
+    pluginkit::CProjectImages records(keypane);
+    std::vector<QString> names;
     for (const auto& device : kp.Devices())
         for (const auto& object : device->objects) {
             const int position = object->storedPosition;
             if (!LogicalObject::HasUnitStatus(object->eType) || position < 0 || position >= kObjectCapacity)
                 continue;
-            const int n = position / kObjectsPerRecord + 1;
-            auto& record = records[n];
-            if (!record)
-                record = std::make_unique<pluginkit::CConfigImage>(
-                    pluginkit::CConfigImage::FV(keypane, At("_nciLDL_", n)));
+            const QString name = At("_nciLDL_", position / kObjectsPerRecord + 1);
+            if (!records.Find(name))
+                names.push_back(name);
             QString status;
-            record->SetFieldHex(At("stStatus_", position % kObjectsPerRecord + 1),
-                                object->GetUnitStatus(kp, device.get(), status) ? status
-                                                                                : QLatin1String(kNoUnitStatus));
+            records.Image(name).SetFieldHex(At("stStatus_", position % kObjectsPerRecord + 1),
+                                            object->GetUnitStatus(kp, device.get(), status)
+                                                ? status
+                                                : QLatin1String(kNoUnitStatus));
         }
-    std::vector<pluginkit::CConfigImage*> images;
     // Storing marks a record changed; each takes back the mark it had.
     std::vector<std::pair<QString, unsigned char>> marks;
-    for (const auto& [n, record] : records) {
-        images.push_back(record.get());
+    for (const QString& name : names) {
         unsigned char mark = 0;
         if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->GetChangedOrNotStatusForFV(keypane.Network_ID, keypane.Subnet_ID,
-                                                                             keypane.Controller_ID, record->Name(),
-                                                                             mark))
-            marks.emplace_back(record->Name(), mark);
+                                                                             keypane.Controller_ID, name, mark))
+            marks.emplace_back(name, mark);
     }
     const auto keepMarks = [&] {
         for (const auto& [name, mark] : marks)
@@ -85,7 +82,7 @@ int UpdateUnitStatusImages(CKeypaneContext& kp)
                                                         name, mark);
         return true;
     };
-    pluginkit::StoreImages(images, {}, {keepMarks}, nullptr);
+    records.Store({}, std::vector<pluginkit::StoreStep>{keepMarks}, nullptr);
     kp.ClearKeypaneConfiguration();
     return 1;
 }

@@ -1,10 +1,13 @@
 // The Keypane's configuration in its file variables: the load into the model, the save back.
 #include "CConfigImage.h"
+#include "CImageSet.h"
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ControllerModels.h"
 #include "ExtensionLists.h"
 #include "KeypaneBindings.h"
+#include "MessageBox.h"
+#include "PluginKitStrings.h"
 #include "SplashRules.h"
 
 #include <algorithm>
@@ -226,16 +229,16 @@ int CKeypaneContext::WriteGroupMembership(int position, int groupNumber, plugink
     return 1;
 }
 
-int CKeypaneContext::SaveKeypaneConfiguration()
+std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(pluginkit::CImageSet& images)
 {
     const ControllerData& keypane = Controller();
-    const auto image = [&](const QString& name) {
-        return std::make_unique<pluginkit::CConfigImage>(pluginkit::CConfigImage::FV(keypane, name));
-    };
-    std::vector<std::unique_ptr<pluginkit::CConfigImage>> images;
-    const auto keep = [&](std::unique_ptr<pluginkit::CConfigImage> record) -> pluginkit::CConfigImage& {
-        images.push_back(std::move(record));
-        return *images.back();
+    // Each record as the project holds it, whatever an earlier store that was not kept left in it:
+    // the fields that no entry takes stay as stored.
+    const auto image = [&](const QString& name) { return pluginkit::CConfigImage::FV(keypane, name); };
+    const auto keep = [&](pluginkit::CConfigImage record) -> pluginkit::CConfigImage& {
+        pluginkit::CConfigImage& held = images.Image(record.Name());
+        held = std::move(record);
+        return held;
     };
 
     // 1. Groups, numbered without the deleted ones.
@@ -263,7 +266,7 @@ int CKeypaneContext::SaveKeypaneConfiguration()
             continue;
         if (device->byModelTypeIndex == ctype::VN36A && ++vn36as <= kHmrDeviceRecords)
             if (const CHmrNodeData* source = FindHmrNodeData(device->name))
-                keep(std::make_unique<pluginkit::CConfigImage>(source->PointAlarmsRecord(*device, vn36as)));
+                keep(source->PointAlarmsRecord(*device, vn36as));
         if (d % kDevicesPerRecord == 0)
             record = &keep(image(At("_nciPDL_", d / kDevicesPerRecord + 1)));
         const int k = d % kDevicesPerRecord + 1;
@@ -300,11 +303,11 @@ int CKeypaneContext::SaveKeypaneConfiguration()
             if (object->eType == kind::HmrNode && HasLocalPoints(*object, kHmrLocalInputs) &&
                 hmrInputs < kHmrInputRecords) {
                 if (const CHmrNodeData* source = FindHmrNodeData(object->sName))
-                    keep(std::make_unique<pluginkit::CConfigImage>(source->LocalInputsRecord(*device, ++hmrInputs)));
+                    keep(source->LocalInputsRecord(*device, ++hmrInputs));
             } else if (object->eType == kind::TdxNode && HasLocalPoints(*object, kTdxLocalInputs) &&
                        tdxInputs < kTdxInputRecords) {
                 if (const CTdxNodePoints* source = FindTdxNodePoints(object->sName))
-                    keep(std::make_unique<pluginkit::CConfigImage>(source->LocalInputsRecord(*device, ++tdxInputs)));
+                    keep(source->LocalInputsRecord(*device, ++tdxInputs));
             }
             record->SetByte(At("bySchedPhyIndex_", k), object->bySchedPhyIndex);
             record->SetByte(At("bySchedIndex_", k), object->bySchedIndex);
@@ -344,23 +347,37 @@ int CKeypaneContext::SaveKeypaneConfiguration()
     keep(image(QStringLiteral("_nciNumPDL"))).SetWord(QStringLiteral("nciNumPDL"), std::uint16_t(d));
     keep(image(QStringLiteral("_nciNumLDL"))).SetWord(QStringLiteral("nciNumLDL"), std::uint16_t(m));
 
-    // 6. All of it in one transaction, marked for the next commissioning.
-    std::vector<pluginkit::CConfigImage*> all;
-    for (const auto& each : images)
-        all.push_back(each.get());
-    // What the marks answer does not undo the save.
-    const auto mark = [&] {
+    // 6. With the images: the justifications, the marks for the next commissioning (what they answer
+    // does not undo the save) and the VN36As' alarms to the display.
+    const auto justificationsStored = [justifications]() mutable {
+        if (justifications.Store())
+            return true;
+        platform::MessageBox(pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED),
+                             platform::MB_OK | platform::MB_ICONERROR);
+        return false;
+    };
+    const auto mark = [keypane] {
         if (m_pDLLProjDbsPtr) {
             m_pDLLProjDbsPtr->SetNVChangedStatus(keypane.Network_ID, keypane.Subnet_ID, keypane.Controller_ID, 1);
             m_pDLLProjDbsPtr->SetFVChangedStatus(keypane.Network_ID, keypane.Subnet_ID, keypane.Controller_ID, 1);
         }
         return true;
     };
-    if (pluginkit::StoreImages(all, {}, {[&] { return justifications.Store(); }, mark}, nullptr))
-        TakeStoredStates();
+    const auto alarms = [this] { return UpdateLocalBusAlarmBindings(*this) != 0; };
+    return {justificationsStored, mark, alarms};
+}
 
-    // 7. The VN36As' alarms to the display.
-    UpdateLocalBusAlarmBindings(*this);
+void CKeypaneContext::ConfigurationStored()
+{
+    TakeStoredStates();
+}
+
+int CKeypaneContext::SaveKeypaneConfiguration()
+{
+    pluginkit::CProjectImages images(Controller());
+    const std::vector<pluginkit::StoreStep> steps = WriteKeypaneConfiguration(images);
+    if (images.Store({}, steps, nullptr))
+        ConfigurationStored();
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "Passwords.h"
 
 #include "CConfigImage.h"
+#include "CImageSet.h"
 #include "KeypaneStrings.h"
 
 #include <QByteArray>
@@ -46,7 +47,16 @@ PasswordCodes ReadPasswordCodes(const ControllerData& keypane)
 
 bool WritePasswordCodes(const ControllerData& keypane, const PasswordCodes& codes)
 {
-    pluginkit::CConfigImage image = pluginkit::CConfigImage::HeldFV(keypane, kImage);
+    pluginkit::CProjectImages images(keypane);
+    return WritePasswordCodes(images, keypane, codes) && images.Store();
+}
+
+bool WritePasswordCodes(pluginkit::CImageSet& images, const ControllerData& keypane, const PasswordCodes& codes)
+{
+    pluginkit::CConfigImage& image = images.Image(kImage);
+    // A Keypane added before its catalogue had the codes gets the image first.
+    if (!image.IsStored())
+        image = pluginkit::CConfigImage::HeldFV(keypane, kImage);
     const QByteArray stored = StoredBytes(image);
     const PasswordCodes read = Decode(keypane.Controller_Type, stored);
     QByteArray bytes = image.Bytes();
@@ -61,7 +71,7 @@ bool WritePasswordCodes(const ControllerData& keypane, const PasswordCodes& code
             bytes[at + i] = i < code.size() ? char(std::uint8_t(code[i]) - std::uint8_t('0')) : '\0';
     }
     image.SetBytes(bytes);
-    return image.Store();
+    return true;
 }
 
 QString CheckNewPassword(const QString& code, const QString& confirmation, bool& focusNew)

@@ -9,6 +9,10 @@
 //     keypane2::WritePasswordCodes(kp.Controller(), codes);
 #include "ProjectRecords.h"
 
+namespace pluginkit {
+class CImageSet;
+}
+
 #include <QString>
 
 #include <array>
@@ -23,6 +27,8 @@ using PasswordCodes = std::array<QString, kPasswordLevels>;
 PasswordCodes ReadPasswordCodes(const ControllerData& keypane);
 // Only the first 12 bytes of the image change; a code as it was read keeps its stored bytes.
 bool WritePasswordCodes(const ControllerData& keypane, const PasswordCodes& codes);
+// The same into the image of a store to come (a sheet's); false when a code cannot be written.
+bool WritePasswordCodes(pluginkit::CImageSet& images, const ControllerData& keypane, const PasswordCodes& codes);
 
 // What the Change Password dialog says of a new code and its confirmation; empty when it is taken.
 // focusNew: the message sends the user back to the new code.

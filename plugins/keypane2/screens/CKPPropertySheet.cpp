@@ -16,6 +16,9 @@ CKPPropertySheet::CKPPropertySheet(CKeypaneContext& context, const QString& capt
     m_pages = makePages ? makePages(*this) : MakePages(*this);
     for (const std::unique_ptr<CKeypanePage>& page : m_pages)
         AddPage(page.get());
+    // The Groups page's save and the pass codes go into the project in one store, on every OK and
+    // Apply, changed or not.
+    StoreAllPages();
 }
 
 CKPPropertySheet::CKPPropertySheet(CKeypaneContext& context, int captionId, QWidget* parent, int firstPage,

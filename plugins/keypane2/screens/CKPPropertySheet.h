@@ -1,7 +1,8 @@
 #pragma once
 // The Keypane's configuration sheet: Groups, Assign Points, Splash Screen and Password Settings on the
-// kit's configuration sheet, over the call's configuration model. Cancel, Escape and the close box ask
-// before changes that Apply would store are thrown away.
+// kit's configuration sheet, over the call's configuration model. Every page stores on OK and Apply,
+// all of it in the sheet's one store. Cancel, Escape and the close box ask before changes that Apply
+// would store are thrown away.
 #include "CConfigSheet.h"
 #include "CKeypanePage.h"
 

@@ -86,8 +86,8 @@ bool CKevGroup::OnInitDialog()
     Enable(IDC_ADD_OBJECT, false);
     Enable(IDC_REMOVE_OBJECT, false);
     kp.SetGroupsChanged(true);
-    // What the load brought in step is saved by the next OK (MayStore) without Apply being offered:
-    // a sheet opened and cancelled at once asks nothing.
+    // What the load brought in step is saved by the next OK (every page stores on each) without Apply
+    // being offered: a sheet opened and cancelled at once asks nothing.
     return CKeypanePage::OnInitDialog();
 }
 
@@ -255,23 +255,28 @@ bool CKevGroup::OnApply()
     return CKeypanePage::OnApply();
 }
 
-bool CKevGroup::MayStore() const
-{
-    // The configuration is saved on every OK and Apply, changed or not.
-    return PageValid();
-}
-
 bool CKevGroup::StorePage()
 {
     CKeypaneContext& kp = Context();
-    if (!kp.SplashValid())
+    // Never shown, the configuration was never loaded: there is nothing to save.
+    m_saved = false;
+    if (!HasWindow() || !kp.SplashValid())
         return true;
-    {
-        pluginkit::CWaitCursor wait;
-        kp.SaveKeypaneConfiguration();
-    }
-    ShowLocalBusAlarmReport(kp, Window());
+    pluginkit::CWaitCursor wait;
+    // The page stores inside the sheet's transaction: what goes with the records goes with them.
+    for (const pluginkit::StoreStep& step : kp.WriteKeypaneConfiguration(Images()))
+        if (!step())
+            return false;
+    m_saved = true;
     return true;
+}
+
+void CKevGroup::OnStored()
+{
+    if (!m_saved)
+        return;
+    Context().ConfigurationStored();
+    ShowLocalBusAlarmReport(Context(), Window());
 }
 
 } // namespace keypane2

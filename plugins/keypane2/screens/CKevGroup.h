@@ -1,8 +1,8 @@
 #pragma once
 // The Groups page (dialog 131): the display's groups by name and the logical objects of each, picked
 // from a tree of the controllers on the Keypane's network. It loads the configuration when it is made
-// and, on OK and Apply, checks the schedules, saves the configuration and reports the local-bus alarm
-// paths that will not work as bound.
+// and, on OK and Apply, checks the schedules, saves the configuration in the sheet's store and, once
+// that is kept, reports the local-bus alarm paths that will not work as bound.
 #include "CKeypanePage.h"
 
 class QLineEdit;
@@ -45,8 +45,8 @@ public:
     void OnRemoveObject();
 
 protected:
-    bool MayStore() const override;
     bool StorePage() override;
+    void OnStored() override;
     bool IsChange(int id, int code) const override;
 
 private:
@@ -61,6 +61,7 @@ private:
     pluginkit::CItemTipListBox* m_members = nullptr;
     QLineEdit* m_name = nullptr;
     pluginkit::CTreeCtrl* m_tree = nullptr;
+    bool m_saved = false; // the last store saved the configuration
 };
 
 } // namespace keypane2

@@ -140,10 +140,12 @@ void CPassword::OnChange(int level)
 
 bool CPassword::StorePage()
 {
+    // Never shown: the codes are as stored.
+    if (!HasWindow())
+        return true;
     for (int level = 0; level < kPasswordLevels; ++level)
         m_codes[level] = m_edits[level]->text();
-    WritePasswordCodes(Context().Controller(), m_codes);
-    return true;
+    return WritePasswordCodes(Images(), Context().Controller(), m_codes);
 }
 
 } // namespace keypane2

@@ -1,7 +1,7 @@
 #pragma once
 // The Password Settings page (dialog 130): the display's three pass codes, masked, each changed
 // through the Change Password dialog (141). The codes are read when the page is made and written on
-// every OK and Apply, apart from the other pages' save.
+// every OK and Apply, in the sheet's store with the other pages' save.
 #include "CDialog.h"
 #include "CKeypanePage.h"
 #include "Passwords.h"
@@ -44,7 +44,6 @@ public:
 
 protected:
     bool IsChange(int id, int code) const override;
-    bool MayStore() const override { return true; }
     bool StorePage() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "Deltas.h"
 
+#include "CImageSet.h"
+
 #include "CConfigImage.h"
 
 #include <QString>
@@ -85,7 +87,14 @@ void CRioDeltas::Load(const ControllerData& module, int units)
 
 bool CRioDeltas::Save(const ControllerData& module, int units) const
 {
-    pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(module, kDelta);
+    pluginkit::CProjectImages images(module);
+    Write(images, units);
+    return images.Store();
+}
+
+void CRioDeltas::Write(pluginkit::CImageSet& images, int units) const
+{
+    pluginkit::CConfigImage& image = images.Image(kDelta);
     const auto save = [&](const QString& field, double value, double stored, double scale) {
         image.SetWord(field, std::uint16_t(m_kept.Raw(field, float(value), std::int16_t(Raw(stored, scale)))));
     };
@@ -96,7 +105,6 @@ bool CRioDeltas::Save(const ControllerData& module, int units) const
     save(QStringLiteral("deltavolt"), voltage, voltage, 1024);
     save(QStringLiteral("deltacurrent"), current, current, 128);
     image.SetWord(QStringLiteral("deltaCO2"), std::uint16_t(co2));
-    return image.Store();
 }
 
 } // namespace remoteio

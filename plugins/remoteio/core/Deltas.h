@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace pluginkit {
+class CImageSet;
+}
+
 namespace remoteio {
 
 struct DeltaRange {
@@ -31,6 +35,8 @@ struct CRioDeltas {
     // nearest step; a value still shown as loaded keeps its step. False when the image could not be
     // stored.
     bool Save(const ControllerData& module, int units) const;
+    // The same into the image of a store to come (the sheet's).
+    void Write(pluginkit::CImageSet& images, int units) const;
 
 private:
     pluginkit::CKeptSteps m_kept;

@@ -1,6 +1,7 @@
 #include "MasterPoints.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "CImageSet.h"
 #include "CatalogueFields.h"
 #include "NameTables.h"
 #include "RioKeys.h"
@@ -39,6 +40,25 @@ bool Write(nametables::UserAttributeTable& table, int entry, const std::optional
 }
 
 } // namespace
+
+SaveResult StoreModule(const ControllerData& module, const std::function<SaveResult(pluginkit::CImageSet&)>& write)
+{
+    SaveResult result;
+    pluginkit::CProjectImages images(module);
+    const pluginkit::StoreSteps steps{{[&] {
+                                          result = write(images);
+                                          return result.error.isEmpty();
+                                      }},
+                                      {}};
+    QString error;
+    if (images.Store({}, steps, &error))
+        return result;
+    if (!error.isEmpty())
+        result.error = error;
+    result.stored = false;
+    result.entriesWritten = false;
+    return result;
+}
 
 MasterLink FindMaster(CCorvexProjectDatabase& db, const ControllerData& module, const QString& moduleNv,
                       const QStringList& slotNvs)

@@ -14,6 +14,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+namespace pluginkit {
+class CImageSet;
+}
 
 class CCorvexProjectDatabase;
 
@@ -44,6 +49,10 @@ struct SaveResult {
     bool entriesWritten = false;  // the points' entries went into the associated controller
     QString error;                // why nothing was stored
 };
+
+// Runs a page's write (into the images, with what goes with them) as one store of the module's
+// images: its result, or not stored with the store's reason when the store refused.
+SaveResult StoreModule(const ControllerData& module, const std::function<SaveResult(pluginkit::CImageSet&)>& write);
 
 // The module's associated controller and the slot whose master NV is bound to moduleNv.
 MasterLink FindMaster(CCorvexProjectDatabase& db, const ControllerData& module, const QString& moduleNv,

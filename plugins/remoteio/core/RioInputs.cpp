@@ -4,6 +4,7 @@
 #include "CDBException.h"
 #include "CCorvexProjectDatabase.h"
 #include "CConfigImage.h"
+#include "CImageSet.h"
 #include "CDeviceAccess.h"
 #include "NameTables.h"
 #include "RioContext.h"
@@ -107,6 +108,12 @@ bool WriteMasterInputEntries(const CRioContext& context, const MasterLink& link,
 
 InputSaveResult SaveInputs(CRioContext& context, CRioInputs& inputs)
 {
+    return StoreModule(context.m_CurrentController,
+                       [&](pluginkit::CImageSet& images) { return WriteInputs(context, inputs, images); });
+}
+
+InputSaveResult WriteInputs(CRioContext& context, CRioInputs& inputs, pluginkit::CImageSet& images)
+{
     InputSaveResult result;
     CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
     if (!db) {
@@ -116,8 +123,8 @@ InputSaveResult SaveInputs(CRioContext& context, CRioInputs& inputs)
     const ControllerData& module = context.m_CurrentController;
     inputs.ApplyDefaults();
 
-    CConfigImage select = CConfigImage::NV(module, kIoSelect);
-    CConfigImage names = CConfigImage::FV(module, kNames);
+    CConfigImage& select = images.Image(kIoSelect);
+    CConfigImage& names = images.Image(kNames);
     for (int n = 1; n <= 6; ++n) {
         SetType(select, AnalogTypeField(n), inputs.analogTypes[size_t(n - 1)]);
         select.SetByte(QStringLiteral("Ai%1Unit").arg(n),
@@ -131,38 +138,21 @@ InputSaveResult SaveInputs(CRioContext& context, CRioInputs& inputs)
         names.SetText(NameField(i), inputs.names[size_t(i)]);
     select.SetBits(QStringLiteral("FiftySixtyHz"), context.m_nLineFrequency == 0 ? 1 : 0);
 
-    CConfigImage send = CConfigImage::NV(module, QStringLiteral("nciRioSendT"));
-    send.SetWord(QStringLiteral("RioObjSendT"), std::uint16_t(context.m_nRefreshTime * 10));
-    CConfigImage receive = CConfigImage::NV(module, QStringLiteral("nciRioRcvT"));
-    receive.SetWord(QStringLiteral("RioObjRcvT"), std::uint16_t(context.m_nFailureDetectTime * 10));
-    CConfigImage deviceName = CConfigImage::NV(module, QStringLiteral("nciDeviceName"));
-    deviceName.SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(module.Controller_Name));
-    CConfigImage version = CConfigImage::NV(module, QStringLiteral("nciApplVer"));
-    version.SetByte(QStringLiteral("ApplicationType"), 0);
+    images.Image("nciRioSendT").SetWord(QStringLiteral("RioObjSendT"), std::uint16_t(context.m_nRefreshTime * 10));
+    images.Image("nciRioRcvT")
+        .SetWord(QStringLiteral("RioObjRcvT"), std::uint16_t(context.m_nFailureDetectTime * 10));
+    images.Image("nciDeviceName").SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(module.Controller_Name));
+    images.Image("nciApplVer").SetByte(QStringLiteral("ApplicationType"), 0);
 
     const MasterLink link = FindMaster(*db, module, QLatin1String(kInputSlotNv), kInputSlotNvs);
     result.masterNotRead = link.associated && !link.read;
-    try {
-        CTransaction transaction(*db);
-        if (!pluginkit::StoreImages({&select, &names, &send, &receive, &deviceName, &version}, {}, &result.error))
-            return result;
-        if (link.read && link.slot >= 0) {
-            if (!WriteMasterInputEntries(context, link, inputs)) {
-                result.error = QStringLiteral("The point names of %1 could not be written into %2.")
-                                   .arg(module.Controller_Name, link.master.Controller_Name);
-                return result;
-            }
-            result.entriesWritten = true;
-        }
-        if (!transaction.Commit()) {
-            result.error = QStringLiteral("The settings of %1 could not be stored.").arg(module.Controller_Name);
-            result.entriesWritten = false;
+    if (link.read && link.slot >= 0) {
+        if (!WriteMasterInputEntries(context, link, inputs)) {
+            result.error = QStringLiteral("The point names of %1 could not be written into %2.")
+                               .arg(module.Controller_Name, link.master.Controller_Name);
             return result;
         }
-    } catch (const CDBException& error) {
-        result.error = error.m_strError;
-        result.entriesWritten = false;
-        return result;
+        result.entriesWritten = true;
     }
     result.stored = true;
     return result;

@@ -49,6 +49,9 @@ using InputSaveResult = SaveResult;
 // type, all in one transaction. A master that cannot be read leaves its table alone; the module's
 // own images are stored all the same.
 InputSaveResult SaveInputs(CRioContext& context, CRioInputs& inputs);
+// The same into the images of a store to come (the sheet's), whose transaction the entries at the
+// associated controller are written in; stored means written.
+InputSaveResult WriteInputs(CRioContext& context, CRioInputs& inputs, pluginkit::CImageSet& images);
 
 // Writes the inputs' entries at the master's slot (the repair's and the save's step).
 bool WriteMasterInputEntries(const CRioContext& context, const MasterLink& link, const CRioInputs& inputs);

@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "CConfigImage.h"
+#include "CImageSet.h"
 #include "NameTables.h"
 #include "RioContext.h"
 #include "RioInputs.h"
@@ -54,6 +55,12 @@ bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs)
 
 SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs)
 {
+    return StoreModule(context.m_CurrentController,
+                       [&](pluginkit::CImageSet& images) { return WriteOutputs(context, outputs, images); });
+}
+
+SaveResult WriteOutputs(CRioContext& context, CRioOutputs& outputs, pluginkit::CImageSet& images)
+{
     SaveResult result;
     CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
     if (!db) {
@@ -61,11 +68,11 @@ SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs)
         return result;
     }
     const ControllerData& module = context.m_CurrentController;
-    CConfigImage select = CConfigImage::NV(module, QStringLiteral("nciIoSelect"));
-    CConfigImage names = CConfigImage::FV(module, QStringLiteral("InputNameInfo"));
-    CConfigImage pwm1 = CConfigImage::NV(module, QStringLiteral("nciPWMConfig1"));
-    CConfigImage pwm2 = CConfigImage::NV(module, QStringLiteral("nciPWMConfig2"));
-    CConfigImage floating = CConfigImage::NV(module, QStringLiteral("nciFloatConfig"));
+    CConfigImage& select = images.Image("nciIoSelect");
+    CConfigImage& names = images.Image("InputNameInfo");
+    CConfigImage& pwm1 = images.Image("nciPWMConfig1");
+    CConfigImage& pwm2 = images.Image("nciPWMConfig2");
+    CConfigImage& floating = images.Image("nciFloatConfig");
     const auto tenths = [](double seconds) { return std::uint16_t(std::lround(seconds * 10)); };
     for (int k = 1; k <= 8; ++k) {
         const size_t i = size_t(k - 1);
@@ -85,27 +92,13 @@ SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs)
 
     const MasterLink link = FindMaster(*db, module, QLatin1String(kOutputSlotNv), kOutputSlotNvs);
     result.masterNotRead = link.associated && !link.read;
-    try {
-        CTransaction transaction(*db);
-        if (!pluginkit::StoreImages({&select, &names, &pwm1, &pwm2, &floating}, {}, &result.error))
-            return result;
-        if (link.read && link.slot >= 0) {
-            if (!WriteMasterOutputNames(link, outputs)) {
-                result.error = QStringLiteral("The point names of %1 could not be written into %2.")
-                                   .arg(module.Controller_Name, link.master.Controller_Name);
-                return result;
-            }
-            result.entriesWritten = true;
-        }
-        if (!transaction.Commit()) {
-            result.error = QStringLiteral("The settings of %1 could not be stored.").arg(module.Controller_Name);
-            result.entriesWritten = false;
+    if (link.read && link.slot >= 0) {
+        if (!WriteMasterOutputNames(link, outputs)) {
+            result.error = QStringLiteral("The point names of %1 could not be written into %2.")
+                               .arg(module.Controller_Name, link.master.Controller_Name);
             return result;
         }
-    } catch (const CDBException& error) {
-        result.error = error.m_strError;
-        result.entriesWritten = false;
-        return result;
+        result.entriesWritten = true;
     }
     result.stored = true;
     return result;

@@ -34,6 +34,8 @@ struct CRioOutputs {
 // transaction. A master that cannot be read leaves its table alone; the module's images are stored
 // all the same.
 SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs);
+// The same into the images of a store to come (the sheet's); stored means written.
+SaveResult WriteOutputs(CRioContext& context, CRioOutputs& outputs, pluginkit::CImageSet& images);
 
 // Writes the outputs' names at the master's slot (empty for an unused output) and stores its table.
 bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs);

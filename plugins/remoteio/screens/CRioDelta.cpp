@@ -81,15 +81,15 @@ void CRioDelta::DoDataExchange(pluginkit::DataExchange& dx)
 
 bool CRioDelta::StorePage()
 {
+    // Never shown: nothing was read into the page.
+    if (!HasWindow())
+        return true;
     // A value out of its range was told: nothing is stored and OK keeps the sheet open.
     if (!UpdateData(true)) {
         SetPageValid(false);
         return true;
     }
-    if (!m_deltas.Save(Context().m_CurrentController, m_units))
-        platform::MessageBox(QStringLiteral("The deltas of %1 could not be stored.")
-                                 .arg(Context().m_CurrentController.Controller_Name),
-                             platform::MB_OK | platform::MB_ICONERROR);
+    m_deltas.Write(Images(), m_units);
     return true;
 }
 

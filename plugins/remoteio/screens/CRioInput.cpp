@@ -190,9 +190,11 @@ void CRioInput::ReadLists()
 
 bool CRioInput::StorePage()
 {
-    const bool apply = ApplyEnabled();
+    // Never shown: nothing was read into the page.
+    if (!HasWindow())
+        return true;
     ReadLists();
-    const InputSaveResult saved = SaveInputs(Context(), m_inputs);
+    const InputSaveResult saved = WriteInputs(Context(), m_inputs, Images());
     if (!saved.stored) {
         platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
         return false;
@@ -201,7 +203,7 @@ bool CRioInput::StorePage()
         platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
                              platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    if (apply)
+    if (AppliedWithChanges())
         Context().MarkConfigChanged();
     return true;
 }

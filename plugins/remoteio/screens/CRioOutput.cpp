@@ -241,7 +241,9 @@ bool CRioOutput::OnKillActive()
 
 bool CRioOutput::StorePage()
 {
-    const bool apply = ApplyEnabled();
+    // Never shown: nothing was read into the page.
+    if (!HasWindow())
+        return true;
     // Nothing is stored on a refusal: the page keeps its changes for the next try.
     if (!CheckFloatPairs(m_lists.selected)) {
         platform::MessageBox(LoadString(IDS_FLOAT_PAIR), platform::MB_OK);
@@ -253,7 +255,7 @@ bool CRioOutput::StorePage()
     SetPageValid(true);
     StoreSettings();
     m_outputs.types = m_lists.selected;
-    const SaveResult saved = SaveOutputs(Context(), m_outputs);
+    const SaveResult saved = WriteOutputs(Context(), m_outputs, Images());
     if (!saved.stored) {
         platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
         SetModified(true);
@@ -263,7 +265,7 @@ bool CRioOutput::StorePage()
         platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
                              platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    if (apply)
+    if (AppliedWithChanges())
         Context().MarkConfigChanged();
     return true;
 }

@@ -14,7 +14,9 @@ CRioPropSheet::CRioPropSheet(CRioContext& context, QWidget* parent)
       m_context(context)
 {
     SetContext(&context);
-    SetPagesAlwaysStore(true);
+    // Both point pages write the module's I/O selection and names: their stores add up in the sheet's
+    // images and go into the project in one store, with the entries at the associated controller.
+    StoreAllPages();
     SetHasHelp(true);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }

@@ -299,53 +299,51 @@ bool CAlarmMapping::Apply(pluginkit::CConfigImage& application, QStringList& mes
     QStringList told;
     bool done = false;
     try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        for (const AlarmMappingEntry& opened : m_opened) {
-            if (opened.Empty())
-                continue;
-            const std::size_t i = opened.number;
-            if (const AlarmMappingEntry* kept = Find(m_working, opened.name)) {
-                m_tables.routing[i] = kept->routing;
-                m_tables.priority[i] = kept->priority;
-                m_tables.suppress[i] = std::uint8_t(kept->suppress);
-                continue;
+        done = pluginkit::CNVBindHelper::Together([&] {
+            for (const AlarmMappingEntry& opened : m_opened) {
+                if (opened.Empty())
+                    continue;
+                const std::size_t i = opened.number;
+                if (const AlarmMappingEntry* kept = Find(m_working, opened.name)) {
+                    m_tables.routing[i] = kept->routing;
+                    m_tables.priority[i] = kept->priority;
+                    m_tables.suppress[i] = std::uint8_t(kept->suppress);
+                    continue;
+                }
+                if (const std::optional<ControllerData> controller = Named(self.Network_ID, opened.name))
+                    Bind(*controller, opened.number, false, changed);
+                QString name = opened.name;
+                m_pDLLProjDbsPtr->Remove_a_controller_from_Alarm(self.Network_ID, hmrName, name);
+                m_tables.Clear(opened.number);
             }
-            if (const std::optional<ControllerData> controller = Named(self.Network_ID, opened.name))
-                Bind(*controller, opened.number, false, changed);
-            QString name = opened.name;
-            m_pDLLProjDbsPtr->Remove_a_controller_from_Alarm(self.Network_ID, hmrName, name);
-            m_tables.Clear(opened.number);
-        }
-        for (AlarmMappingEntry& entry : m_working) {
-            if (entry.Empty() || Find(m_opened, entry.name))
-                continue;
-            const std::optional<ControllerData> controller = Named(self.Network_ID, entry.name);
-            if (!controller)
-                continue;
-            m_pDLLProjDbsPtr->Add_a_controller_to_HMR_Alarms(hmrName, self.Network_ID,
-                                                             std::uint8_t(controller->Subnet_ID),
-                                                             std::uint8_t(controller->Controller_ID), entry.name);
-            unsigned char n = 0;
-            m_pDLLProjDbsPtr->Get_Alarm_Number(self.Network_ID, hmrName, entry.name, &n);
-            if (!InRange(n)) {
-                told << QStringLiteral("%1 got no alarm number from 2 to 21 and does not report its alarms.")
-                            .arg(entry.name);
-                continue;
+            for (AlarmMappingEntry& entry : m_working) {
+                if (entry.Empty() || Find(m_opened, entry.name))
+                    continue;
+                const std::optional<ControllerData> controller = Named(self.Network_ID, entry.name);
+                if (!controller)
+                    continue;
+                m_pDLLProjDbsPtr->Add_a_controller_to_HMR_Alarms(hmrName, self.Network_ID,
+                                                                 std::uint8_t(controller->Subnet_ID),
+                                                                 std::uint8_t(controller->Controller_ID), entry.name);
+                unsigned char n = 0;
+                m_pDLLProjDbsPtr->Get_Alarm_Number(self.Network_ID, hmrName, entry.name, &n);
+                if (!InRange(n)) {
+                    told << QStringLiteral("%1 got no alarm number from 2 to 21 and does not report its alarms.")
+                                .arg(entry.name);
+                    continue;
+                }
+                entry.number = n;
+                const std::size_t i = n;
+                m_tables.subnet[i] = std::uint8_t(controller->Subnet_ID);
+                m_tables.node[i] = std::uint8_t(controller->Controller_ID & 0x7F);
+                m_tables.routing[i] = entry.routing;
+                m_tables.priority[i] = entry.priority;
+                m_tables.suppress[i] = std::uint8_t(entry.suppress);
+                Bind(*controller, n, true, changed);
             }
-            entry.number = n;
-            const std::size_t i = n;
-            m_tables.subnet[i] = std::uint8_t(controller->Subnet_ID);
-            m_tables.node[i] = std::uint8_t(controller->Controller_ID & 0x7F);
-            m_tables.routing[i] = entry.routing;
-            m_tables.priority[i] = entry.priority;
-            m_tables.suppress[i] = std::uint8_t(entry.suppress);
-            Bind(*controller, n, true, changed);
-        }
-        application.SetByte(QStringLiteral("System_Alarm_Section"), 1);
-        for (int n = kFirstAlarmNumber; n <= kLastAlarmNumber; ++n)
-            WriteNumber(application, n);
-        UpdateReceiverBindings(told, changed);
-        done = application.Store() && transaction.Commit();
+            UpdateReceiverBindings(told, changed);
+            return true;
+        });
     } catch (const CDBException&) {
         done = false;
     }
@@ -353,6 +351,9 @@ bool CAlarmMapping::Apply(pluginkit::CConfigImage& application, QStringList& mes
         m_tables = before;
         return false;
     }
+    application.SetByte(QStringLiteral("System_Alarm_Section"), 1);
+    for (int n = kFirstAlarmNumber; n <= kLastAlarmNumber; ++n)
+        WriteNumber(application, n);
     changed.push_back(self);
     for (const ControllerData& controller : changed)
         m_context.ReportChanged(controller);

@@ -4,8 +4,8 @@
 // suppress flag of its system alarm C<n> and its subnet and node in
 // "Alarm_Application", and the bindings that carry its alarms: its alarm output to "nviAlarm", its
 // "nvoStatus" to "nviStatus<n - 1>", and the alarm output of the wireless receiver that feeds its space
-// temperature to "nviAlarm" too. Edits stay here until Apply, which changes the list, the image and
-// the bindings in one transaction.
+// temperature to "nviAlarm" too. Edits stay here until Apply, which changes the list and the bindings
+// as one part of the caller's store and writes the image, which the caller stores with them.
 //
 //     vn36a::CAlarmMapping mapping(context);
 //     mapping.Load(images.Image("Alarm_Application"));
@@ -75,9 +75,10 @@ public:
     // False when no entry holds the name.
     bool Remove(const QString& name);
 
-    // The removed controllers unbound and released, the new ones numbered and bound, the fields and
-    // the receivers' bindings, in one transaction; false when it failed (nothing changed). Texts the
-    // user should read (a receiver that reports to another manager) go into messages.
+    // The removed controllers unbound and released, the new ones numbered and bound, and the
+    // receivers' bindings, all or nothing inside the caller's store; then the fields into the image.
+    // False when it failed (nothing changed). Texts the user should read (a receiver that reports to
+    // another manager) go into messages.
     bool Apply(pluginkit::CConfigImage& application, QStringList& messages);
 
     // The receiver that feeds the controller's space temperature; empty when none.

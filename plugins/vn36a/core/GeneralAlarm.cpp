@@ -5,6 +5,7 @@
 #include "CDBException.h"
 #include "CHmrContext.h"
 #include "CImageSet.h"
+#include "CNVBindHelper.h"
 #include "CReportWriter.h"
 #include "LocalPoints.h"
 #include "PointRecords.h"
@@ -76,14 +77,6 @@ void WriteTypes(CHmrContext& context, pluginkit::CImageSet& images)
         outputs.SetBits(QStringLiteral("Type%1").arg(n), context.m_points.m_nDOType[std::size_t(n - 1)]);
 }
 
-bool StoreNow(pluginkit::CImageSet& images)
-{
-    for (const char* name : {kAlarmFile, kAlarmApplication, "Digital_Input_Config", "Digital_Output_Config"})
-        if (!images.Image(name).Store())
-            return false;
-    return true;
-}
-
 } // namespace
 
 GeneralAlarm ReadGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images)
@@ -122,42 +115,42 @@ void MarkAnnunciatorTypes(std::array<short, 4>& inputTypes, const std::array<QSt
             !outputName.isEmpty() && outputNames[i].compare(outputName, Qt::CaseInsensitive) == 0 ? 1 : 0;
 }
 
-GeneralAlarmStore StoreGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images, GeneralAlarm& values,
-                                    const ChosenPoints& chosen)
+GeneralAlarmStore CheckGeneralAlarm(const GeneralAlarm& values)
 {
     if (values.silence.remote && values.silence.text.isEmpty())
         return GeneralAlarmStore::SilencerNotSelected;
     if (values.output.remote && values.output.text.isEmpty())
         return GeneralAlarmStore::AnnunciatorNotSelected;
+    return GeneralAlarmStore::Stored;
+}
+
+GeneralAlarmStore StoreGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images, GeneralAlarm& values,
+                                    const ChosenPoints& chosen)
+{
+    if (const GeneralAlarmStore checked = CheckGeneralAlarm(values); checked != GeneralAlarmStore::Stored)
+        return checked;
     if (!m_pDLLProjDbsPtr)
         return GeneralAlarmStore::AssignmentFailed;
 
     GeneralAlarm working = values;
     working.silence.code = working.silence.remote ? working.silence.code : chosen.silenceCode;
     working.output.code = working.output.remote ? working.output.code : chosen.outputCode;
-    std::array<short, 4> inputs = context.m_points.m_nDIType;
-    std::array<short, 8> outputs = context.m_points.m_nDOType;
-    MarkAnnunciatorTypes(context.m_points.m_nDIType, context.m_points.m_strDIName,
-                         working.silence.remote ? QString() : chosen.silenceText, context.m_points.m_nDOType,
-                         context.m_points.m_strDOName, working.output.remote ? QString() : chosen.outputText);
     bool stored = false;
     try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        stored = Reassign(working.silence, kSilenceUsage, kSilenceRemoteKind)
-                 && Reassign(working.output, kOutputUsage, kOutputRemoteKind);
-        if (stored) {
-            WriteFields(context, images, working);
-            WriteTypes(context, images);
-            stored = StoreNow(images) && transaction.Commit();
-        }
+        stored = pluginkit::CNVBindHelper::Together([&] {
+            return Reassign(working.silence, kSilenceUsage, kSilenceRemoteKind)
+                   && Reassign(working.output, kOutputUsage, kOutputRemoteKind);
+        });
     } catch (const CDBException&) {
         stored = false;
     }
-    if (!stored) {
-        context.m_points.m_nDIType = inputs;
-        context.m_points.m_nDOType = outputs;
+    if (!stored)
         return GeneralAlarmStore::AssignmentFailed;
-    }
+    MarkAnnunciatorTypes(context.m_points.m_nDIType, context.m_points.m_strDIName,
+                         working.silence.remote ? QString() : chosen.silenceText, context.m_points.m_nDOType,
+                         context.m_points.m_strDOName, working.output.remote ? QString() : chosen.outputText);
+    WriteFields(context, images, working);
+    WriteTypes(context, images);
     for (AnnunciatorPoint* point : {&working.silence, &working.output}) {
         point->assignedText = point->remote ? point->text : QString();
         point->savedCode = point->code;

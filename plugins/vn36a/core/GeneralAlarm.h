@@ -69,8 +69,13 @@ inline constexpr const char* kAnnunciatorNotSelected = "Remote point for Alarm A
 inline constexpr const char* kAssignmentFailed =
     "The remote point could not be set up. Nothing was changed in the database; please choose another point.";
 
-// One transaction: the replaced remote points released and the new ones set up, the fields, and the
-// digital input and output types stored. A refused set-up keeps the project and the values as they
+// The remote points the values ask for are named (SilencerNotSelected, AnnunciatorNotSelected), else
+// Stored; nothing is written.
+GeneralAlarmStore CheckGeneralAlarm(const GeneralAlarm& values);
+
+// As one part of the caller's store: the replaced remote points released and the new ones set up
+// (all or nothing), then the fields and the digital input and output types written into the images,
+// which the caller stores. A refused set-up keeps the project, the images and the values as they
 // were.
 GeneralAlarmStore StoreGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images, GeneralAlarm& values,
                                     const ChosenPoints& chosen);

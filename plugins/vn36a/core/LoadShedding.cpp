@@ -90,7 +90,15 @@ QStringList CLoadShedding::AssignedEntries() const
 
 QStringList CLoadShedding::AvailableEntries() const
 {
-    return pluginkit::UnshedTargets(m_hmr.Network_ID);
+    // The project's, as the table not yet stored changes them.
+    QStringList available = pluginkit::UnshedTargets(m_hmr.Network_ID);
+    for (const ShedItem& item : m_current)
+        if (!item.Empty())
+            available.removeAll(item.text);
+    for (const ShedItem& item : m_opened)
+        if (!item.Empty() && !Holds(m_current, item.text) && !available.contains(item.text))
+            available << item.text;
+    return available;
 }
 
 int CLoadShedding::FindFileEntry(const QString& text) const

@@ -118,16 +118,16 @@ bool WriteRow(const QString& usage, const ControllerData& remote, const QString&
                remote.Controller_ID, remote.Controller_Name, nv, field, pollIndex) == 1;
 }
 
-// Runs the steps as one transaction; the host hears of the controllers whose bindings changed only
-// after the commit. False, with nothing changed, when a step or the commit fails.
+// Runs the steps as one part of the caller's store: all kept or, when a step fails, all undone; the
+// host hears of the controllers whose bindings changed only when they were kept. False, with nothing
+// changed, when a step fails.
 bool Transacted(const std::function<bool(std::vector<ControllerData>& changed)>& steps)
 {
     if (!m_pDLLProjDbsPtr)
         return false;
     std::vector<ControllerData> changed;
     try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        if (!steps(changed) || !transaction.Commit())
+        if (!pluginkit::CNVBindHelper::Together([&] { return steps(changed); }))
             return false;
     } catch (const CDBException&) {
         return false;

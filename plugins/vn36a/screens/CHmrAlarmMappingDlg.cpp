@@ -28,8 +28,9 @@ constexpr int kDoNothing = 4;
 } // namespace
 
 CHmrAlarmMappingDlg::CHmrAlarmMappingDlg(CHmrContext& context, pluginkit::CConfigImage& application, QString helpFile,
-                                         QWidget* parent)
-    : CDialog(IDD, parent), m_context(context), m_application(application), m_mapping(context)
+                                         QWidget* parent, const CAlarmMapping* pending)
+    : CDialog(IDD, parent), m_context(context), m_application(application),
+      m_mapping(pending ? *pending : CAlarmMapping(context)), m_pending(pending != nullptr)
 {
     using pluginkit::Named;
     setWindowTitle(QStringLiteral("Alarm Mapping"));
@@ -90,9 +91,11 @@ CHmrAlarmMappingDlg::CHmrAlarmMappingDlg(CHmrContext& context, pluginkit::CConfi
 
 bool CHmrAlarmMappingDlg::OnInitDialog()
 {
-    m_mapping.Load(m_application);
-    if (!m_mapping.Notices().isEmpty())
-        platform::MessageBox(m_mapping.Notices().join(QLatin1Char('\n')));
+    if (!m_pending) {
+        m_mapping.Load(m_application);
+        if (!m_mapping.Notices().isEmpty())
+            platform::MessageBox(m_mapping.Notices().join(QLatin1Char('\n')));
+    }
     m_spin->SetBuddy(m_priority);
     m_spin->SetRange(0, kMaxAlarmPriority);
     m_spin->TakeTyping();
@@ -207,17 +210,8 @@ void CHmrAlarmMappingDlg::OnRemoveController()
 
 void CHmrAlarmMappingDlg::OnOK()
 {
-    if (!StoreEntry(m_strShown))
-        return;
-    pluginkit::CWaitCursor wait;
-    QStringList messages;
-    if (!m_mapping.Apply(m_application, messages)) {
-        platform::MessageBox(QStringLiteral("The alarm mapping could not be stored. Nothing was changed."));
-        return;
-    }
-    for (const QString& message : messages)
-        platform::MessageBox(message);
-    accept();
+    if (StoreEntry(m_strShown))
+        accept();
 }
 
 } // namespace vn36a

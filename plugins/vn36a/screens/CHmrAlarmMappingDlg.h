@@ -1,7 +1,8 @@
 #pragma once
 // "Alarm Mapping": which VN31 controllers of the network report their alarms to the building manager,
-// and the routing, priority and suppress flag of each one's alarms. Its OK changes the alarm list,
-// "Alarm_Application" and the bindings at once (CAlarmMapping); Cancel changes nothing.
+// and the routing, priority and suppress flag of each one's alarms. It edits a CAlarmMapping: read
+// from the project, or the one an earlier OK of the same sheet left to store; its OK keeps the edits
+// in Mapping() for the page, whose store applies them with the sheet's; Cancel keeps nothing.
 #include "AlarmMapping.h"
 #include "CDialog.h"
 
@@ -27,13 +28,14 @@ public:
     static constexpr const char* kHelpKeyword = " VN 31 Alarms Dialog Box";
 
     CHmrAlarmMappingDlg(CHmrContext& context, pluginkit::CConfigImage& application, QString helpFile,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, const CAlarmMapping* pending = nullptr);
 
     bool OnInitDialog() override;
     void OnAddController();
     void OnRemoveController();
     void OnAllocatedSelChange();
     void OnOK();
+    const CAlarmMapping& Mapping() const { return m_mapping; }
 
 private:
     // false, after the range's message, when a typed priority is out of range: nothing is stored.
@@ -45,6 +47,7 @@ private:
     CHmrContext& m_context;
     pluginkit::CConfigImage& m_application;
     CAlarmMapping m_mapping;
+    bool m_pending;
     QString m_strShown; // the allocated name the controls show
     pluginkit::CItemTipListBox* m_unallocated = nullptr;
     pluginkit::CItemTipListBox* m_allocated = nullptr;

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace vn36a {
 
@@ -718,11 +719,13 @@ void CHmrAlarms::OnGeneralAlarm()
     pluginkit::CWaitCursor wait;
     m_deltaUnit->clear();
     const std::array<short, 4> inputTypes = Context().m_points.m_nDIType;
-    CHmrGeneralAlarm dialog(Context(), Images(), HelpFile(), Window());
-    if (dialog.DoModal() == QDialog::Accepted)
+    CHmrGeneralAlarm dialog(Context(), Images(), HelpFile(), Window(), m_generalAlarm ? &m_generalAlarm->values : nullptr);
+    if (dialog.DoModal() == QDialog::Accepted) {
+        m_generalAlarm = GeneralAlarmEdit{dialog.Values(), dialog.Chosen()};
         SetModified(true);
-    else
+    } else {
         Context().m_points.m_nDIType = inputTypes;
+    }
     m_kinds[m_kind == Ddc ? 0 : m_kind == Analog ? 1 : 2]->setChecked(true);
     if (m_kind == Ddc)
         m_deltaUnit->setText(LoopDeltaUnitOf(Context(), Current()).label);
@@ -732,9 +735,13 @@ void CHmrAlarms::OnAlarmMapping()
 {
     pluginkit::CWaitCursor wait;
     m_deltaUnit->clear();
-    CHmrAlarmMappingDlg dialog(Context(), Image(QLatin1String(kAlarmApplication)), HelpFile(), Window());
-    if (dialog.DoModal() == QDialog::Accepted)
+    CHmrAlarmMappingDlg dialog(Context(), Image(QLatin1String(kAlarmApplication)), HelpFile(), Window(),
+                               m_mapping ? &*m_mapping : nullptr);
+    if (dialog.DoModal() == QDialog::Accepted) {
+        m_mapping.reset();
+        m_mapping.emplace(dialog.Mapping());
         SetModified(true);
+    }
     m_kinds[m_kind == Ddc ? 0 : m_kind == Analog ? 1 : 2]->setChecked(true);
     if (m_kind == Ddc)
         m_deltaUnit->setText(LoopDeltaUnitOf(Context(), Current()).label);
@@ -772,6 +779,22 @@ bool CHmrAlarms::StorePage()
     if (!m_alarms)
         return true;
     pluginkit::CWaitCursor wait;
+    // The dialogs' edits on copies: a store refused later leaves them to store again.
+    if (m_generalAlarm) {
+        GeneralAlarm values = m_generalAlarm->values;
+        if (StoreGeneralAlarm(Context(), Images(), values, m_generalAlarm->chosen) != GeneralAlarmStore::Stored) {
+            platform::MessageBox(QLatin1String(kAssignmentFailed));
+            return false;
+        }
+    }
+    m_mappingMessages.clear();
+    if (m_mapping) {
+        CAlarmMapping mapping = *m_mapping;
+        if (!mapping.Apply(Image(QLatin1String(kAlarmApplication)), m_mappingMessages)) {
+            platform::MessageBox(QStringLiteral("The alarm mapping could not be stored. Nothing was changed."));
+            return false;
+        }
+    }
     m_alarms->WriteAlarmFields(Images());
     if (m_alarms->ResetUnusedAlarmNames(m_lastAnalog, m_lastDigital) && m_name && m_kind != Ddc) {
         m_bQuiet = true;
@@ -780,6 +803,14 @@ bool CHmrAlarms::StorePage()
         m_bQuiet = false;
     }
     return true;
+}
+
+void CHmrAlarms::OnStored()
+{
+    m_generalAlarm.reset();
+    m_mapping.reset();
+    for (const QString& message : std::exchange(m_mappingMessages, {}))
+        platform::MessageBox(message);
 }
 
 } // namespace vn36a

@@ -1,14 +1,18 @@
 #pragma once
 // The "Alarms" page: the six DDC program alarms, the 20 analog and the 20 digital alarms, one shown at
 // a time, and the General Alarm and Alarm Mapping dialogs it opens. The entries live in a
-// CAlarmApplication; the limits are shown in the display unit of the alarm's source point.
+// CAlarmApplication; the limits are shown in the display unit of the alarm's source point. What the
+// dialogs' OK left is kept here and stored with the page, until a store keeps it.
 #include "AlarmApplication.h"
+#include "AlarmMapping.h"
 #include "CComboBox.h"
 #include "CHmrLogPointCombo.h"
 #include "CHmrPage.h"
+#include "GeneralAlarm.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -84,6 +88,7 @@ protected:
     void EnterPage() override;
     void LeavePage() override;
     bool StorePage() override;
+    void OnStored() override;
     bool IsChange(int id, int code) const override;
 
 private:
@@ -110,6 +115,13 @@ private:
     std::array<double, 4> TypedLimits(bool& ok) const;
 
     std::unique_ptr<CAlarmApplication> m_alarms;
+    struct GeneralAlarmEdit {
+        GeneralAlarm values;
+        ChosenPoints chosen;
+    };
+    std::optional<GeneralAlarmEdit> m_generalAlarm;
+    std::optional<CAlarmMapping> m_mapping;
+    QStringList m_mappingMessages; // told once the store that applied the mapping was kept
     int m_kind = Ddc;
     std::array<int, 4> m_current{};
     QString m_lastDdc, m_lastAnalog, m_lastDigital;

@@ -492,9 +492,13 @@ void CHmrDLC::OnDlcPointChanged()
 
 void CHmrDLC::OnExternalLoadAssignment()
 {
-    CHmrDlcShed dialog(Context(), Image(QStringLiteral("Load_Assignment_File")), Window());
-    if (dialog.DoModal() == QDialog::Accepted)
-        SetModified(true);
+    CHmrDlcShed dialog(Context(), Image(QStringLiteral("Load_Assignment_File")), Window(),
+                       m_shedding ? &*m_shedding : nullptr);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    m_shedding.reset();
+    m_shedding.emplace(dialog.Shedding());
+    SetModified(true);
 }
 
 void CHmrDLC::EnterPage()
@@ -519,6 +523,11 @@ bool CHmrDLC::StorePage()
 {
     if (!m_grid)
         return true;
+    if (m_shedding) {
+        // On a copy: a store refused later leaves the table to store again.
+        CLoadShedding shedding = *m_shedding;
+        shedding.Store(Image(QStringLiteral("Load_Assignment_File")));
+    }
     ReadGrid();
     dlc::DlcRuntime& r = m_model.runtime;
     r.windowPeriod = std::uint8_t(m_window);
@@ -534,6 +543,11 @@ bool CHmrDLC::StorePage()
     }
     dlc::WriteDemandLimit(Images(), m_model);
     return true;
+}
+
+void CHmrDLC::OnStored()
+{
+    m_shedding.reset();
 }
 
 } // namespace vn36a

@@ -2,10 +2,13 @@
 // The "DLC" page: the peak-time schedule on a grid, the demand window and staging interval, the set
 // points and dead bands, and for each of the 34 loads its shed method and times and an override point
 // (own or another controller's) with its limits shown in the point's display unit. "External Load
-// Assignment" opens the load-shedding dialog. The page keeps the model (DemandLimit.h) and writes it
-// into the sheet's images when the sheet is accepted.
+// Assignment" opens the load-shedding dialog. The page keeps the model (DemandLimit.h) and the table
+// the dialog's OK left, and writes both when the sheet stores.
 #include "CHmrPage.h"
 #include "DemandLimit.h"
+#include "LoadShedding.h"
+
+#include <optional>
 
 namespace pluginkit {
 class CSpreadSheet;
@@ -46,6 +49,7 @@ protected:
     void EnterPage() override;
     void LeavePage() override;
     bool StorePage() override;
+    void OnStored() override;
     bool IsChange(int id, int code) const override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
     bool* JustApplied() const override;
@@ -66,6 +70,7 @@ private:
     void ReadGrid();
 
     dlc::DemandLimit m_model;
+    std::optional<CLoadShedding> m_shedding; // the dialog's table, until a store keeps it
     int m_current = 0;
     bool m_switching = false;
 

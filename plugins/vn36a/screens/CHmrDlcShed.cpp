@@ -16,8 +16,10 @@
 
 namespace vn36a {
 
-CHmrDlcShed::CHmrDlcShed(CHmrContext& context, pluginkit::CConfigImage& file, QWidget* parent)
-    : CDialog(IDD, parent), m_context(context), m_file(file), m_shedding(context)
+CHmrDlcShed::CHmrDlcShed(CHmrContext& context, pluginkit::CConfigImage& file, QWidget* parent,
+                         const CLoadShedding* pending)
+    : CDialog(IDD, parent), m_context(context), m_file(file), m_shedding(pending ? *pending : CLoadShedding(context)),
+      m_pending(pending != nullptr)
 {
     using pluginkit::Named;
     setWindowTitle(QStringLiteral("Demand Limit Control"));
@@ -59,12 +61,14 @@ CHmrDlcShed::CHmrDlcShed(CHmrContext& context, pluginkit::CConfigImage& file, QW
 bool CHmrDlcShed::OnInitDialog()
 {
     pluginkit::CWaitCursor wait;
-    m_shedding.ReadLoadAssignmentFile(m_file);
+    if (!m_pending)
+        m_shedding.ReadLoadAssignmentFile(m_file);
     for (const QString& name : m_shedding.AvailableEntries())
         m_available->AddString(name);
     if (m_available->count() > 0)
         m_available->SetCurSel(0);
-    m_shedding.Begin();
+    if (!m_pending)
+        m_shedding.Begin();
     for (const ShedItem& item : m_shedding.Current())
         if (!item.Empty())
             m_assigned->addItem(item.text);
@@ -150,10 +154,6 @@ void CHmrDlcShed::OnAssignedSelChange()
 
 void CHmrDlcShed::OnOK()
 {
-    pluginkit::CWaitCursor wait;
-    m_shedding.Store(m_file);
-    // The bindings are made already: the file that numbers their outputs goes with them.
-    m_file.Store();
     accept();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // "Demand Limit Control": which controllers and VN36C objects the building manager sheds and at what
-// priority. The lists are edited freely; OK changes the project's shed lists, the bindings and the
-// load assignment file (stored at once, as the bindings are), Cancel leaves all as it was.
+// priority. The lists are edited freely, from the project's table or the one an earlier OK of the same
+// sheet left to store; OK keeps the table in Shedding() for the page, whose store changes the
+// project's shed lists, the bindings and the load assignment file with the sheet's; Cancel keeps
+// nothing.
 //
-//     vn36a::CHmrDlcShed dialog(context, sheetImage, this);
-//     if (dialog.DoModal() == QDialog::Accepted) SetModified(true);
+//     vn36a::CHmrDlcShed dialog(context, sheetImage, this, pending ? &*pending : nullptr);
+//     if (dialog.DoModal() == QDialog::Accepted) pending = dialog.Shedding();
 #include "CDialog.h"
 #include "LoadShedding.h"
 
@@ -27,7 +29,8 @@ public:
            IDC_PRIORITY = 1258, IDC_HELP = 1084 };
     static constexpr const char* kHelpKeyword = "Configuring Vireon 36A DLC";
 
-    CHmrDlcShed(CHmrContext& context, pluginkit::CConfigImage& file, QWidget* parent = nullptr);
+    CHmrDlcShed(CHmrContext& context, pluginkit::CConfigImage& file, QWidget* parent = nullptr,
+                const CLoadShedding* pending = nullptr);
 
     bool OnInitDialog() override;
     void OnAdd();
@@ -45,6 +48,7 @@ private:
     CHmrContext& m_context;
     pluginkit::CConfigImage& m_file;
     CLoadShedding m_shedding;
+    bool m_pending;
     pluginkit::CItemTipListBox* m_available = nullptr;
     pluginkit::CItemTipListBox* m_assigned = nullptr;
     QLabel* m_priority = nullptr;

@@ -42,9 +42,11 @@ QGroupBox* PointGroup(QWidget* parent, const QString& title, QWidget* combo, QWi
 } // namespace
 
 CHmrGeneralAlarm::CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images, QString helpFile,
-                                   QWidget* parent)
-    : CDialog(IDD, parent), m_context(context), m_images(images)
+                                   QWidget* parent, const GeneralAlarm* pending)
+    : CDialog(IDD, parent), m_context(context), m_images(images), m_pending(pending != nullptr)
 {
+    if (pending)
+        m_values = *pending;
     using pluginkit::Named;
     setWindowTitle(QStringLiteral("General Alarm"));
     m_silence = Named(new CHmrLocalPointCombo(this), IDC_SILENCE);
@@ -129,7 +131,8 @@ bool CHmrGeneralAlarm::OnInitDialog()
     m_prioritySpin->SetRange(0, kMaxAlarmPriority);
     for (pluginkit::CSpinButtonCtrl* spin : {m_percentSpin, m_prioritySpin})
         spin->TakeTyping();
-    m_values = ReadGeneralAlarm(m_context, m_images);
+    if (!m_pending)
+        m_values = ReadGeneralAlarm(m_context, m_images);
     m_silence->Initialize(list::DigitalInputs, m_values.silence.remote ? 0 : m_values.silence.code, 255, -1, -1);
     m_output->Initialize(list::OnOffOutputs, m_values.output.remote ? 0 : m_values.output.code, 255, -1, -1);
     ShowPoints();
@@ -207,22 +210,25 @@ void CHmrGeneralAlarm::OnOK()
         return;
     pluginkit::CWaitCursor wait;
     PullControls();
-    const ChosenPoints chosen{std::uint16_t(m_silence->GetSelectedPoint()), m_silence->currentText(),
-                              std::uint16_t(m_output->GetSelectedPoint()), m_output->currentText()};
-    switch (StoreGeneralAlarm(m_context, m_images, m_values, chosen)) {
-    case GeneralAlarmStore::Stored:
-        accept();
-        return;
+    m_chosen = {std::uint16_t(m_silence->GetSelectedPoint()), m_silence->currentText(),
+                std::uint16_t(m_output->GetSelectedPoint()), m_output->currentText()};
+    switch (CheckGeneralAlarm(m_values)) {
     case GeneralAlarmStore::SilencerNotSelected:
         platform::MessageBox(QLatin1String(kSilencerNotSelected));
         return;
     case GeneralAlarmStore::AnnunciatorNotSelected:
         platform::MessageBox(QLatin1String(kAnnunciatorNotSelected));
         return;
+    case GeneralAlarmStore::Stored:
     case GeneralAlarmStore::AssignmentFailed:
-        platform::MessageBox(QLatin1String(kAssignmentFailed));
-        return;
+        break;
     }
+    // Shown again before the sheet stores, the own points come back as chosen.
+    if (!m_values.silence.remote)
+        m_values.silence.code = m_chosen.silenceCode;
+    if (!m_values.output.remote)
+        m_values.output.code = m_chosen.outputCode;
+    accept();
 }
 
 void CHmrGeneralAlarm::OnCancel()

@@ -1,8 +1,8 @@
 #pragma once
 // "General Alarm": the annunciator's silence input and output (own points or another controller's),
 // the buffer level that starts a dial-out, and the routing, priority and suppress flag of the general
-// alarm. Its OK stores them at once through GeneralAlarm.h; Cancel puts back the shared tables the
-// point lists changed.
+// alarm. Its OK checks them and keeps them for the page, whose store writes them with the sheet's
+// (GeneralAlarm.h); Cancel puts back the shared tables the point lists changed.
 #include "CDialog.h"
 #include "CHmrLocalPointCombo.h"
 #include "GeneralAlarm.h"
@@ -35,7 +35,9 @@ public:
     };
     static constexpr const char* kHelpKeyword = "General Alarms Dialog Box";
 
-    CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images, QString helpFile, QWidget* parent = nullptr);
+    // pending: the values an earlier OK of the same sheet left to store, shown instead of the project's.
+    CHmrGeneralAlarm(CHmrContext& context, pluginkit::CImageSet& images, QString helpFile, QWidget* parent = nullptr,
+                     const GeneralAlarm* pending = nullptr);
 
     bool OnInitDialog() override;
     bool IsGeneralAlarmPage() const override { return true; }
@@ -46,7 +48,9 @@ public:
     void OnOK();
     void OnCancel();
 
+    // After OK: the values and the own points chosen, for the page's store (StoreGeneralAlarm).
     const GeneralAlarm& Values() const { return m_values; }
+    const ChosenPoints& Chosen() const { return m_chosen; }
 
 private:
     void ShowPoints();
@@ -55,6 +59,8 @@ private:
     CHmrContext& m_context;
     pluginkit::CImageSet& m_images;
     GeneralAlarm m_values;
+    ChosenPoints m_chosen;
+    bool m_pending = false;
     std::array<std::uint8_t, kLocalInputFlags> m_localInputs{};
     std::vector<AssignedRemoteOutputs> m_remoteOutputs;
     CHmrLocalPointCombo* m_silence = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // What every page of the building manager's sheet adds to the kit's page: its dialog id, tab caption
 // and help keyword come from the sheet's table of pages, and the page whose window was made last is
-// the one whose Apply stores the shared tables (the sheet runs that store inside its own transaction).
+// the one whose Apply stores the shared tables. Every page whose window exists stores on OK and Apply,
+// inside the sheet's one store with the shared tables.
 //
 //     class CHmrTrends : public CHmrPage {
 //     public:
@@ -34,6 +35,8 @@ public:
 protected:
     // The just-applied flag of the page's class (one for the whole process); none by default.
     virtual bool* JustApplied() const { return nullptr; }
+    // A page reads its images when its window is made: only a page whose window exists stores.
+    bool StoresWithoutWindow() const override { return false; }
 
 private:
     int m_pageIndex;

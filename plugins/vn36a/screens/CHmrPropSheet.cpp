@@ -74,6 +74,9 @@ CHmrPropSheet::CHmrPropSheet(CHmrContext& context, const QString& caption, QWidg
     SetStartPage(firstPage);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
     m_context.m_LocalInputFlags.fill(0);
+    // Every page whose window exists stores on OK and Apply, changed or not, in tab order, inside the
+    // sheet's one store: its images, and the remote points, bindings and records it sets up.
+    StoreAllPages();
     // The shared tables go with the images of every store, once the page made last has applied.
     AddStoreStep([this] {
         if (m_context.m_pSavingPage && m_context.m_pSavingPage->HasWindow())
@@ -180,8 +183,8 @@ void CHmrPropSheet::OnGroupButton(int commandId)
 void CHmrPropSheet::OnOKCommand()
 {
     pluginkit::CWaitCursor wait;
-    PressButton(pluginkit::SheetButton::Apply);
-    if (PageValid())
+    // OK presses Apply, enabled or not: every page whose window exists stores.
+    if (ApplyNow() && PageValid())
         EndDialog(pluginkit::IDOK_BUTTON);
 }
 

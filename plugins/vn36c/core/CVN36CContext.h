@@ -83,7 +83,7 @@ public:
     // The configuration changed during the sheet: a page applied, or a point page shown on its own
     // was closed with its own Close button.
     int m_bConfigChanged = 0;
-    // The sheet of the call, null without one.
+    // The configuration of the call (its sheet, or its core without a screen), null without one.
     CVN36CSheetLink* m_pPropertySheet = nullptr;
     // 0x80 when domain 0 of the controller's network has length 0 or less, else 0: or'ed into the node
     // numbers stored in the user attribute and general-poll tables.

@@ -2,8 +2,9 @@
 // What the plug-in's state and its point index tables ask of the configuration sheet of the call:
 // the pages' output points that the tables follow while they unconfigure a point, the warning that
 // lists what an unconfiguration takes with it, the sheet's tables of remote and general-poll points,
-// and a point page shown on its own. The sheet of the screens answers it through its pages; a page
-// or table that is not built yet answers none. Tests stand in for it.
+// and a point page shown on its own. The plant's configuration answers it through its parts and
+// tables (CPlantConfiguration), the screen's sheet what needs a window; a part that is not there
+// answers none. Tests stand in for it.
 #include "CPointIndexTables.h"
 
 #include <cstdint>

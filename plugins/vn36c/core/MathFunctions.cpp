@@ -504,26 +504,28 @@ int MathFunctions::WriteNetworkMathBindings()
                     wanted.push_back(input);
         const std::vector<NetworkMathInput> bound = BoundSources(k);
         QStringList failed;
-        CTransaction transaction(*db);
-        for (const NetworkMathInput& old : bound) {
-            if (std::any_of(wanted.begin(), wanted.end(), [&](const NetworkMathInput& w) { return same(w, old); }))
-                continue;
-            // A source whose controller is gone goes with its controller; nothing to unbind here.
-            if (!old.controller.isEmpty() && !UnbindSource(k, old.controller, old.alias))
-                failed << old.alias;
-        }
-        for (const NetworkMathInput& source : wanted) {
-            if (std::any_of(bound.begin(), bound.end(), [&](const NetworkMathInput& b) { return same(b, source); }))
-                continue;
-            if (!BindSource(k, source))
-                failed << source.alias;
-        }
-        if (failed.isEmpty()) {
-            transaction.Commit();
+        // The function's sources change together: a refusal leaves them all as they were.
+        const bool rebound = pluginkit::CNVBindHelper::Together([&] {
+            for (const NetworkMathInput& old : bound) {
+                if (std::any_of(wanted.begin(), wanted.end(), [&](const NetworkMathInput& w) { return same(w, old); }))
+                    continue;
+                // A source whose controller is gone goes with its controller; nothing to unbind here.
+                if (!old.controller.isEmpty() && !UnbindSource(k, old.controller, old.alias))
+                    failed << old.alias;
+            }
+            for (const NetworkMathInput& source : wanted) {
+                if (std::any_of(bound.begin(), bound.end(), [&](const NetworkMathInput& b) { return same(b, source); }))
+                    continue;
+                if (!BindSource(k, source))
+                    failed << source.alias;
+            }
+            return failed.isEmpty();
+        });
+        if (rebound) {
             function.changed = 0;
             continue;
         }
-        // The transaction's guard rolls the function back; it stays changed for the next save.
+        // The function stays changed for the next save.
         for (const QString& alias : failed) {
             platform::MessageBox(LoadMathString(IDS_MATH_BINDING_FAILED).arg(alias), platform::MB_OK);
             m_failures << NetworkMathNVName(k) + QStringLiteral(" <- ") + alias;

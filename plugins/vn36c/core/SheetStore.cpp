@@ -3,10 +3,8 @@
 #include "CConfigImage.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CDBException.h"
 #include "CImageSet.h"
 #include "ControllerModels.h"
-#include "MessageBox.h"
 #include "PointRecords.h"
 #include "SheetPages.h"
 #include "VN36C.h"
@@ -76,23 +74,6 @@ void WriteSendTimes(pluginkit::CImageSet& images, int refreshTime, int failureDe
     images.Image("nciTdxRcvT").SetWord(QStringLiteral("TdxObjRcvT"), Tenths(failureDetectTime));
     images.Image("nciTdxSendT").SetWord(QStringLiteral("TdxObjSendT"), Tenths(refreshTime));
     images.Image("nciNodeSendT").SetWord(QStringLiteral("NodeObjSendT"), Tenths(refreshTime));
-}
-
-bool SaveInOneTransaction(const std::function<bool()>& save)
-{
-    if (!m_pDLLProjDbsPtr)
-        return false;
-    try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        if (!save()) {
-            transaction.Rollback();
-            return false;
-        }
-        return transaction.Commit();
-    } catch (const CDBException& error) {
-        platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
-        return false;
-    }
 }
 
 } // namespace vn36c

@@ -1,14 +1,10 @@
 #pragma once
-// What the configuration sheet stores besides its pages: the user attribute table rebuilt from the
-// pages' entries, and the node's send and receive times from the project's settings; and the one
-// project transaction around everything a save writes.
+// What a store of the configuration writes besides its parts: the user attribute table rebuilt from
+// the parts' entries, and the node's send and receive times from the project's settings (the steps
+// of CPlantConfiguration::WriteShared, inside the store's one transaction).
 //
-//     SaveInOneTransaction([&] {
-//         for (...) if (!page.WriteToDatabase()) return false;     // the page told the user why
-//         RebuildUserAttributeTable(record, domainBit, writers);
-//         WriteSendTimes(sheet, refresh, failure);
-//         return sheet.StoreImages();
-//     });
+//     RebuildUserAttributeTable(record, writers);
+//     WriteSendTimes(images, refresh, failure);
 #include "NameTables.h"
 #include "ProjectRecords.h"
 
@@ -44,9 +40,5 @@ int AddMissingWholeFileImages(const ControllerData& controller);
 // "nciTdxSendT" and "nciNodeSendT" the refresh time, each in tenths of a second (a time too long for
 // the field holds the longest it can).
 void WriteSendTimes(pluginkit::CImageSet& images, int refreshTime, int failureDetectTime);
-
-// Runs the save inside one transaction of the open project: committed when it answers true, rolled
-// back when it answers false (it has told the user why) or throws a database error (told here).
-bool SaveInOneTransaction(const std::function<bool()>& save);
 
 } // namespace vn36c

@@ -73,33 +73,33 @@ void SelectStartingWith(QComboBox* list, const QString& text)
 } // namespace
 
 CVN36CAnalogInputs::CVN36CAnalogInputs(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::AnalogInputs), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::AnalogInputs), m_part(sheet), m_data(m_part.Data())
 {
 }
 
 int CVN36CAnalogInputs::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CAnalogInputs::RegisterOwnPoints()
 {
-    m_data.RegisterOutputPoints();
+    m_part.RegisterOwnPoints();
 }
 
 void CVN36CAnalogInputs::RegisterPointReferences()
 {
-    m_data.RegisterPointReferences();
+    m_part.RegisterPointReferences();
 }
 
 int CVN36CAnalogInputs::WriteToDatabase()
 {
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CAnalogInputs::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 int CVN36CAnalogInputs::RunModal(QWidget* parent)

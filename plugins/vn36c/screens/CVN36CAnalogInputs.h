@@ -6,6 +6,7 @@
 // Shown on its own (a point list's "**New Analog Input**"), its own Close and Help buttons show.
 #include "AnalogInputs.h"
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 
 #include <array>
 
@@ -115,7 +116,8 @@ private:
     int TypeIndexChange(short before, short after);
     void SetValueText(int field, float value, bool withPrecision);
 
-    AnalogInputs m_data;
+    CAnalogInputsPart m_part;
+    AnalogInputs& m_data; // the part's
     int m_current = 0;
     bool m_namePending = false;
     bool m_settingValues = false;

@@ -39,23 +39,23 @@ bool IsConfiguredKindText(const QString& text)
 } // namespace
 
 CVN36CAnalogOutputPpg::CVN36CAnalogOutputPpg(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::AnalogOutputs), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::AnalogOutputs), m_part(sheet), m_data(m_part.Data())
 {
 }
 
 int CVN36CAnalogOutputPpg::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CAnalogOutputPpg::RegisterOwnPoints()
 {
-    m_data.RegisterOutputPoints();
+    m_part.RegisterOwnPoints();
 }
 
 int CVN36CAnalogOutputPpg::WriteToDatabase()
 {
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 int CVN36CAnalogOutputPpg::RunModal(QWidget* parent)

@@ -6,6 +6,7 @@
 // (a point list's "**New Analog Output**"), its own Close and Help buttons show.
 #include "AnalogOutputs.h"
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 
 #include <array>
 
@@ -77,7 +78,8 @@ private:
     void OnKindSelected();
     void OnClose();
 
-    AnalogOutputs m_data;
+    CAnalogOutputsPart m_part;
+    AnalogOutputs& m_data; // the part's
     int m_current = 0;
     QString m_shownKind;
     bool m_namePending = false;

@@ -58,33 +58,28 @@ void Uncheck(QRadioButton* a, QRadioButton* b)
 } // namespace
 
 CVN36CDigitalInputPage::CVN36CDigitalInputPage(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::DigitalInputs), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::DigitalInputs), m_part(sheet), m_data(m_part.Data())
 {
 }
 
 int CVN36CDigitalInputPage::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CDigitalInputPage::RegisterOwnPoints()
 {
-    m_data.RegisterPoints();
+    m_part.RegisterOwnPoints();
 }
 
 int CVN36CDigitalInputPage::WriteToDatabase()
 {
-    if (const int invalid = m_data.FirstInvalidInput(); invalid >= 0) {
-        platform::MessageBox(LoadString(IDS_DI_NOT_STORED).arg(DigitalInputLabel(invalid)),
-                             platform::MB_OK | platform::MB_ICONERROR);
-        return 0;
-    }
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CDigitalInputPage::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 int CVN36CDigitalInputPage::RunModal(QWidget* parent)

@@ -7,6 +7,7 @@
 // and takes its controls into the shown input when it moves to another, is applied or left. Shown on
 // its own (a point list's "**New Digital Input**"), its own Close and Help buttons show.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "DigitalInputs.h"
 
 class QLabel;
@@ -84,7 +85,8 @@ private:
     void OnUnitSelected();
     void OnClose();
 
-    DigitalInputs m_data;
+    CDigitalInputsPart m_part;
+    DigitalInputs& m_data; // the part's
     int m_current = 0;
     short m_shownKind = dikind::Unconfigured;
     bool m_namePending = false;

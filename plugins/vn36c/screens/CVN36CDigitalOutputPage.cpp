@@ -44,23 +44,23 @@ std::uint16_t StoredTenths(pluginkit::CRangeNumericEdit* edit)
 } // namespace
 
 CVN36CDigitalOutputPage::CVN36CDigitalOutputPage(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::DigitalOutputs), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::DigitalOutputs), m_part(sheet), m_data(m_part.Data())
 {
 }
 
 int CVN36CDigitalOutputPage::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CDigitalOutputPage::RegisterOwnPoints()
 {
-    m_data.RegisterPoints();
+    m_part.RegisterOwnPoints();
 }
 
 int CVN36CDigitalOutputPage::WriteToDatabase()
 {
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 int CVN36CDigitalOutputPage::RunModal(QWidget* parent)

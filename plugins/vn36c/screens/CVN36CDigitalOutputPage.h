@@ -7,6 +7,7 @@
 // the page edits them in place. Shown on its own (a point list's "**New Digital Output**"), its own
 // Close and Help buttons show.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "DigitalOutputs.h"
 
 #include <array>
@@ -100,7 +101,8 @@ private:
     void OnClose();
     void Escape(int id);
 
-    DigitalOutputs m_data;
+    CDigitalOutputsPart m_part;
+    DigitalOutputs& m_data; // the part's
     int m_current = 0;
     int m_radio = -1;
     bool m_namePending = false;

@@ -55,7 +55,7 @@ constexpr Element kElementButtons[] = {
 } // namespace
 
 CVN36CFlexLoops::CVN36CFlexLoops(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::ControlLoops), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::ControlLoops), m_part(sheet), m_data(m_part.Data())
 {
     m_data.SetRemoteTables(&sheet.RemoteAnalogOutputs(), &sheet.RemoteInputs());
 }
@@ -70,38 +70,32 @@ pluginkit::CCommandButton* CVN36CFlexLoops::ElementButton(int id) const
 
 int CVN36CFlexLoops::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CFlexLoops::RegisterOwnPoints()
 {
-    m_data.RegisterOutputPoints();
+    m_part.RegisterOwnPoints();
 }
 
 void CVN36CFlexLoops::RegisterPointReferences()
 {
-    m_data.RegisterPointReferences();
+    m_part.RegisterPointReferences();
 }
 
 int CVN36CFlexLoops::WriteToDatabase()
 {
-    if (!m_data.ApplyAllLoopOutputStates())
-        return 0;
-    CVN36CPropertySheet& sheet = PluginSheet();
-    if (!sheet.SaveGeneralPollPoints() || !sheet.CommitRemoteDigitalOutputs() || !sheet.CommitRemoteAnalogOutputs())
-        return 0;
-    m_data.WriteRecords(Images());
-    return 1;
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CFlexLoops::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 std::vector<TablePoint> CVN36CFlexLoops::GetConfiguredOutputs(int loop)
 {
-    return m_data.GetConfiguredOutputs(loop);
+    return m_part.GetConfiguredOutputs(loop);
 }
 
 int CVN36CFlexLoops::ApplyLoopOutputState(int loop)
@@ -111,9 +105,7 @@ int CVN36CFlexLoops::ApplyLoopOutputState(int loop)
 
 int CVN36CFlexLoops::CheckLoopOutputs(int loop)
 {
-    if (loop < 0 || loop >= kFlexLoops)
-        return status::Success;
-    return LoopOutputs(Context(), m_data.m_configs, m_data.m_params, loop).ApplyOutputState();
+    return m_part.ApplyLoopOutputState(loop);
 }
 
 void CVN36CFlexLoops::CheckShownLoopOutputs()

@@ -6,6 +6,7 @@
 // them in place. Saving the page also saves the sheet's general-poll points and commits its remote
 // outputs, between the loops' output checks and their records.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "FlexLoops.h"
 
 #include <array>
@@ -102,7 +103,8 @@ private:
     void OnUnconfigured();
     void OnElement(int id);
 
-    FlexLoops m_data;
+    CFlexLoopsPart m_part;
+    FlexLoops& m_data; // the part's
     int m_current = 0;
     int m_typeValue = -1;
     int m_overrideValue = -1;

@@ -112,10 +112,7 @@ const char* OperatorText(std::uint8_t op)
 
 CVN36CLogicLoopPage::CVN36CLogicLoopPage(CVN36CPropertySheet& sheet)
     : CVN36CPage(sheet, page::LogicLoops),
-      m_data(sheet.Context(), LogicLoops::Sheet{[&sheet](int slot) { return sheet.RemoteInputName(slot); },
-                                               [&sheet](int output) {
-                                                   return sheet.RemoteAnalogOutputs().IsRioCommand(output);
-                                               }})
+      m_part(sheet), m_data(m_part.Data())
 {
 }
 
@@ -123,37 +120,34 @@ CVN36CLogicLoopPage::CVN36CLogicLoopPage(CVN36CPropertySheet& sheet)
 
 int CVN36CLogicLoopPage::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CLogicLoopPage::RegisterOwnPoints()
 {
-    m_data.RegisterOutputPoints();
+    m_part.RegisterOwnPoints();
 }
 
 void CVN36CLogicLoopPage::RegisterPointReferences()
 {
-    m_data.RegisterPointReferences();
+    m_part.RegisterPointReferences();
 }
 
 int CVN36CLogicLoopPage::WriteToDatabase()
 {
     if (HasWindow())
         CommitLoopName(true);
-    if (!m_data.WriteToDatabase(Images()))
-        return 0;
-    CVN36CPropertySheet& sheet = PluginSheet();
-    return sheet.SaveGeneralPollPoints() && sheet.CommitRemoteDigitalOutputs() ? 1 : 0;
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CLogicLoopPage::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 std::uint16_t CVN36CLogicLoopPage::GetBlockOutputIndex(int blockType, int loop, int block)
 {
-    return m_data.GetOutputPointIndex(short(blockType), short(loop), short(block));
+    return m_part.GetBlockOutputIndex(blockType, loop, block);
 }
 
 // --- The window ---

@@ -7,6 +7,7 @@
 // The records, their storage and what the point tables ask of them are the core's (LogicLoops.h); the
 // page and the block dialogs edit them in place.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "LogicLoops.h"
 
 #include <array>
@@ -101,7 +102,8 @@ private:
     void OnBlock(int id);
     void SwitchTo(int loop);
 
-    LogicLoops m_data;
+    CLogicLoopsPart m_part;
+    LogicLoops& m_data; // the part's
     int m_current = 0;
     bool m_namePending = false;
     std::uint16_t m_shownOrOutput = 0;

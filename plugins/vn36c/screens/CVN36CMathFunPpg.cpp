@@ -45,7 +45,7 @@ bool Asks(const QString& text)
 } // namespace
 
 CVN36CMathFunPpg::CVN36CMathFunPpg(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::MathFunctions), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::MathFunctions), m_part(sheet), m_data(m_part.Data())
 {
     // The network point dialog in its math form: a controller the function does not take yet, and one
     // of its outputs of the kind.
@@ -58,33 +58,32 @@ CVN36CMathFunPpg::CVN36CMathFunPpg(CVN36CPropertySheet& sheet)
 
 int CVN36CMathFunPpg::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CMathFunPpg::RegisterOwnPoints()
 {
-    m_data.RegisterOutputPoints();
+    m_part.RegisterOwnPoints();
 }
 
 void CVN36CMathFunPpg::RegisterPointReferences()
 {
-    m_data.RegisterPointReferences();
+    m_part.RegisterPointReferences();
 }
 
 int CVN36CMathFunPpg::WriteToDatabase()
 {
-    Context().UpdateSheetGeneralPollPoints(1);
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CMathFunPpg::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 std::uint16_t CVN36CMathFunPpg::GetFunctionOutputIndex(int function)
 {
-    return std::uint16_t(m_data.GetOutputPointIndex(short(function)));
+    return m_part.GetFunctionOutputIndex(function);
 }
 
 // --- Controls ---

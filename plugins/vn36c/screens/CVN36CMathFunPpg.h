@@ -6,6 +6,7 @@
 // tests before the user may leave a function are the core's (MathFunctions.h); a refusal keeps the
 // function shown and, on the sheet's OK, keeps the sheet open.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "MathFunctions.h"
 
 #include <array>
@@ -106,7 +107,8 @@ private:
     MathFunction& Function() { return m_data.m_functions[std::size_t(m_current)]; }
     NetworkMathFunction& Network() { return m_data.m_network[std::size_t(m_currentNetwork)]; }
 
-    MathFunctions m_data;
+    CMathFunctionsPart m_part;
+    MathFunctions& m_data; // the part's
     int m_mode = 0;
     int m_current = 0;
     int m_currentNetwork = 0;

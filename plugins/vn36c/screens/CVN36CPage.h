@@ -1,11 +1,12 @@
 #pragma once
 // What every page of the plant controller's sheet is: a kit page whose dialog id, tab caption and help
-// keyword come from the sheet's table of pages, and the contract through which the sheet drives it.
-// The sheet reads every page before it is shown, registers the pages' points and then their
-// references in the point index tables, writes every page on OK and Apply (inside the save's one
-// transaction), lets the pages write their user attribute entries, and may show a point page on its
-// own from a point list. A page keeps its data in its own members from the read on, so a page whose
-// window was never made is written as well. What a page does not override does nothing and succeeds.
+// keyword come from the sheet's table of pages, and a part of the plant's configuration (CPlantPart),
+// through which the sheet drives it. The sheet reads every page before it is shown, registers the
+// pages' points and then their references in the point index tables, writes every page on OK and
+// Apply (inside the save's one transaction), lets the pages write their user attribute entries, and
+// may show a point page on its own from a point list. A page keeps its data in its core (PlantParts.h)
+// from the read on, so a page whose window was never made is written as well. What a page does not
+// override does nothing and succeeds.
 //
 //     class CVN36CSetPoints : public CVN36CPage {
 //     public:
@@ -15,6 +16,7 @@
 //         int WriteToDatabase() override;                    // false after its own message
 //         void WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table) override;
 //     };
+#include "CPlantPart.h"
 #include "CPluginPage.h"
 #include "CVN36CSheetLink.h"
 #include "FieldRules.h"
@@ -34,7 +36,7 @@ class CVN36CPropertySheet;
 pluginkit::TextRule NameFieldRule(int length);
 void ApplyNameRule(QLineEdit* edit, int length);
 
-class CVN36CPage : public pluginkit::CPluginPageOf<CVN36CPropertySheet> {
+class CVN36CPage : public pluginkit::CPluginPageOf<CVN36CPropertySheet>, public CPlantPart {
     Q_OBJECT
 public:
     // Every page is as large as the largest, so that the sheet keeps its size from page to page.
@@ -46,17 +48,6 @@ public:
     int PageIndex() const { return m_pageIndex; }
     bool OnInitDialog() override;
 
-    // --- The contract of the sheet's steps ---
-    // The page's data from the project; 0 when it cannot be read (the sheet says so).
-    virtual int ReadFromDatabase() { return 1; }
-    virtual void RegisterOwnPoints() {}
-    virtual void RegisterPointReferences() {}
-    // The page's data into the project; 0 after the page told the user why (nothing of the save is
-    // kept then).
-    virtual int WriteToDatabase() { return 1; }
-    // Its entries of the user attribute table from next on, next moved past them.
-    virtual void WriteUserAttributeNames(int& /*next*/, nametables::UserAttributeTable& /*table*/) {}
-
     // --- A point page shown on its own ---
     void SetModalEdit(bool modal) { m_modalEdit = modal; }
     bool IsModalEdit() const { return m_modalEdit; }
@@ -64,12 +55,6 @@ public:
     virtual int RunModal(QWidget* parent);
     // The page changed while it was shown on its own.
     virtual bool ChangedByModalEdit() const { return false; }
-
-    // --- What the point index tables ask of the program pages ---
-    virtual std::vector<TablePoint> GetConfiguredOutputs(int /*loop*/) { return {}; }
-    virtual std::uint16_t GetFunctionOutputIndex(int /*function*/) { return 0; }
-    virtual std::uint16_t GetBlockOutputIndex(int /*blockType*/, int /*loop*/, int /*block*/) { return 0; }
-    virtual int ApplyLoopOutputState(int /*loop*/) { return 0; }
 
     // --- The sheet's OK, Apply and closing ---
     // The page refused to be left (the math page's current function is invalid): true once, and the
@@ -84,6 +69,10 @@ public:
     virtual void SetClosing(bool /*closing*/) {}
 
     bool OnSetActive() override;
+
+protected:
+    // The sheet's store writes every page, window or not, through the part's write.
+    bool StorePage() override { return WriteToDatabase() != 0; }
 
 private:
     int m_pageIndex;

@@ -6,7 +6,6 @@
 #include "CUnconfigureWarningDlg.h"
 #include "CWaitCursor.h"
 #include "MessageBox.h"
-#include "PluginRules.h"
 #include "SheetPages.h"
 #include "SheetStore.h"
 #include "VN36CPages.h"
@@ -36,7 +35,7 @@ bool IsEnter(const QKeyEvent* event)
 
 CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& caption, const PageFactory& makePages,
                                          QWidget* parent, int firstPage)
-    : CConfigSheet(context.m_CurrentController, caption, parent), CVN36CSheetTables(context), m_context(context)
+    : CConfigSheet(context.m_CurrentController, caption, parent), CPlantConfiguration(context)
 {
     SetContext(&context);
     SetStartPage(firstPage);
@@ -45,17 +44,21 @@ CVN36CPropertySheet::CVN36CPropertySheet(CVN36CContext& context, const QString& 
     m_pages = makePages ? makePages(*this) : MakePages(*this);
     for (const std::unique_ptr<CVN36CPage>& page : m_pages)
         AddPage(page.get());
-    m_context.m_pPropertySheet = this;
-    m_context.m_byDomainIndexBit = pluginkit::DeriveNodeAddressFlag(m_context.m_CurrentController.Network_ID);
+    // Every page stores on OK and Apply, window or not, in the configuration's order; then what the
+    // configuration writes besides; then the images.
+    std::vector<pluginkit::CPluginPage*> order;
+    for (int index : WriteOrder())
+        if (CVN36CPage* page = Page(index))
+            order.push_back(page);
+    StoreAllPages(std::move(order));
+    AddStoreStep([this] { return WriteShared() != 0; }, StepPlace::BeforeImages);
 }
 
 CVN36CPropertySheet::~CVN36CPropertySheet()
 {
-    m_context.WaitForSheetInitEvent();
-    if (m_context.m_pPropertySheet == this)
-        m_context.m_pPropertySheet = nullptr;
+    Context().WaitForSheetInitEvent();
     // The tables point into the pages, which go with the sheet.
-    m_context.Tables().Clear();
+    Context().Tables().Clear();
     for (const std::unique_ptr<CVN36CPage>& page : m_pages)
         RemovePage(page.get());
 }
@@ -71,111 +74,7 @@ CVN36CPage* CVN36CPropertySheet::Page(int pageIndex) const
 int CVN36CPropertySheet::ReadIOPages()
 {
     pluginkit::CWaitCursor wait;
-    for (int index : ReadIoOrder()) {
-        CVN36CPage* page = Page(index);
-        if (page && !page->ReadFromDatabase()) {
-            platform::MessageBox(LoadString(SheetPageAt(index).readFailure), platform::MB_OK | platform::MB_ICONERROR);
-            return 0;
-        }
-    }
-    return 1;
-}
-
-int CVN36CPropertySheet::ReadProgramPages()
-{
-    for (int index : ReadProgramOrder()) {
-        CVN36CPage* page = Page(index);
-        if (page && !page->ReadFromDatabase()) {
-            platform::MessageBox(LoadString(SheetPageAt(index).readFailure), platform::MB_OK | platform::MB_ICONERROR);
-            return 0;
-        }
-    }
-    return 1;
-}
-
-void CVN36CPropertySheet::RegisterIOPoints()
-{
-    for (int index : ReadIoOrder())
-        if (CVN36CPage* page = Page(index))
-            page->RegisterOwnPoints();
-}
-
-void CVN36CPropertySheet::RegisterAllPoints()
-{
-    // Points before references: registering a point empties its references.
-    for (int index : ProgramPointsOrder())
-        if (CVN36CPage* page = Page(index))
-            page->RegisterOwnPoints();
-    for (int index : ProgramReferencesOrder())
-        if (CVN36CPage* page = Page(index))
-            page->RegisterPointReferences();
-    if (CVN36CPage* inputs = Page(page::AnalogInputs))
-        inputs->RegisterPointReferences();
-}
-
-int CVN36CPropertySheet::SaveAll()
-{
-    pluginkit::CWaitCursor wait;
-    const bool saved = SaveInOneTransaction([this] {
-        for (int index : WriteOrder())
-            if (CVN36CPage* page = Page(index); page && !page->WriteToDatabase())
-                return false;
-        // The control-loops page commits the remote outputs among its writes; a sheet without it does.
-        if (!Page(page::ControlLoops) && (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs()))
-            return false;
-        if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints())
-            return false;
-        WriteUserAttributeTable();
-        WriteSendTimes(*this, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
-        return StoreImages();
-    });
-    m_context.TellResetPoints();
-    if (saved) {
-        m_remoteDigitalOutputs.Committed();
-        m_remoteAnalogOutputs.Committed();
-    } else {
-        m_generalPoll.ForgetWritten();
-    }
-    return saved ? 1 : 0;
-}
-
-namespace {
-
-int CommitRemoteOutputs(CRemoteOutputTable& outputs)
-{
-    if (outputs.Commit())
-        return 1;
-    platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')),
-                         platform::MB_OK | platform::MB_ICONERROR);
-    return 0;
-}
-
-} // namespace
-
-int CVN36CPropertySheet::CommitRemoteDigitalOutputs()
-{
-    return CommitRemoteOutputs(m_remoteDigitalOutputs);
-}
-
-int CVN36CPropertySheet::CommitRemoteAnalogOutputs()
-{
-    return CommitRemoteOutputs(m_remoteAnalogOutputs);
-}
-
-int CVN36CPropertySheet::WriteUserAttributeTable()
-{
-    std::vector<AttributeWriterAt> writers;
-    for (int index : AttributeOrder())
-        if (CVN36CPage* page = Page(index))
-            writers.push_back({SheetPageAt(index).firstAttributeEntry,
-                               [page](int& next, nametables::UserAttributeTable& table) {
-                                   page->WriteUserAttributeNames(next, table);
-                               }});
-    writers.push_back({kRemoteInputFirstEntry, [this](int& next, nametables::UserAttributeTable& table) {
-                           m_remoteInputs.WriteUserAttributeEntries(next, table);
-                       }});
-    RebuildUserAttributeTable(m_context.m_CurrentController, writers);
-    return 1;
+    return CPlantConfiguration::ReadIOPages();
 }
 
 int CVN36CPropertySheet::SnapshotFileVariables(int after)
@@ -183,45 +82,21 @@ int CVN36CPropertySheet::SnapshotFileVariables(int after)
     if (after) {
         // An image that cannot be read now counts as it was.
         m_after = m_before;
-        m_after.Take(m_context.m_CurrentController);
+        m_after.Take(Context().m_CurrentController);
     } else {
-        m_before.Take(m_context.m_CurrentController);
+        m_before.Take(Context().m_CurrentController);
     }
     return 1;
 }
 
 int CVN36CPropertySheet::NotifyDisplayIfChanged()
 {
-    return vn36c::NotifyDisplayIfChanged(m_context, m_before, m_after);
-}
-
-std::vector<TablePoint> CVN36CPropertySheet::LoopConfiguredOutputs(int loop)
-{
-    CVN36CPage* loops = Page(page::ControlLoops);
-    return loops ? loops->GetConfiguredOutputs(loop) : std::vector<TablePoint>{};
-}
-
-std::uint16_t CVN36CPropertySheet::MathFunctionOutputIndex(int function)
-{
-    CVN36CPage* math = Page(page::MathFunctions);
-    return math ? math->GetFunctionOutputIndex(function) : 0;
-}
-
-std::uint16_t CVN36CPropertySheet::LogicBlockOutputIndex(int blockType, int loop, int block)
-{
-    CVN36CPage* logic = Page(page::LogicLoops);
-    return logic ? logic->GetBlockOutputIndex(blockType, loop, block) : 0;
-}
-
-int CVN36CPropertySheet::ApplyLoopOutputState(int loop)
-{
-    CVN36CPage* loops = Page(page::ControlLoops);
-    return loops ? loops->ApplyLoopOutputState(loop) : 0;
+    return vn36c::NotifyDisplayIfChanged(Context(), m_before, m_after);
 }
 
 int CVN36CPropertySheet::ConfirmUnconfigure(const DependentPointList& points)
 {
-    CUnconfigureWarningDlg warning(m_context, points, this);
+    CUnconfigureWarningDlg warning(Context(), points, this);
     return warning.DoModal() == CUnconfigureWarningDlg::IDC_YES ? 1 : 2;
 }
 
@@ -233,10 +108,10 @@ void CVN36CPropertySheet::ShowExternallyUnconfiguredPoints()
     m_externalCheckPending = 0;
     DependentPointList points;
     for (short id : {table::AnalogPoints, table::DigitalPoints, table::AnalogOutputs, table::DigitalOutputs})
-        CIndexData(m_context, id).CollectExternallyUnconfigured(points);
+        CIndexData(Context(), id).CollectExternallyUnconfigured(points);
     if (points.empty())
         return;
-    CExternalUnconfigDlg details(m_context, points, this);
+    CExternalUnconfigDlg details(Context(), points, this);
     details.DoModal();
     if (pluginkit::PropertyPage* active = GetActivePage())
         active->SetModified(true);
@@ -247,7 +122,7 @@ void CVN36CPropertySheet::ShowExternallyUnconfiguredPoints()
             it->point->configured = false;
             continue;
         }
-        CIndexData table(m_context, it->table);
+        CIndexData table(Context(), it->table);
         const std::uint16_t index = it->point->index;
         table.SetConfigured(table.GetCategoryOfIndex(index), table.GetOffsetOfIndex(index), 0, 0);
     }
@@ -273,48 +148,6 @@ void CVN36CPropertySheet::EditPointsModal(std::uint16_t kind)
         shown->SetModified(true);
 }
 
-CRemoteOutputTable* CVN36CPropertySheet::RemoteOutputs(short table)
-{
-    if (table == table::AnalogOutputs)
-        return &m_remoteAnalogOutputs;
-    return table == table::DigitalOutputs ? &m_remoteDigitalOutputs : nullptr;
-}
-
-void CVN36CPropertySheet::ReleaseRemoteOutput(short table, int output)
-{
-    // Nothing uses the output any more: it is free, and no cancel brings its target back.
-    if (CRemoteOutputTable* outputs = RemoteOutputs(table)) {
-        outputs->SetConfigured(output, 0);
-        outputs->SetEntry({short(output), QString(), LoadString(IDS_UNCONFIGURED), 0});
-    }
-}
-
-void CVN36CPropertySheet::MarkRemoteOutputUnconfigured(short table, int output)
-{
-    if (CRemoteOutputTable* outputs = RemoteOutputs(table))
-        outputs->SetConfigured(output, 0);
-}
-
-int CVN36CPropertySheet::SaveGeneralPollPoints()
-{
-    return m_generalPoll.WriteToDatabase();
-}
-
-void CVN36CPropertySheet::UpdateGeneralPollPoints(int keep)
-{
-    m_generalPoll.RefreshAll(keep);
-}
-
-void CVN36CPropertySheet::UpdateRemoteDigitalOutputs(int discardBackup)
-{
-    m_remoteDigitalOutputs.RefreshAll(discardBackup);
-}
-
-void CVN36CPropertySheet::UpdateRemoteAnalogOutputs(int discardBackup)
-{
-    m_remoteAnalogOutputs.RefreshAll(discardBackup);
-}
-
 void CVN36CPropertySheet::OnOKCommand()
 {
     if (!IsApplyEnabled()) {
@@ -337,13 +170,19 @@ bool CVN36CPropertySheet::OnPagesApplied()
             SetActivePage(page);
             return false;
         }
-    return SaveAll() != 0;
+    pluginkit::CWaitCursor wait;
+    return CConfigSheet::OnPagesApplied();
+}
+
+void CVN36CPropertySheet::OnStoreEnded(bool stored)
+{
+    StoreEnded(stored);
 }
 
 QString CVN36CPropertySheet::DiscardQuestion() const
 {
     const QString question = LoadString(IDS_DISCARD_CHANGES);
-    return m_context.m_bAssociationsMade ? question + QStringLiteral("\n\n") + LoadString(IDS_ASSOCIATIONS_KEPT)
+    return Context().m_bAssociationsMade ? question + QStringLiteral("\n\n") + LoadString(IDS_ASSOCIATIONS_KEPT)
                                          : question;
 }
 

@@ -31,37 +31,35 @@ constexpr std::uint16_t kSpecialCodes = 10001;
 } // namespace
 
 CVN36CSSLoopPpg::CVN36CSSLoopPpg(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::StartStopLoops),
-      m_data(sheet.Context(), [&sheet](int slot) { return sheet.RemoteInputName(slot); })
+    : CVN36CPage(sheet, page::StartStopLoops), m_part(sheet), m_data(m_part.Data())
 {
 }
 
 int CVN36CSSLoopPpg::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CSSLoopPpg::RegisterOwnPoints()
 {
-    m_data.RegisterOutputPoints();
+    m_part.RegisterOwnPoints();
 }
 
 void CVN36CSSLoopPpg::RegisterPointReferences()
 {
-    m_data.RegisterPointReferences();
+    m_part.RegisterPointReferences();
 }
 
 int CVN36CSSLoopPpg::WriteToDatabase()
 {
     if (HasWindow())
         StoreLoop();
-    PluginSheet().SaveGeneralPollPoints();
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CSSLoopPpg::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 pluginkit::CRangeNumericEdit* CVN36CSSLoopPpg::Edit(int id) const

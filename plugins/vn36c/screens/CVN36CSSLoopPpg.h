@@ -4,6 +4,7 @@
 // occupancy override priority and its minimum on, off and bypass times. The records, their storage
 // and report are the core's (StartStopLoops.h); the page edits them in place.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "StartStopLoops.h"
 
 #include <array>
@@ -71,7 +72,8 @@ private:
     void RefreshPointLists();
     void OnPointChosen(int controlId, quint16 code);
 
-    StartStopLoops m_data;
+    CStartStopLoopsPart m_part;
+    StartStopLoops& m_data; // the part's
     int m_current = 0;
     bool m_namePending = false;
     bool m_switching = false;

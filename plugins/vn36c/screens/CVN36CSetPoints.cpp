@@ -62,28 +62,28 @@ QString MeasureOfUnitText(const QString& text)
 } // namespace
 
 CVN36CSetPoints::CVN36CSetPoints(CVN36CPropertySheet& sheet)
-    : CVN36CPage(sheet, page::Setpoints), m_data(sheet.Context())
+    : CVN36CPage(sheet, page::Setpoints), m_part(sheet), m_data(m_part.Data())
 {
 }
 
 int CVN36CSetPoints::ReadFromDatabase()
 {
-    return m_data.ReadFromDatabase(Images());
+    return m_part.ReadFromDatabase();
 }
 
 void CVN36CSetPoints::RegisterOwnPoints()
 {
-    m_data.RegisterPoints();
+    m_part.RegisterOwnPoints();
 }
 
 int CVN36CSetPoints::WriteToDatabase()
 {
-    return m_data.WriteToDatabase(Images());
+    return m_part.WriteToDatabase();
 }
 
 void CVN36CSetPoints::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)
 {
-    m_data.WriteUserAttributeNames(next, table);
+    m_part.WriteUserAttributeNames(next, table);
 }
 
 int CVN36CSetPoints::RunModal(QWidget* parent)

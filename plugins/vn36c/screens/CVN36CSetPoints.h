@@ -6,6 +6,7 @@
 // (Setpoints.h); the grid is read into them when the page is left, applied or closed. Shown on its
 // own ("&New Setpoint" of the configured setpoints), its own Close and Help buttons show.
 #include "CVN36CPage.h"
+#include "PlantParts.h"
 #include "Setpoints.h"
 
 class QPushButton;
@@ -86,7 +87,8 @@ private:
     void OnClose();
     bool CancelHasFocus() const;
 
-    Setpoints m_data;
+    CSetpointsPart m_part;
+    Setpoints& m_data; // the part's
     pluginkit::CSpreadSheet* m_grid = nullptr;
     pluginkit::CComboBox* m_measures = nullptr;
     QPushButton* m_advanced = nullptr;

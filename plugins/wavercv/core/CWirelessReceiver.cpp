@@ -2,9 +2,9 @@
 
 #include "CCallContext.h"
 #include "CConfigImage.h"
+#include "CImageSet.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CDBException.h"
 #include "ControllerModels.h"
 #include "PluginKitStrings.h"
 #include "SensorNames.h"
@@ -228,15 +228,20 @@ ApplyOutcome CWirelessReceiver::Apply(const std::vector<GridRow>& rows, int refr
     m_refreshRate = refreshRate;
     const AlarmDecision alarm = ChooseAlarmManager(m_slots, m_candidates.receiverAlarmManager);
     bool bound = false, saved = false;
-    try {
-        CTransaction transaction(*m_pDLLProjDbsPtr);
-        bound = ApplySensorBindings(m_context, m_applied, m_slots, m_candidates.entries,
-                                    m_candidates.receiverAlarmManager, alarm);
-        outcome.applied = SaveSensors(saved, outcome.error) && transaction.Commit();
-    } catch (const CDBException& e) {
-        outcome.applied = false;
-        outcome.error = e.m_strError;
-    }
+    // The bindings, the names and the images in one store: a refusal keeps none of them.
+    pluginkit::CProjectImages images(m_context.m_CurrentController);
+    QString refusal;
+    const pluginkit::StoreSteps steps{{[&] {
+                                           bound = ApplySensorBindings(m_context, m_applied, m_slots,
+                                                                       m_candidates.entries,
+                                                                       m_candidates.receiverAlarmManager, alarm);
+                                           return true;
+                                       },
+                                       [&] { return SaveSensors(images, saved, refusal); }},
+                                      {}};
+    outcome.applied = images.Store({}, steps, &outcome.error);
+    if (!outcome.applied && outcome.error.isEmpty())
+        outcome.error = refusal;
     if (!outcome.applied) {
         m_slots = before;
         m_refreshRate = rateBefore;
@@ -251,10 +256,16 @@ ApplyOutcome CWirelessReceiver::Apply(const std::vector<GridRow>& rows, int refr
     return outcome;
 }
 
-bool CWirelessReceiver::SaveSensors(bool& changed, QString& error)
+bool CWirelessReceiver::SaveSensors(pluginkit::CImageSet& images, bool& changed, QString& error)
 {
     const ControllerData& receiver = m_context.m_CurrentController;
-    pluginkit::CConfigImage table = pluginkit::CConfigImage::HeldFV(receiver, kSensorTable);
+    // Images the project lacks are added, inside the store, so that what goes into them is kept.
+    const auto held = [&](const QString& name) -> pluginkit::CConfigImage& {
+        pluginkit::CConfigImage& image = images.Image(name);
+        image = pluginkit::CConfigImage::HeldFV(receiver, name);
+        return image;
+    };
+    pluginkit::CConfigImage& table = held(kSensorTable);
     QStringList names;
     for (int i = 0; i < kSensorSlots; ++i) {
         const SensorSlot& slot = m_slots[std::size_t(i)];
@@ -270,12 +281,14 @@ bool CWirelessReceiver::SaveSensors(bool& changed, QString& error)
     // gets it from commissioning, which writes the name itself.
     pluginkit::CConfigImage deviceName = pluginkit::CConfigImage::NV(receiver, kDeviceName);
     deviceName.SetText(QStringLiteral("DeviceName"), receiver.Controller_Name);
-    pluginkit::CConfigImage rate = pluginkit::CConfigImage::HeldFV(receiver, kRefreshRate);
+    const bool nameChanged = deviceName.IsStored() && deviceName.IsChanged();
+    if (deviceName.IsStored())
+        images.Image(kDeviceName) = std::move(deviceName);
+    pluginkit::CConfigImage& rate = held(kRefreshRate);
     rate.SetByte(kRefreshRateField, std::uint8_t(m_refreshRate));
-    std::vector<pluginkit::CConfigImage> heartbeats;
+    std::vector<pluginkit::CConfigImage*> heartbeats;
     for (const models::HeartbeatImage& beat : models::Of(receiver.Controller_Type).heartbeats) {
-        pluginkit::CConfigImage& image =
-            heartbeats.emplace_back(pluginkit::CConfigImage::HeldFV(receiver, QLatin1String(beat.fileVariable)));
+        pluginkit::CConfigImage& image = *heartbeats.emplace_back(&held(QLatin1String(beat.fileVariable)));
         const int seconds = beat.failureDetectTime ? m_context.m_nFailureDetectTime : m_context.m_nRefreshTime;
         image.SetWord(QLatin1String(beat.field), std::uint16_t(seconds * 10));
     }
@@ -291,15 +304,13 @@ bool CWirelessReceiver::SaveSensors(bool& changed, QString& error)
                     .arg(QStringLiteral("the sensor names"), receiver.Controller_Name);
         return false;
     }
-    std::vector<pluginkit::CConfigImage*> images{&table, &rate};
-    if (deviceName.IsStored())
-        images.insert(images.begin() + 1, &deviceName);
-    for (pluginkit::CConfigImage& image : heartbeats)
-        images.push_back(&image);
     changed = storedNames != namesText;
-    for (const pluginkit::CConfigImage* image : images)
+    for (const pluginkit::CConfigImage* image : {&table, &rate})
         changed = changed || image->IsChanged();
-    return pluginkit::StoreImages(images, {}, &error);
+    changed = changed || nameChanged;
+    for (const pluginkit::CConfigImage* image : heartbeats)
+        changed = changed || image->IsChanged();
+    return true;
 }
 
 } // namespace wavercv

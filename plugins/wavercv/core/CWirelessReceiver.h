@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace pluginkit {
+class CImageSet;
 class CCallContext;
 }
 
@@ -103,7 +104,8 @@ public:
     ApplyOutcome Apply(const std::vector<GridRow>& rows, int refreshRate);
 
 private:
-    bool SaveSensors(bool& changed, QString& error);
+    // Into the images of the store, and the sensor names' record; false with error when refused.
+    bool SaveSensors(pluginkit::CImageSet& images, bool& changed, QString& error);
 
     pluginkit::CCallContext& m_context;
     SensorSlots m_slots;

@@ -239,6 +239,35 @@ TEST_F(GroupsPage, OKWithAVN36AWhoseAlarmsCannotReachTheDisplayShowsTheWarning)
     EXPECT_EQ(StoredWord("_nciNumPDL", "nciNumPDL"), 1) << "saved before the report";
 }
 
+TEST_F(GroupsPage, AStoreRefusedHalfWayLeavesTheProjectByteIdenticalAndTheNextOKStoresItAll)
+{
+    const auto bindings = [&] { return Value("SELECT COUNT(*) FROM \"Controller_Binding\"").toInt(); };
+    const int bindingsBefore = bindings();
+    // The object count, the last image the save writes, after the justifications, the marks and the
+    // VN36A's alarm binding.
+    RefuseWrites("Controller_File_Variable_Data", "NEW.\"FileVarName\" = '_nciNumLDL'");
+    const QByteArray before = ProjectDigest();
+    Show(
+        [&](pluginkit::PropertySheet& sheet) {
+            MakeGroup(sheet, "Plant room", {{"VN36A_1", "VN36A_1"}, {"M5100_1", "M5100_1"}});
+            messages().clear();
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_FALSE(sheet.HasEnded()) << "the sheet stays open";
+            EXPECT_EQ(messages().count(), 1) << "the database's reason";
+            EXPECT_EQ(ProjectDigest(), before) << "records, justifications, marks and binding as they were";
+            EXPECT_TRUE(sheet.IsApplyEnabled()) << "the changes still wait";
+            EXPECT_TRUE(m_dialogs.isEmpty()) << "no report of a save that was not kept";
+
+            AllowWrites();
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_TRUE(sheet.HasEnded());
+        },
+        [&](QDialog& warning) { warning.findChild<QPushButton*>("1")->click(); });
+    EXPECT_EQ(StoredWord("_nciNumPDL", "nciNumPDL"), 2);
+    EXPECT_EQ(StoredWord("_nciNumGDL", "nciNumGDL"), 1);
+    EXPECT_EQ(bindings(), bindingsBefore + 1) << "the VN36A's alarms bound to the display";
+}
+
 TEST_F(GroupsPage, TheAssignPointsPageChangesTheChosenObjectsPointsAndOKSavesThem)
 {
     Show([&](pluginkit::PropertySheet& sheet) {

@@ -96,6 +96,31 @@ TEST_F(Pages, AnUnpairedFloatKeepsTheSheetOpenUntilItIsPaired)
     EXPECT_EQ(NV("nciIoSelect").EnumName("DigitalOut2Select"), "FLOAT5_CLOSE");
 }
 
+TEST_F(Pages, AStoreRefusedHalfWayKeepsNeitherPageAndTheNextOKStoresBoth)
+{
+    Open(kInputs);
+    QComboBox* third = m_inputs->Control<QComboBox>(remoteio::CRioInput::kAnalogLists[2]);
+    third->setCurrentIndex(third->findText("OUTDOOR_TEMP_PT3000"));
+    emit third->activated(third->currentIndex());
+    Edit(*m_inputs, remoteio::CRioInput::kNameEdits[2])->setText("Outdoor");
+    ASSERT_TRUE(m_sheet->SetActivePage(kOutputs));
+    Choose(0, "MODULATE2");
+    Edit(*m_outputs, CRioOutput::kPeriodEdits[0])->setText("30.0");
+    // The Outputs page's PWM times are refused, after the Inputs page's images went in.
+    RefuseWrites("Config_NV", "NEW.\"NVName\" = 'nciPWMConfig1'");
+    messages().clear();
+    const QByteArray before = ProjectDigest();
+    Press(pluginkit::IDOK_BUTTON);
+    EXPECT_FALSE(m_sheet->HasEnded());
+    EXPECT_EQ(messages().count(), 1) << "the reason told";
+    EXPECT_EQ(ProjectDigest(), before) << "neither page's images kept";
+    AllowWrites();
+    Press(pluginkit::IDOK_BUTTON);
+    EXPECT_TRUE(m_sheet->HasEnded());
+    EXPECT_EQ(FV("InputNameInfo").Text("Ai3Name"), "Outdoor");
+    EXPECT_EQ(NV("nciIoSelect").EnumName("DigitalOut1Select"), "MODULATE2");
+}
+
 TEST_F(Pages, AnOutputNamedAsAnInputIsPutBack)
 {
     pluginkit::CConfigImage names = FV("InputNameInfo");

@@ -35,7 +35,7 @@ protected:
     {
         pluginkit::CProjectImages images(Hmr());
         QStringList told;
-        const bool done = mapping.Apply(images.Image("Alarm_Application"), told);
+        const bool done = mapping.Apply(images.Image("Alarm_Application"), told) && images.Store();
         if (messages)
             *messages = told;
         return done;

@@ -61,6 +61,7 @@ TEST_F(GeneralAlarmTest, TheSourceOfC1IsTheControllerItself)
     values.percent = 70;
     values.priority = 9;
     ASSERT_EQ(vn36a::StoreGeneralAlarm(context(), images, values, {}), vn36a::GeneralAlarmStore::Stored);
+    ASSERT_TRUE(images.Store());
     const pluginkit::CConfigImage application = context().FV("Alarm_Application");
     EXPECT_EQ(application.Byte("Node_C1"), kNode | 0x80);
     EXPECT_EQ(application.Byte("Subnet_C1"), 1);
@@ -77,6 +78,7 @@ TEST_F(GeneralAlarmTest, ARemoteOutputIsSetUpAndARefusedOneChangesNothing)
     EXPECT_EQ(vn36a::StoreGeneralAlarm(context(), images, values, {}), vn36a::GeneralAlarmStore::AnnunciatorNotSelected);
     values.output.text = "FCU_1:DLC Shed";
     ASSERT_EQ(vn36a::StoreGeneralAlarm(context(), images, values, {}), vn36a::GeneralAlarmStore::Stored);
+    ASSERT_TRUE(images.Store());
     pluginkit::CProjectImages reread(Hmr());
     GeneralAlarm stored = vn36a::ReadGeneralAlarm(context(), reread);
     EXPECT_TRUE(stored.output.remote);

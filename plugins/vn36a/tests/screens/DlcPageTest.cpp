@@ -237,8 +237,11 @@ TEST_F(DlcShedDialogTest, AnAddedControllerIsBoundAndItsEntryWrittenAndTheTwenty
             dialog.findChild<QPushButton*>("1")->click();
         });
         EXPECT_TRUE(sheet.GetPage(kPage)->IsModified());
+        EXPECT_TRUE(Bindings().isEmpty()) << "bound only when the sheet stores";
         RunShedDialog(sheet, -1, [&](QDialog& dialog) {
+            // The table the first OK left, not yet stored.
             EXPECT_EQ(dialog.findChild<QListWidget*>("1256")->count(), 1);
+            EXPECT_TRUE(dialog.findChild<QListWidget*>("1013")->findItems("VAV_4", Qt::MatchExactly).isEmpty());
             for (int n = 1; n <= 20; ++n)
                 if (n != 4)
                     AddEntry(dialog, QString("VAV_%1").arg(n));
@@ -248,10 +251,10 @@ TEST_F(DlcShedDialogTest, AnAddedControllerIsBoundAndItsEntryWrittenAndTheTwenty
             // Cancel: nothing of it stays.
             dialog.findChild<QPushButton*>("2")->click();
         });
-        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        Press(sheet, pluginkit::IDOK_BUTTON);
     });
     EXPECT_EQ(line, "VAV_4's Selected Shed Order  : 3  ");
-    // The dialog's OK stored the file with the binding, whatever the sheet did after.
+    // The sheet's OK stored the file with the binding.
     const CConfigImage file = Stored("Load_Assignment_File");
     EXPECT_EQ(file.Byte("SubnetID_15"), 1);
     EXPECT_EQ(file.Byte("NodeID_15"), 23);

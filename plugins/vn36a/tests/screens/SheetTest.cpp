@@ -235,6 +235,18 @@ TEST_F(SheetTest, OkEndsAsChangedAndALetterCaseChangeAloneAsksNoDisplay)
     EXPECT_TRUE(KeypaneCalls().isEmpty());
 }
 
+TEST_F(SheetTest, OkWithoutEditsStoresTheNewControllersDefaultNames)
+{
+    ASSERT_EQ(NameRecords(), QStringList(6, "<none>"));
+    Show([](PropertySheet& sheet) {
+        ASSERT_FALSE(sheet.IsApplyEnabled());
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    for (short record : {vn::record::DigitalAlarmNames, vn::record::AnalogAlarmNames})
+        EXPECT_EQ(NameRecord(record), Joined(vn::DefaultNames(record))) << record;
+}
+
 TEST_F(SheetTest, TheHeightFollowsTheDesktopFont)
 {
     const QFont desktop = QApplication::font();

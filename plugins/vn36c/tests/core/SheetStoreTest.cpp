@@ -132,25 +132,19 @@ TEST_F(SheetStore, TheWholeFilesMissingImagesAreAddedAtTheirDefaults)
     EXPECT_EQ(AddMissingWholeFileImages(VN36C()), 0);
 }
 
-TEST_F(SheetStore, OneTransactionKeepsAllOrNothing)
+TEST_F(SheetStore, OneStoreKeepsAllOrNothing)
 {
     const ControllerData record = VN36C();
     const QStringList before = SavedImages();
-    const auto write = [&] {
+    // The send times into the store's images, the table rebuilt by a step of the same store.
+    const auto store = [&](bool refuse) {
         pluginkit::CProjectImages images(record);
         WriteSendTimes(images, 61, 120);
-        EXPECT_TRUE(images.Store());
-        EXPECT_TRUE(RebuildUserAttributeTable(record, {}));
+        return images.Store({}, {[&] { return RebuildUserAttributeTable(record, {}) && !refuse; }}, nullptr);
     };
-    EXPECT_FALSE(SaveInOneTransaction([&] {
-        write();
-        return false;
-    }));
+    EXPECT_FALSE(store(true));
     EXPECT_EQ(SavedImages(), before);
-    EXPECT_TRUE(SaveInOneTransaction([&] {
-        write();
-        return true;
-    }));
+    EXPECT_TRUE(store(false));
     EXPECT_EQ(NV("nciTdxSendT"), "0262");
     EXPECT_NE(SavedImages(), before);
 }

@@ -388,6 +388,30 @@ TEST_F(Sheet, AFailingPageWriteKeepsNothingOfTheSaveAndTheSheetOpen)
     EXPECT_TRUE(context().ConfigChanged());
 }
 
+TEST_F(Sheet, AStoreRefusedHalfWayLeavesTheProjectByteIdentical)
+{
+    ClearSendTimes();
+    const QString table = FV("User_Attribute_Name_Table");
+    // The send times, the last of the store, after every page and the user attribute table went in.
+    RefuseWrites("Config_NV", "NEW.\"NVName\" = 'nciTdxSendT'");
+    const QByteArray before = ProjectDigest();
+    Show([&](pluginkit::PropertySheet& sheet) {
+        Change(sheet);
+        messages().clear();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_EQ(messages().count(), 1) << "the database's reason";
+        EXPECT_EQ(ProjectDigest(), before) << "pages, table and times as they were";
+        EXPECT_TRUE(sheet.IsApplyEnabled()) << "the change still waits";
+        AllowWrites();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+        return sheet.result();
+    });
+    EXPECT_EQ(NV("nciTdxSendT"), "0226");
+    EXPECT_NE(FV("User_Attribute_Name_Table"), table);
+}
+
 // The host hears of a change a page flagged (applied, then cancelled) and of one a program page only
 // stored; a save that stored nothing is no change.
 TEST_F(Sheet, TheHostHearsOfWhatWasFlaggedOrStored)

@@ -1,0 +1,108 @@
+// What the dialogs of the building manager's pages leave (General Alarm, Alarm Mapping, the load
+// shedding) goes into the project with the sheet's store and with nothing else: a Cancel after them
+// and a store refused half way leave the project file and its journal as they were, and the next OK
+// stores it all.
+#include "CConfigImage.h"
+#include "HmrSheetFixture.h"
+#include "ModalRun.h"
+#include "SheetPages.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using pluginkit::PropertySheet;
+
+class SheetStoreTest : public HmrSheetTest {
+protected:
+    void SetUp() override
+    {
+        HmrSheetTest::SetUp();
+        ASSERT_NE(Add("VAV_1", ctype::VAVII, 20), nullptr);
+        context().m_byDomainBit = 0;
+        // Output 5 a plain digital output, which the annunciator may take.
+        EditStored(Hmr(), pluginkit::ImageKind::FV, "Digital_Output_Config",
+                   [](pluginkit::CConfigImage& image) { image.SetBits("Kind5", 1); });
+    }
+    int Bindings() { return Value("SELECT COUNT(*) FROM \"Controller_Binding\"").toInt(); }
+    // Each dialog opened from its page and left with OK: the annunciator on digital output 5, VAV_1
+    // mapped for alarms and shed at priority 1.
+    static void WorkTheDialogs(PropertySheet& sheet)
+    {
+        const pluginkit::ModalDriver before = pluginkit::SetModalDriver([](QDialog& dialog) -> std::optional<int> {
+            const QString title = dialog.windowTitle();
+            if (title == "General Alarm") {
+                auto* output = dialog.findChild<QComboBox*>("1365");
+                const int fifth = output->findText("Digital Output 5");
+                EXPECT_GE(fifth, 0);
+                output->setCurrentIndex(fifth);
+                emit output->activated(fifth);
+            } else if (title == "Alarm Mapping") {
+                dialog.findChild<QListWidget*>("1235")->setCurrentRow(0);
+                dialog.findChild<QPushButton*>("1236")->click();
+            } else if (title == "Demand Limit Control") {
+                auto* available = dialog.findChild<QListWidget*>("1013");
+                const auto found = available->findItems("VAV_1", Qt::MatchExactly);
+                EXPECT_EQ(found.size(), 1);
+                if (!found.isEmpty())
+                    available->setCurrentItem(found.front());
+                dialog.findChild<QPushButton*>("1026")->click();
+            }
+            // The priority dialog the shedding opens takes the line preselected.
+            dialog.findChild<QPushButton*>("1")->click();
+            return dialog.result();
+        });
+        On<QAbstractButton>(sheet, vn36a::page::Alarms, 1248)->click();
+        On<QAbstractButton>(sheet, vn36a::page::Alarms, 1251)->click();
+        On<QAbstractButton>(sheet, vn36a::page::DLC, 1127)->click();
+        pluginkit::SetModalDriver(before);
+    }
+};
+
+TEST_F(SheetStoreTest, CancelAfterTheDialogsKeepsNothing)
+{
+    const int bindings = Bindings();
+    Show([&](PropertySheet& sheet) {
+        const QByteArray before = ProjectDigest();
+        WorkTheDialogs(sheet);
+        EXPECT_EQ(Bindings(), bindings) << "nothing bound before the sheet stores";
+        EXPECT_EQ(ProjectDigest(), before) << "nothing written by a dialog's OK";
+        messages().answer(platform::IDYES);
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+        EXPECT_EQ(ProjectDigest(), before);
+    });
+}
+
+TEST_F(SheetStoreTest, AStoreRefusedHalfWayKeepsNothingAndTheNextOkStoresItAll)
+{
+    const int bindings = Bindings();
+    // The load assignment file goes in with the images, after every page and its dialogs' edits.
+    RefuseWrites("Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'Load_Assignment_File'");
+    const QByteArray before = ProjectDigest();
+    Show([&](PropertySheet& sheet) {
+        WorkTheDialogs(sheet);
+        messages().clear();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded()) << "the sheet stays open";
+        EXPECT_EQ(messages().count(), 1) << "the database's reason";
+        EXPECT_EQ(ProjectDigest(), before) << "alarm list, shed list, bindings and images as they were";
+
+        AllowWrites();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    const pluginkit::CConfigImage application = context().FV("Alarm_Application");
+    EXPECT_EQ(application.Byte("System_Alarm_Section"), 1);
+    EXPECT_EQ(application.Byte("Node_C2"), 20) << "VAV_1 mapped";
+    const pluginkit::CConfigImage loads = context().FV("Load_Assignment_File");
+    EXPECT_EQ(loads.Byte("NodeID_15"), 20) << "VAV_1 shed";
+    EXPECT_EQ(loads.Byte("LoadNumber_0"), 1);
+    EXPECT_EQ(context().FV("Digital_Output_Config").Bits("Type5"), 1) << "the annunciator's output";
+    EXPECT_GT(Bindings(), bindings + 1) << "the alarm and the shed bindings";
+}
+
+} // namespace
