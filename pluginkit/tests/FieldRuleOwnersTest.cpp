@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -66,6 +67,15 @@ struct SheetWithPage {
     std::unique_ptr<PropertySheet> sheet = std::make_unique<PropertySheet>("Sheet");
 };
 
+// A dialog of the program's own holding the edit, given a rule of digits.
+std::function<void()> RuledInDialog(QDialog* dialog, QLineEdit* ruled, QWidget*& window, QLineEdit*& edit)
+{
+    ApplyTextRule(ruled, {&IsDigit, false, 5, QStringLiteral("digits")});
+    window = dialog;
+    edit = ruled;
+    return [dialog] { delete dialog; };
+}
+
 struct Owner {
     const char* kind;
     // The window, shown, and the edit with the rule in it; the window is deleted by the returned end.
@@ -80,10 +90,7 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
         {"a dialog of the program",
          [](QWidget*& window, QLineEdit*& edit) {
              auto* dialog = new QDialog;
-             edit = new QLineEdit(dialog);
-             ApplyTextRule(edit, {&IsDigit, false, 5, QStringLiteral("digits")});
-             window = dialog;
-             return std::function<void()>([dialog] { delete dialog; });
+             return RuledInDialog(dialog, new QLineEdit(dialog), window, edit);
          }},
         {"a kit dialog with an exchanged text",
          [](QWidget*& window, QLineEdit*& edit) {
@@ -107,10 +114,7 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
              auto* combo = new QComboBox(dialog);
              combo->setEditable(true);
              combo->addItems({"AHU", "VAV"});
-             edit = combo->lineEdit();
-             ApplyTextRule(edit, {&IsDigit, false, 5, QStringLiteral("digits")});
-             window = dialog;
-             return std::function<void()>([dialog] { delete dialog; });
+             return RuledInDialog(dialog, combo->lineEdit(), window, edit);
          }},
         {"a grid's open cell editor",
          [](QWidget*& window, QLineEdit*& edit) {
