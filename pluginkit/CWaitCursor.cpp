@@ -6,17 +6,14 @@
 namespace pluginkit {
 
 namespace {
-
-// The override cursor lives in the GUI application's state: under a plain QCoreApplication, Qt's
-// cursor calls would write into state that is not there.
-bool HasScreen()
+// An export run without a window system (a restore run headless) has no cursor to change.
+bool HasCursor()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
-
 } // namespace
 
-CWaitCursor::CWaitCursor() : m_shown(HasScreen())
+CWaitCursor::CWaitCursor() : m_shown(HasCursor())
 {
     if (m_shown)
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -24,13 +21,13 @@ CWaitCursor::CWaitCursor() : m_shown(HasScreen())
 
 CWaitCursor::~CWaitCursor()
 {
-    if (m_shown)
+    if (m_shown && HasCursor())
         QGuiApplication::restoreOverrideCursor();
 }
 
 void CWaitCursor::Restore()
 {
-    if (m_shown)
+    if (m_shown && HasCursor())
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Shows the wait cursor for the lifetime of the object (nested guards stack). Without a screen (a
-// program that runs no QGuiApplication, such as a headless document run) there is no cursor and the
-// guard does nothing.
+// Shows the wait cursor for the lifetime of the object (nested guards stack); without a GUI
+// application (an export run headless) it does nothing.
 namespace pluginkit {
 
 class CWaitCursor {
