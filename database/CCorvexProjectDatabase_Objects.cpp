@@ -12,8 +12,8 @@ namespace {
 
 const QString kObjects = QStringLiteral("Objects");
 
-constexpr int kControlLoops = 10;
-constexpr int kStartStopLoops = 8;
+constexpr int kControlLoops = models::vn36c::kControlLoops;
+constexpr int kStartStopLoops = models::vn36c::kStartStopLoops;
 constexpr int kLoopObjects = kControlLoops + kStartStopLoops;
 
 bool OpenOrFail(CRecordSet& set)

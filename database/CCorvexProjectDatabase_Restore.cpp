@@ -8,13 +8,14 @@
 #include "DatabaseUtility.h"
 #include "PointRecords.h"
 #include "ProjectDatabaseSupport.h"
+#include "VN36A.h"
 
 using projectdb::NodeFilter;
 using projectdb::OpenOrFail;
 
 namespace {
 
-constexpr int kEntries = 50;
+constexpr int kEntries = models::vn36a::kGeneralPollPoints;
 constexpr unsigned char kGeneralPollKind = 8;
 constexpr int kNoUnit = 95;
 
@@ -32,14 +33,16 @@ struct ReferenceFV {
 
 std::vector<ReferenceFV> ReferenceFVs()
 {
+    namespace hmr = models::vn36a;
+    using models::Loop;
     std::vector<ReferenceFV> fvs;
-    for (int i = 1; i <= 8; ++i)
-        fvs.push_back({QStringLiteral("Start_Stop_Config%1").arg(i),
+    for (int i = 1; i <= hmr::kStartStopLoops; ++i)
+        fvs.push_back({hmr::LoopConfiguration(Loop::StartStop, i),
                        8,
                        {{"BypassSS", QStringLiteral("Bypass Input of StartStop Loop_%1").arg(i)},
                         {"DisableSS", QStringLiteral("Disable Input of StartStop Loop_%1").arg(i)}}});
-    for (int i = 1; i <= 6; ++i)
-        fvs.push_back({QStringLiteral("Flex_ThermSt_Config%1").arg(i),
+    for (int i = 1; i <= hmr::kControlLoops; ++i)
+        fvs.push_back({hmr::LoopConfiguration(Loop::Control, i),
                        28,
                        {{"ControlSensor", QStringLiteral("Main Sensor of Control Loop_%1").arg(i)},
                         {"RecoverySensor", QStringLiteral("Recovery Sensor of Control Loop_%1 ").arg(i)},
@@ -47,16 +50,19 @@ std::vector<ReferenceFV> ReferenceFVs()
                         {"TODBypSensor", QStringLiteral("Bypass Sensor of Control Loop_%1 ").arg(i)},
                         {"SysOff", QStringLiteral("Disable Input of Control Loop_%1 ").arg(i)},
                         {"OccSensor", QStringLiteral("Occupancy Sensor of Control Loop_%1 ").arg(i)}}});
-    for (int i = 1; i <= 8; ++i) {
-        ReferenceFV fv{QStringLiteral("Logic_Configuration%1").arg(i), 11, {}};
+    for (int i = 1; i <= hmr::kLogicFunctions; ++i) {
+        ReferenceFV fv{hmr::LoopConfiguration(Loop::Logic, i), 11, {}};
         for (int j = 1; j <= 5; ++j)
             fv.fields.emplace_back(QStringLiteral("LogicInput%1").arg(j),
                                    QStringLiteral("Analog Input_%1 of LogicLoop_%2").arg(j).arg(i));
         fvs.push_back(std::move(fv));
     }
     ReferenceFV tod{QStringLiteral("TOD_Bypass_History_Log_Setup"), 68, {}};
-    for (int j = 1; j <= 20; ++j)
-        tod.fields.emplace_back(QStringLiteral("TODBypass_%1").arg(14 + j), QStringLiteral("BypassLog%1 Input").arg(j));
+    // The bypass logs' inputs follow the loops' entries.
+    const int firstBypass = hmr::kControlLoops + hmr::kStartStopLoops;
+    for (int j = 1; j <= hmr::kBypassLogs; ++j)
+        tod.fields.emplace_back(QStringLiteral("TODBypass_%1").arg(firstBypass + j),
+                                QStringLiteral("BypassLog%1 Input").arg(j));
     fvs.push_back(std::move(tod));
     ReferenceFV dlc{QStringLiteral("Demand_Limit_Control_Config"), 442, {}};
     for (int j = 1; j <= 34; ++j)

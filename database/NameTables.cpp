@@ -92,21 +92,8 @@ bool StoreImage(CCorvexProjectDatabase& db, const ControllerData& controller, co
 
 int LoopCount(int type, Loop kind)
 {
-    if (type == ctype::VN36A) {
-        using models::vn36a::Object;
-        return kind == Loop::Control     ? models::vn36a::ObjectCount(Object::ControlLoop)
-               : kind == Loop::StartStop ? models::vn36a::ObjectCount(Object::StartStopLoop)
-               : kind == Loop::Schedule  ? models::vn36a::ObjectCount(Object::Schedule)
-                                         : 0;
-    }
-    if (type == ctype::VN36C) {
-        using models::vn36c::Object;
-        return kind == Loop::Control     ? models::vn36c::ObjectCount(Object::ControlLoop)
-               : kind == Loop::StartStop ? models::vn36c::ObjectCount(Object::StartStopLoop)
-               : kind == Loop::Logic     ? models::vn36c::ObjectCount(Object::LogicLoop)
-                                         : 0;
-    }
-    return 0;
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    return model ? model->NamedLoopCount(kind) : 0;
 }
 
 QString LoopNameField(int type, Loop kind, int n)
@@ -252,11 +239,8 @@ using models::AttributeRange;
 
 std::span<const AttributeRange> EntryRanges(int type)
 {
-    if (type == ctype::VN36A)
-        return models::vn36a::AttributeRanges();
-    if (type == ctype::VN36C)
-        return models::vn36c::AttributeRanges();
-    return {};
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    return model ? model->attributeRanges : std::span<const AttributeRange>();
 }
 
 int NumberInKind(const AttributeRange& range, int entry)
@@ -286,9 +270,8 @@ int AttributeEntry(int type, const QString& base, int n)
 
 int AttributeEntries(int type)
 {
-    if (type == ctype::VN36A)
-        return models::vn36a::kAttributeEntries;
-    return type == ctype::VN36C ? models::vn36c::kAttributeEntries : 0;
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    return model ? model->attributeEntries : 0;
 }
 
 UserAttributeTable::UserAttributeTable(CCorvexProjectDatabase& db, const ControllerData& controller)
@@ -319,9 +302,8 @@ bool UserAttributeTable::SetName(int entry, const QString& name)
 
 int LastWrittenEntry(int type)
 {
-    if (type == ctype::VN36A)
-        return models::vn36a::kAttributeEntries;
-    return type == ctype::VN36C ? models::vn36c::kLastAttributeEntry : 0;
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    return model ? model->lastWrittenEntry : 0;
 }
 
 bool UserAttributeTable::Unit(int entry, std::uint8_t& unit) const

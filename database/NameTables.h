@@ -2,6 +2,7 @@
 // The two tables in which a building manager (VN36A) and a plant controller (VN36C) name their loops
 // and their points: "Object_Name_Table" and "User_Attribute_Name_Table". One reader of each for every
 // module, over the controller's stored image and the catalogue layout of its model.
+#include "BuildingManagers.h"
 #include "CNVUtility.h"
 #include "PointRecords.h"
 #include "ProjectRecords.h"
@@ -31,7 +32,7 @@ inline const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
 inline const QString kUserAttributeTable = QStringLiteral("User_Attribute_Name_Table");
 
 // The kinds of loop a model names, each numbered from 1.
-enum class Loop { Control, StartStop, Logic, Schedule };
+using Loop = models::Loop;
 
 // How many loops of the kind the model names; 0 for a model without the table.
 int LoopCount(int type, Loop kind);

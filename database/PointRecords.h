@@ -118,6 +118,9 @@ inline constexpr Layout kVN36AScheduleAssignment{"schedule assignment", ctype::V
                                                  {.subnet = "SubnetID_", .node = "NodeID_", .objectId = "ObjectID_"}};
 inline constexpr Layout kVN36ALoadAssignment{"load assignment", ctype::VN36A, "Load_Assignment_File", 1, 34,
                                              {.subnet = "SubnetID_", .node = "NodeID_", .objectId = "ObjectID_"}};
+// The M5100's schedule slots: which controllers or VN36C objects its schedule drives.
+inline constexpr Layout kM5100ScheduleAssignment{"schedule assignment", ctype::M5100, "AssignFile", 1, 4,
+                                                 {.subnet = "subnet_", .node = "node_", .objectId = "ObjectId_"}};
 // The network interfaces the alarms are dialled out through.
 inline constexpr Layout kVN36ADialOut{"dial-out interface", ctype::VN36A, "Dial_Out_Specifier", 1, 4,
                                       {.subnet = "GRSubnet_", .node = "GRNode_"}};

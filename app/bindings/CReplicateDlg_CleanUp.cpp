@@ -206,12 +206,13 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
         return false;
     const bool sameNetwork = m_bSameNetwork;
 
+    namespace hmr = models::vn36a;
     // Start/stop loops: four references.
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= hmr::kStartStopLoops; ++n) {
         QString name;
         loopNames.Read(nametables::Loop::StartStop, n, name);
         const QString label = QStringLiteral("StartStop Loop%1").arg(n);
-        const QString fv = QStringLiteral("Start_Stop_Config%1").arg(n);
+        const QString fv = hmr::LoopConfiguration(models::Loop::StartStop, n);
         if (!ClearReferencesOf(*db, dst, fv, 0, 4, sameNetwork,
                                [&](int slot, Cleared) { AddUnconfiguredPoint(label, name, 1, slot); }))
             return false;
@@ -219,12 +220,12 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
 
     // Control loops: three bytes, eleven references, three bytes. A loop without its main sensor
     // is marked in the loops' sensor list.
-    QStringList sensors = extlists::StoredItems(*db, dst, models::vn36a::record::ControlLoopUnits).value_or(QStringList());
-    for (int n = 1; n <= models::vn36a::kControlLoops; ++n) {
+    QStringList sensors = extlists::StoredItems(*db, dst, hmr::record::ControlLoopUnits).value_or(QStringList());
+    for (int n = 1; n <= hmr::kControlLoops; ++n) {
         QString name;
         loopNames.Read(nametables::Loop::Control, n, name);
         const QString label = QStringLiteral("Control Loop%1").arg(n);
-        const QString fv = QStringLiteral("Flex_ThermSt_Config%1").arg(n);
+        const QString fv = hmr::LoopConfiguration(models::Loop::Control, n);
         if (!ClearReferencesOf(*db, dst, fv, 3, 11, sameNetwork, [&](int slot, Cleared) {
                 AddUnconfiguredPoint(label, name, 2, slot);
                 if (slot == 0)
@@ -233,18 +234,18 @@ bool CReplicateDlg::UnconfigureVN36ARemotePoints(int networkId, std::uint8_t sub
             return false;
     }
     // A copy without the list has nothing to store back.
-    if (!sensors.isEmpty() && !extlists::StoreItems(*db, dst, models::vn36a::record::ControlLoopUnits, sensors))
+    if (!sensors.isEmpty() && !extlists::StoreItems(*db, dst, hmr::record::ControlLoopUnits, sensors))
         return false;
 
     // Logic loops: one byte, five references. A remote I/O point is cleared without a word.
     const nametables::UserAttributeTable attributes(*db, dst);
     if (!attributes.Loaded())
         return false;
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= hmr::kLogicFunctions; ++n) {
         QString name;
         attributes.Name(nametables::AttributeEntry(dst.Controller_Type, QStringLiteral("Logic_Function_"), n), name);
         const QString label = QStringLiteral("Logic Loop%1").arg(n);
-        const QString fv = QStringLiteral("Logic_Configuration%1").arg(n);
+        const QString fv = hmr::LoopConfiguration(models::Loop::Logic, n);
         if (!ClearReferencesOf(*db, dst, fv, 1, 5, sameNetwork, [&](int slot, Cleared cleared) {
                 if (cleared == Cleared::OtherController)
                     AddUnconfiguredPoint(label, name, 3, slot + 1);
@@ -343,9 +344,9 @@ bool CReplicateDlg::UpdateVN36AScheduleAssignment(int networkId, std::uint8_t su
     }
     std::uint8_t flag = 0;
     GetNetworkDomainIndexFlag(db, networkId, flag);
-    // Entries 1 to 14 are the VN36A's own loops.
+    // The first entries are the VN36A's own loops, the control loops then the start/stop loops.
     const pointrecords::Fields& fields = pointrecords::kVN36AScheduleAssignment.fields;
-    for (int entry = 1; entry <= 14; ++entry) {
+    for (int entry = 1; entry <= models::vn36a::kControlLoops + models::vn36a::kStartStopLoops; ++entry) {
         const QString subnetField = pointrecords::Field(fields.subnet, entry);
         std::uint8_t subnet = 0;
         if (!table.Read(subnetField, subnet))
@@ -396,7 +397,10 @@ bool CReplicateDlg::ResetGeneralPollTable(int networkId, std::uint8_t subnetId, 
     CCorvexProjectDatabase* db = ProjectDb();
     if (!db || !m_pDLLGenDbsPtr)
         return false;
-    QString name = QStringLiteral("General_Poll_Config");
+    const pointrecords::Layout* poll = pointrecords::GeneralPollLayout(controllerType);
+    if (!poll)
+        return false;
+    QString name = QLatin1String(poll->fileVariable);
     QString defaults;
     if (!m_pDLLGenDbsPtr->GetFVDataFromGenDbs(std::uint8_t(controllerType), name, defaults))
         return false;

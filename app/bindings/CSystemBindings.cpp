@@ -3,14 +3,15 @@
 #include "CBinderDLL.h"
 #include "CController.h"
 #include "ControllerModels.h"
+#include "MasterBindings.h"
 #include "SystemBindingContext.h"
 
 using bindinglookups::Master;
 
 namespace {
 
-constexpr int kTimeGroup = 11;
-constexpr int kPowerGroup = 13;
+using pluginkit::kTimeGroup;
+constexpr int kPowerGroup = pluginkit::kTotalPowerGroup;
 
 // The clock input of a controller that the time master feeds.
 QString clockInput(int type)
@@ -21,10 +22,10 @@ QString clockInput(int type)
 
 QString powerOutput(int masterType)
 {
-    return masterType == ctype::VN36C ? QStringLiteral("nvoCascadeOut") : QStringLiteral("nvoKWTotalOut");
+    return masterType == ctype::VN36C ? pluginkit::kCascadeOut : pluginkit::kTotalPowerOut;
 }
 
-const QString kPowerInput = QStringLiteral("nviKWTotalIn");
+const QString kPowerInput = pluginkit::kTotalPowerIn;
 
 // The removal of the master's binding into the deleted controller's input, from its records.
 void unbindFromMaster(SystemBindingContext& context, const ControllerData& master, CController& deleted,

@@ -17,14 +17,14 @@ using bindinglookups::Master;
 
 namespace {
 
-constexpr int kCascadeGroup = 12;
+using pluginkit::kCascadeGroup;
 constexpr int kVN36AMasterChain = 1;
 constexpr int kVN36CMasterChain = -502;
 // A network holds at most four VN36A.
 constexpr std::size_t kVN36ASlots = 4;
 
-const QString kOut = QStringLiteral("nvoCascadeOut");
-const QString kIn = QStringLiteral("nviCascadeIn");
+const QString kOut = pluginkit::kCascadeOut;
+const QString kIn = pluginkit::kCascadeIn;
 
 using Slot = std::optional<ControllerData>;
 

@@ -22,8 +22,10 @@
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
+#include "VN36A.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -453,7 +455,7 @@ int CController::CheckVN36ALoopConfigurations()
     // Flags that cannot be read are not written back over the table.
     if (!db || !db->ReadLocalInputFromDatabase(GetNetworkID(), GetSubnetID(), GetNodeID(), flags))
         return 1;
-    auto markFrom = [&](const QString& fvName, std::initializer_list<const char*> fields) {
+    auto markFrom = [&](const QString& fvName, std::span<const char* const> fields) {
         QString name = fvName, image;
         if (!db->GetFVDataFromProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), name, image))
             return;
@@ -466,11 +468,12 @@ int CController::CheckVN36ALoopConfigurations()
                 markLocalPoint(value, flags);
         }
     };
-    for (int loop = 1; loop <= 8; ++loop)
-        markFrom(QStringLiteral("Start_Stop_Config%1").arg(loop), {"DigitalOutSS"});
-    for (int loop = 1; loop <= 6; ++loop)
-        markFrom(QStringLiteral("Flex_ThermSt_Config%1").arg(loop),
-                 {"ModStage1", "Stage2", "Stage3", "Stage4", "AuxControl"});
+    namespace hmr = models::vn36a;
+    const char* const startStopOutput[] = {hmr::kStartStopOutputField};
+    for (int loop = 1; loop <= hmr::kStartStopLoops; ++loop)
+        markFrom(hmr::LoopConfiguration(models::Loop::StartStop, loop), startStopOutput);
+    for (int loop = 1; loop <= hmr::kControlLoops; ++loop)
+        markFrom(hmr::LoopConfiguration(models::Loop::Control, loop), hmr::ControlLoopOutputFields());
     db->WriteLocalInputToDatabase(GetNetworkID(), GetSubnetID(), GetNodeID(), flags);
     return 1;
 }

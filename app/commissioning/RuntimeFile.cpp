@@ -28,23 +28,14 @@ void message(const char* text)
 
 int ReadFileVariable(const CController& controller, const QString& fvName, QString& hex)
 {
-    using Read = pluginkit::CDeviceAccess::FileVariableRead;
-    const Read read = deviceOf(controller).ReadFileVariableOfDevice(fvName);
-    switch (read.outcome) {
-    case Read::Read:
-        hex = QString::fromLatin1(read.bytes.toHex());
-        return 1;
-    case Read::HeldByAnotherTool:
-        message(commstr::LOST_LOGON_READ);
+    pluginkit::CDeviceAccess::ReadMessages messages;
+    messages.heldByAnotherTool = QString::fromLatin1(commstr::LOST_LOGON_READ);
+    messages.failed = QString::fromLatin1(commstr::RUNTIMES_FAILED);
+    const std::optional<QByteArray> bytes = deviceOf(controller).FetchFileImageOrTell(fvName, messages);
+    if (!bytes)
         return 0;
-    case Read::Failed:
-        message(commstr::RUNTIMES_FAILED);
-        return 0;
-    case Read::NoVersion:
-    case Read::NotInCatalogue:
-        return 0;
-    }
-    return 0;
+    hex = QString::fromLatin1(bytes->toHex());
+    return 1;
 }
 
 int WriteLoopBlock(const CController& controller, const QString& image, int loop)

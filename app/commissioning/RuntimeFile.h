@@ -2,6 +2,8 @@
 // The VN36C's run-time meters in its file variable "FT_Runtime", read from and written to the device by
 // LON file transfer: ten blocks of 32 bytes, block L for flexible loop L + 1, each the sixteen stages'
 // hours as 16-bit values.
+#include "VN36C.h"
+
 #include <QString>
 
 class CController;
@@ -9,7 +11,7 @@ class CController;
 namespace runtimefile {
 
 inline constexpr const char* kFileVariable = "FT_Runtime";
-inline constexpr int kLoops = 10;
+inline constexpr int kLoops = models::vn36c::kControlLoops;
 inline constexpr int kStages = 16;
 inline constexpr int kBlockBytes = 32;
 

@@ -2,6 +2,7 @@
 // One project: a folder holding its own project database. While open it owns the database object,
 // the settings handed to every plug-in call and the open networks.
 #include "ProjectReport.h"
+#include "VN36A.h"
 
 #include <QString>
 #include <QStringList>
@@ -173,9 +174,9 @@ public:
 
     // --- Loop outputs, command bindings and sensor bindings of a restored project (app/repair/):
     // each writes its findings to the restore log of that name; 1 done, 0 on the first failure.
-    // The images of a VN36A's six "Flex_ThermSt_Config", eight "Start_Stop_Config" and its
-    // "Alarm_File", in that order.
-    using VN36AOutputImages = std::array<QString, 15>;
+    // The images of a VN36A's control loops, its start/stop loops and its "Alarm_File", in that order.
+    using VN36AOutputImages =
+        std::array<QString, models::vn36a::kControlLoops + models::vn36a::kStartStopLoops + 1>;
     // Unconfigures every VN36A output that drives a remote point without a binding behind it, and
     // every group of outputs that drive the same one, with that command output's bindings.
     int CheckVN36ALoopConfigurations(const QString& logFileName);

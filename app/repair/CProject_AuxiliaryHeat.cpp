@@ -8,11 +8,11 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
+#include "VN36A.h"
 
 namespace {
 
-constexpr int kControlLoops = 6;
-constexpr short kAuxiliaryHeatType = 6;
+constexpr short kAuxiliaryHeatType = models::vn36a::looptype::HeatPump;
 constexpr short kModulatingStage = 1;
 
 const char* const kNoticeLines[] = {
@@ -25,7 +25,7 @@ const char* const kRowFormat = "%-32s  %-18s\n";
 // A loop whose configuration cannot be read or decoded does not qualify.
 bool QualifyingLoop(CCorvexProjectDatabase& db, const ControllerData& controller, int loop)
 {
-    ControllerFileVariable config(db, controller, QStringLiteral("Flex_ThermSt_Config%1").arg(loop));
+    ControllerFileVariable config(db, controller, models::vn36a::LoopConfiguration(models::Loop::Control, loop));
     short type = 0;
     short modStage = 0;
     return config.GetBits(QStringLiteral("Type"), type) && config.GetBits(QStringLiteral("ModStage"), modStage)
@@ -46,7 +46,7 @@ int CProject::ReportAuxiliaryHeatLoops(const QString& logFileName)
             if (!db.GetControllerDetailsFromName(networkId, name, controller))
                 return true;
             // A controller has one row at the most, for its first qualifying loop.
-            for (int loop = 1; loop <= kControlLoops; ++loop) {
+            for (int loop = 1; loop <= models::vn36a::kControlLoops; ++loop) {
                 if (!QualifyingLoop(db, controller, loop))
                     continue;
                 if (!headerWritten) {

@@ -9,6 +9,7 @@
 #include "ControllerFileVariable.h"
 #include "ControllerModels.h"
 #include "Paths.h"
+#include "PointRecords.h"
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "SharedFunctions.h"
@@ -22,11 +23,12 @@ constexpr std::uint8_t kNone = 0xFF;
 constexpr std::uint8_t kUnconfiguredSelector = 0xFE;
 constexpr int kDirectoryEntries = 10;
 constexpr int kWorkstations = 3;
-constexpr int kCategories = 4;
+const pointrecords::Layout& kSpecifierLayout = pointrecords::kVN36ADialOut;
+constexpr int kCategories = pointrecords::kVN36ADialOut.last;
 constexpr qsizetype kDirectoryNumberLength = 20;
 
 const QString kReceiver = QStringLiteral("Dial_reciever_Config");
-const QString kSpecifier = QStringLiteral("Dial_Out_Specifier");
+const QString kSpecifier = QLatin1String(pointrecords::kVN36ADialOut.fileVariable);
 const QString kInitiator = QStringLiteral("Dial_initiator_Config");
 const QString kDirectory = QStringLiteral("Dial_directory_Config");
 const QString kSites = QStringLiteral("Dial_site_config");
@@ -59,9 +61,17 @@ QString EntryField(int entry)
 {
     return QStringLiteral("Teldir%1_Tel_Number").arg(entry);
 }
-QString SpecifierField(const char* base, int category)
+QString SelectorField(int category)
 {
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(category);
+    return QStringLiteral("GRSelector_%1").arg(category);
+}
+QString SubnetField(int category)
+{
+    return pointrecords::Field(kSpecifierLayout.fields.subnet, category);
+}
+QString NodeField(int category)
+{
+    return pointrecords::Field(kSpecifierLayout.fields.node, category);
 }
 
 std::uint8_t Byte(ControllerFileVariable& fv, const QString& field, std::uint8_t fallback = 0)
@@ -168,7 +178,7 @@ int CProject::RepairVN36ADialConfig(ControllerData controller, std::uint8_t doma
             return 0;
         }
         for (int n = 1; n <= kCategories; ++n)
-            specifier.SetDomainBit(SpecifierField("GRNode", n), domainBit);
+            specifier.SetDomainBit(NodeField(n), domainBit);
         specifier.Store();
     }
 
@@ -188,10 +198,10 @@ int CProject::RepairVN36ADialConfig(ControllerData controller, std::uint8_t doma
     ControllerFileVariable specifier(db, controller, kSpecifier);
     ControllerFileVariable directory(db, controller, kDirectory);
     ControllerFileVariable sites(db, controller, kSites);
-    const std::uint8_t alarmSelector = Byte(specifier, SpecifierField("GRSelector", 1), kUnconfiguredSelector);
-    const std::uint8_t reportSelector = Byte(specifier, SpecifierField("GRSelector", 2), kUnconfiguredSelector);
-    const std::uint8_t receiverSubnet = Byte(specifier, SpecifierField("GRSubnet", 1));
-    const std::uint8_t receiverNode = Byte(specifier, SpecifierField("GRNode", 1)) & 0x7F;
+    const std::uint8_t alarmSelector = Byte(specifier, SelectorField(1), kUnconfiguredSelector);
+    const std::uint8_t reportSelector = Byte(specifier, SelectorField(2), kUnconfiguredSelector);
+    const std::uint8_t receiverSubnet = Byte(specifier, SubnetField(1));
+    const std::uint8_t receiverNode = Byte(specifier, NodeField(1)) & 0x7F;
     const bool alarmsConfigured = alarmSelector == 0;
 
     // 5. Each alarm workstation keeps its number when it is valid, moved to the entry of its slot.
@@ -256,9 +266,9 @@ int CProject::RepairVN36ADialConfig(ControllerData controller, std::uint8_t doma
             sites.SetByte(DirectoryIndexField(k, 1), kNone);
             sites.SetWord(SiteField(k, 1), 0);
         }
-        specifier.SetByte(SpecifierField("GRSelector", 1), kUnconfiguredSelector);
-        specifier.SetByte(SpecifierField("GRSubnet", 1), 0);
-        specifier.SetByte(SpecifierField("GRNode", 1), 0);
+        specifier.SetByte(SelectorField(1), kUnconfiguredSelector);
+        specifier.SetByte(SubnetField(1), 0);
+        specifier.SetByte(NodeField(1), 0);
         unconfigured = true;
     }
 
@@ -278,8 +288,8 @@ int CProject::RepairVN36ADialConfig(ControllerData controller, std::uint8_t doma
             sites.GetWord(SiteField(k, 1), site);
             sites.SetWord(SiteField(k, 2), site);
         }
-        specifier.SetByte(SpecifierField("GRSubnet", 2), Byte(specifier, SpecifierField("GRSubnet", 1)));
-        specifier.SetByte(SpecifierField("GRNode", 2), Byte(specifier, SpecifierField("GRNode", 1)));
+        specifier.SetByte(SubnetField(2), Byte(specifier, SubnetField(1)));
+        specifier.SetByte(NodeField(2), Byte(specifier, NodeField(1)));
         firstCleared = 3;
     } else {
         initiator.SetByte(QStringLiteral("Status_report_time"), 0);
@@ -308,9 +318,9 @@ int CProject::RepairVN36ADialConfig(ControllerData controller, std::uint8_t doma
             sites.SetByte(DirectoryIndexField(k, category), kNone);
         }
         if (category >= 2) {
-            specifier.SetByte(SpecifierField("GRSelector", category), kUnconfiguredSelector);
-            specifier.SetByte(SpecifierField("GRSubnet", category), 0);
-            specifier.SetByte(SpecifierField("GRNode", category), 0);
+            specifier.SetByte(SelectorField(category), kUnconfiguredSelector);
+            specifier.SetByte(SubnetField(category), 0);
+            specifier.SetByte(NodeField(category), 0);
         }
     }
 

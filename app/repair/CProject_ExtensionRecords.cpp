@@ -41,7 +41,7 @@ constexpr NameUnitList kVN36CNameUnitLists[] = {
     {models::vn36c::record::MathFunctionUnits, IDS_VN36C_MATH_FUNCTION_FIELD, models::vn36c::kMathFunctions, 60},
 };
 
-// The VN36C loop lists and the unit field of "Flexible_Loop_Config" + n each takes.
+// The VN36C loop lists and the unit field of each control loop's configuration each takes.
 struct LoopList {
     short type;
     const char* unitField;
@@ -227,7 +227,7 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
 
     QStringList logic;
     for (int n = 1; n <= models::vn36a::kLogicFunctions; ++n) {
-        ControllerFileVariable configuration(db, controller, Numbered(QStringLiteral("Logic_Configuration"), n));
+        ControllerFileVariable configuration(db, controller, models::vn36a::LoopConfiguration(models::Loop::Logic, n));
         short function = 0;
         int unit = kNoUnit;
         if (configuration.GetBits(QStringLiteral("LogicFunction"), function) && function == 1) {
@@ -244,7 +244,7 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
     const nametables::ObjectNameTable objects(db, controller);
     QStringList loops;
     for (int n = 1; n <= models::vn36a::kControlLoops; ++n) {
-        ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flex_ThermSt_Config"), n));
+        ControllerFileVariable loop(db, controller, models::vn36a::LoopConfiguration(models::Loop::Control, n));
         loops << NameUnitEntry(TextOr(objects, n, QString()),
                                TypeOrNoUnit(units, UnitOf(loop, QStringLiteral("EU_index_control_ai"))));
     }
@@ -303,7 +303,7 @@ int CProject::RebuildVN36CLoopRecords(const ControllerData& controller, int mode
     std::array<QStringList, kVN36CLoopLists.size()> lists;
     for (int n = 1; n <= models::vn36c::kControlLoops; ++n) {
         const QString name = TextOr(objects, n, Numbered(QStringLiteral("Control_Loop_"), n));
-        ControllerFileVariable loop(db, controller, Numbered(QStringLiteral("Flexible_Loop_Config"), n));
+        ControllerFileVariable loop(db, controller, models::vn36c::LoopConfiguration(models::Loop::Control, n));
         for (size_t k = 0; k < lists.size(); ++k)
             lists[k] << NameUnitEntry(name, TypeOfUnit(units, UnitOf(loop, QLatin1String(kVN36CLoopLists[k].unitField))));
     }

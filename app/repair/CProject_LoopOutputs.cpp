@@ -11,26 +11,29 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
+#include "VN36A.h"
 #include "strings.h"
 
 #include <QSet>
 #include <QSqlQuery>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
-constexpr int kControlLoops = 6;
-constexpr int kStartStopLoops = 8;
+namespace hmr = models::vn36a;
+constexpr int kControlLoops = hmr::kControlLoops;
+constexpr int kStartStopLoops = hmr::kStartStopLoops;
 constexpr int kFirstStartStopImage = kControlLoops;
 constexpr int kAlarmImage = kControlLoops + kStartStopLoops;
 
 // A point reference: kind in the low byte, the command output's number n in the high byte.
 constexpr int kRemoteCommandKind = 22;  // through nvoRemoteCmd_n
 constexpr int kDigitalCommandKind = 23; // through nvoDigCmdFree_n
-constexpr int kLastCommand = 23;
-constexpr int kRemoteCommandIndex = 77;   // nvoRemoteCmd_0
-constexpr int kDigitalCommandIndex = 360; // nvoDigCmdFree_0
+constexpr int kLastCommand = hmr::kCommandOutputs - 1;
+constexpr int kRemoteCommandIndex = hmr::kFirstRemoteCommandIndex; // nvoRemoteCmd_0
+constexpr int kDigitalCommandIndex = hmr::kFirstSpareCommandIndex; // nvoDigCmdFree_0
 // Kinds of DeleteVN36AOutputBindings.
 constexpr int kDeleteRemoteCommand = 1;
 constexpr int kDeleteDigitalCommand = 2;
@@ -43,8 +46,8 @@ constexpr int kFirstLoopOutputIndex = 6;
 constexpr int kUserBinding = 1;
 constexpr int kToolBinding = 0;
 
-const char* const kLoopOutputFields[] = {"ModStage1", "Stage2", "Stage3", "Stage4", "AuxControl"};
-const QString kStartStopField = QStringLiteral("DigitalOutSS");
+const std::span<const char* const> kLoopOutputFields = hmr::ControlLoopOutputFields();
+const QString kStartStopField = QLatin1String(hmr::kStartStopOutputField);
 const QString kAlarmField = QStringLiteral("AlarmLocalIOType");
 
 const char* const kNoBindingLoopLine = "    %s of Control loop %d ('%s') has been unconfigured as there in "
@@ -79,9 +82,9 @@ struct PointReference {
 QString ImageName(int image)
 {
     if (image < kFirstStartStopImage)
-        return QStringLiteral("Flex_ThermSt_Config%1").arg(image + 1);
+        return hmr::LoopConfiguration(models::Loop::Control, image + 1);
     if (image < kAlarmImage)
-        return QStringLiteral("Start_Stop_Config%1").arg(image - kFirstStartStopImage + 1);
+        return hmr::LoopConfiguration(models::Loop::StartStop, image - kFirstStartStopImage + 1);
     return QStringLiteral("Alarm_File");
 }
 
@@ -198,7 +201,7 @@ bool CheckControlLoop(CProject& project, CCorvexProjectDatabase& db, const Contr
 {
     const int image = loop - 1;
     std::optional<OutputImage> decoded(std::in_place, images[size_t(image)], ImageName(image));
-    for (int output = 1; output <= int(std::size(kLoopOutputFields)); ++output) {
+    for (int output = 1; output <= int(kLoopOutputFields.size()); ++output) {
         const QString field = QLatin1String(kLoopOutputFields[output - 1]);
         const unsigned short value = decoded->Word(field);
         const PointReference reference(value);
@@ -348,7 +351,7 @@ int CProject::UnconfigureDuplicateRemoteOutputs(ControllerData controller, unsig
         const int image = loop - 1;
         OutputImage decoded(images[size_t(image)], ImageName(image));
         const QString loopName = loopNames.Name(nametables::Loop::Control, loop);
-        for (int output = 1; output <= int(std::size(kLoopOutputFields)); ++output) {
+        for (int output = 1; output <= int(kLoopOutputFields.size()); ++output) {
             if (!holds(decoded, QLatin1String(kLoopOutputFields[output - 1])))
                 continue;
             if (reference.kind == kRemoteCommandKind)

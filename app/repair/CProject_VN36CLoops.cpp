@@ -10,16 +10,15 @@
 #include "ProjectRecords.h"
 #include "RepairSupport.h"
 #include "RestoreLogLines.h"
+#include "VN36C.h"
 
 #include <optional>
 
 namespace {
 
-constexpr int kFlexibleLoops = 10;
-constexpr int kStartStopLoops = 8;
-constexpr int kLogicLoops = 32;
-constexpr int kAnalogOutputs = 4;
-constexpr int kDigitalOutputs = 16;
+// A flexible loop's outputs: "AO_Index1" to 4 and the stages "DO_Index1" to 16.
+constexpr int kLoopAnalogOutputs = 4;
+constexpr int kLoopDigitalOutputs = 16;
 constexpr int kAnalog = 0;
 constexpr int kDigital = 1;
 
@@ -29,8 +28,8 @@ struct RemoteOutputRange {
     int lastPoint;
     int firstNvIndex;
 };
-constexpr RemoteOutputRange kAnalogRemoteOutputs{15, 38, 90};
-constexpr RemoteOutputRange kDigitalRemoteOutputs{42, 65, 329};
+constexpr RemoteOutputRange kAnalogRemoteOutputs{15, 38, models::vn36c::kFirstRemoteAnalogOutputNV};
+constexpr RemoteOutputRange kDigitalRemoteOutputs{42, 65, models::vn36c::kFirstRemoteDigitalOutputNV};
 // The VN36C plug-in's marker on the bindings it makes for remote outputs.
 constexpr int kRemoteOutputBinding = -301;
 
@@ -55,7 +54,7 @@ void CProject::GetVN36COutputLabel(int output, int digital, QString& label)
 {
     static const char* const kAnalogLabels[] = {"Loop EPID Output", "Seq1(Heat) Output", "Seq2(Econ) Output",
                                                 "Seq3(Cool) Output"};
-    if (output < 1 || output > (digital ? kDigitalOutputs : kAnalogOutputs))
+    if (output < 1 || output > (digital ? kLoopDigitalOutputs : kLoopAnalogOutputs))
         return;
     // Digital outputs are the four stages of each analog output in turn.
     if (!digital)
@@ -109,8 +108,8 @@ bool ReportLoopOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Co
     if (!objectNames.Loaded())
         return false;
 
-    for (int loop = 1; loop <= kFlexibleLoops; ++loop) {
-        const QString fvName = QStringLiteral("Flexible_Loop_Config%1").arg(loop);
+    for (int loop = 1; loop <= models::vn36c::kControlLoops; ++loop) {
+        const QString fvName = models::vn36c::LoopConfiguration(models::Loop::Control, loop);
         const std::optional<QString> hex = readOrTell(fvName, kReadFailedMessage);
         if (!hex)
             return false;
@@ -123,27 +122,27 @@ bool ReportLoopOutputsOf(CProject& project, CCorvexProjectDatabase& db, const Co
             CProject::GetVN36COutputLabel(number, digital, label);
             repair::LogLine(logFileName, kFlexibleOutputLine, label, loop, loopName);
         };
-        for (int n = 1; n <= kAnalogOutputs; ++n)
+        for (int n = 1; n <= kLoopAnalogOutputs; ++n)
             output(QStringLiteral("AO_Index%1").arg(n), kAnalog, n);
-        for (int n = 1; n <= kDigitalOutputs; ++n)
+        for (int n = 1; n <= kLoopDigitalOutputs; ++n)
             output(QStringLiteral("DO_Index%1").arg(n), kDigital, n);
         if (unbound(kDigital, config.Byte(QStringLiteral("AuxIndex"))))
             repair::LogLine(logFileName, kAuxOutputLine, loop, loopName);
     }
 
-    for (int loop = 1; loop <= kStartStopLoops; ++loop) {
-        const QString fvName = QStringLiteral("Start_Stop_Config%1").arg(loop);
+    for (int loop = 1; loop <= models::vn36c::kStartStopLoops; ++loop) {
+        const QString fvName = models::vn36c::LoopConfiguration(models::Loop::StartStop, loop);
         const std::optional<QString> hex = readOrTell(fvName, kReadFailedMessage);
         if (!hex)
             return false;
         repair::DecodedImage config(ctype::VN36C, fvName, *hex);
-        if (unbound(kDigital, config.Byte(QStringLiteral("DigitalOutSS"))))
+        if (unbound(kDigital, config.Byte(QLatin1String(models::vn36a::kStartStopOutputField))))
             repair::LogLine(logFileName, kStartStopOutputLine, loop,
                             objectNames.Name(nametables::Loop::StartStop, loop));
     }
 
-    for (int loop = 1; loop <= kLogicLoops; ++loop) {
-        const QString fvName = QStringLiteral("Logic_Configuration%1").arg(loop);
+    for (int loop = 1; loop <= models::vn36c::kLogicLoops; ++loop) {
+        const QString fvName = models::vn36c::LoopConfiguration(models::Loop::Logic, loop);
         const std::optional<QString> hex = readOrTell(fvName, kLogicReadFailedMessage);
         if (!hex)
             return false;

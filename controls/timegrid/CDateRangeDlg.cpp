@@ -2,6 +2,7 @@
 
 #include "CMsacal70.h"
 #include "Clock.h"
+#include "DayCodes.h"
 #include "MessageBox.h"
 #include "TimegridIds.h"
 #include "TimegridStrings.h"
@@ -19,22 +20,22 @@ namespace timegrid {
 using pluginkit::CMsacal70;
 
 namespace {
-constexpr int FirstYear = 1997;
-constexpr int LastYear = 2096;
-constexpr int FirstWeekdayCode = 33;
-constexpr int AllDaysCode = 75;
-constexpr int EveryYearCode = 100;
+using pluginkit::daycodes::kAllDays;
+using pluginkit::daycodes::kEveryYear;
+using pluginkit::daycodes::kFirstWeekdayCode;
+using pluginkit::daycodes::kFirstYear;
+using pluginkit::daycodes::kLastYear;
 
 bool recurringDay(int day)
 {
-    return day >= FirstWeekdayCode && day <= AllDaysCode;
+    return day >= kFirstWeekdayCode && day <= kAllDays;
 }
 
 // Either a day of the month or a recurring code in every part, with a valid year code.
 bool readable(const DateCodes& date)
 {
     return date.day != 0 && (recurringDay(date.day) || date.day <= 31) && date.month >= 0 && date.month <= 12 &&
-           date.yearCode >= 0 && date.yearCode <= EveryYearCode;
+           date.yearCode >= 0 && date.yearCode <= kEveryYear;
 }
 
 using Picked = CDateRangeDlg::Picked;
@@ -47,7 +48,7 @@ bool complete(const Picked& date)
 
 bool inRange(const Picked& date)
 {
-    return date.year == Picked::Every || (date.year >= FirstYear && date.year <= LastYear);
+    return date.year == Picked::Every || (date.year >= kFirstYear && date.year <= kLastYear);
 }
 
 // By year, then month, then day; a part that recurs on either side compares as equal, and so do
@@ -63,7 +64,7 @@ bool stopBeforeStart(const Picked& start, const Picked& stop)
 
 DateCodes codesOf(const Picked& date)
 {
-    return {date.year == Picked::Every ? EveryYearCode : YearCode(date.year), date.month == Picked::Every ? 0 : date.month,
+    return {date.year == Picked::Every ? kEveryYear : YearCode(date.year), date.month == Picked::Every ? 0 : date.month,
             date.day};
 }
 } // namespace
@@ -76,7 +77,7 @@ CDateRangeDlg::DateControls CDateRangeDlg::MakeDateControls(int calendarId, int 
     controls.day = new QComboBox(this);
     controls.day->setObjectName(QString::number(dayId));
     controls.day->addItem(QStringLiteral("Day on the calendar"), 0);
-    for (int code = FirstWeekdayCode; code <= AllDaysCode; ++code)
+    for (int code = kFirstWeekdayCode; code <= kAllDays; ++code)
         controls.day->addItem(SpecialDayName(code), code);
     controls.month = new QComboBox(this);
     controls.month->setObjectName(QString::number(monthId));
@@ -85,7 +86,7 @@ CDateRangeDlg::DateControls CDateRangeDlg::MakeDateControls(int calendarId, int 
     controls.year = new QComboBox(this);
     controls.year->setObjectName(QString::number(yearId));
     controls.year->addItem(QStringLiteral("Year on the calendar"), -1);
-    controls.year->addItem(YearCodeName(EveryYearCode), EveryYearCode);
+    controls.year->addItem(YearCodeName(kEveryYear), kEveryYear);
     return controls;
 }
 
@@ -94,14 +95,14 @@ void CDateRangeDlg::Show(const DateControls& controls, const DateCodes& date)
     // A date that is not set, or holds codes of neither kind, opens on today with nothing recurring.
     const QDate today = platform::clock().now().date();
     const bool set = readable(date);
-    const int year = set && date.yearCode != EveryYearCode ? YearFromCode(date.yearCode) : today.year();
+    const int year = set && date.yearCode != kEveryYear ? YearFromCode(date.yearCode) : today.year();
     const int month = set && date.month != 0 ? date.month : today.month();
     const int day = set && !recurringDay(date.day) ? date.day : today.day();
     const QDate shown(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
     controls.calendar->SetDate(short(shown.day()), short(shown.month()), short(shown.year()));
-    controls.day->setCurrentIndex(set && recurringDay(date.day) ? date.day - FirstWeekdayCode + 1 : 0);
+    controls.day->setCurrentIndex(set && recurringDay(date.day) ? date.day - kFirstWeekdayCode + 1 : 0);
     controls.month->setCurrentIndex(set && date.month == 0 ? 1 : 0);
-    controls.year->setCurrentIndex(set && date.yearCode == EveryYearCode ? 1 : 0);
+    controls.year->setCurrentIndex(set && date.yearCode == kEveryYear ? 1 : 0);
 }
 
 CDateRangeDlg::Picked CDateRangeDlg::Chosen(const DateControls& controls)

@@ -1,5 +1,6 @@
 #include "TempDates.h"
 
+#include "DayCodes.h"
 #include "ReportHelpers.h"
 #include "ScheduleText.h"
 #include "ScheduleTitles.h"
@@ -55,12 +56,12 @@ QString EncodeTempDates(const TempDates& dates)
 
 int YearFromCode(int yearCode)
 {
-    return yearCode >= 97 && yearCode <= 99 ? 1900 + yearCode : 2000 + yearCode;
+    return pluginkit::daycodes::YearOfCode(yearCode);
 }
 
 int YearCode(int year)
 {
-    return year < 2000 ? year - 1900 : year - 2000;
+    return pluginkit::daycodes::YearCode(year);
 }
 
 QString MonthName(int month)
@@ -72,17 +73,16 @@ QString MonthName(int month)
 
 QString SpecialDayName(int day)
 {
-    static const char* const weeks[] = {"FIRST_", "SECOND_", "THIRD_", "FOURTH_", "FIFTH_", "LAST_"};
-    if (day >= 1 && day <= 31)
-        return QString::number(day);
-    if (day >= 33 && day <= 74)
-        return QLatin1String(weeks[(day - 33) / 7]) + titles::RowTitle((day - 33) % 7 + 1);
-    return day == 75 ? QStringLiteral("ALL_DAYS") : QString();
+    QStringList weekdays;
+    for (int row = 1; row <= 7; ++row)
+        weekdays << titles::RowTitle(row);
+    using namespace pluginkit::daycodes;
+    return DayText(day, kDaysOfMonth | kWeekdaysOfMonth | kAllDaysCode, weekdays);
 }
 
 QString YearCodeName(int yearCode)
 {
-    return yearCode == 100 ? QStringLiteral("EVERY_YEAR") : QString::number(YearFromCode(yearCode));
+    return pluginkit::daycodes::YearText(yearCode);
 }
 
 QString FormatTempDates(int dayNumber, const QString& digits)

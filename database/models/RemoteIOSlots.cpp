@@ -74,4 +74,9 @@ QString ModuleCommandInput(int j)
     return QStringLiteral("nviRemoteCmd[%1]").arg(j);
 }
 
+int SlotEntry(int first, int perSlot, int slot, int p)
+{
+    return slot >= 0 && slot < kSlots && p >= 0 && p < perSlot ? first + perSlot * slot + p : 0;
+}
+
 } // namespace models::rioslots

@@ -15,6 +15,11 @@ namespace models::rioslots {
 inline constexpr int kSlots = 3;
 inline constexpr int kSensorInputs = 4;  // per slot
 inline constexpr int kCommandOutputs = 8; // per slot
+// The module's own points: six analog inputs, the four digital inputs and eight outputs the slot's
+// NVs carry.
+inline constexpr int kAnalogInputs = 6;
+inline constexpr int kDigitalInputs = kSensorInputs;
+inline constexpr int kOutputs = kCommandOutputs;
 
 // The master's NVs of slot s; empty outside the ranges.
 QString SensorInput(int slot, int i);
@@ -26,6 +31,10 @@ QStringList AnalogInputs();
 QStringList FirstCommandOutputs();
 // The slot whose NV the master's NV is; -1 for an NV of no slot.
 int SlotOf(const QString& masterNv);
+
+// The number of point p of slot s where each slot numbers perSlot points in turn from first (the
+// entries of "User_Attribute_Name_Table"); 0 outside the slots or the slot's points.
+int SlotEntry(int first, int perSlot, int slot, int p);
 
 // The module's NVs.
 inline constexpr const char* kModuleAnalogOutput = "nvoRioAi";

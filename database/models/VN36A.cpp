@@ -1,6 +1,7 @@
 #include "VN36A.h"
 
 #include "ControllerModels.h"
+#include "RemoteIOSlots.h"
 
 namespace models::vn36a {
 
@@ -29,10 +30,7 @@ constexpr AlarmTextRecord kAlarmTextRecords[] = {
     {record::AnalogAlarmNames, 50, kPointAlarms, false},
 };
 
-int RioEntry(int first, int perSlot, int slot, int p)
-{
-    return slot >= 0 && slot < 3 && p >= 0 && p < perSlot ? first + perSlot * slot + p : 0;
-}
+constexpr const char* kControlLoopOutputFields[] = {"ModStage1", "Stage2", "Stage3", "Stage4", "AuxControl"};
 
 } // namespace
 
@@ -58,6 +56,20 @@ QStringList DefaultNames(short record)
     return names;
 }
 
+LoopKind LoopKindOf(int type)
+{
+    if (type == looptype::Thermostat || type == looptype::HeatPump)
+        return LoopKind::Staged;
+    if (type >= looptype::PidFast && type <= looptype::NonLinearSlow)
+        return LoopKind::ByModStage;
+    return LoopKind::None;
+}
+
+std::span<const char* const> ControlLoopOutputFields()
+{
+    return kControlLoopOutputFields;
+}
+
 int ObjectCount(Object kind)
 {
     return kind == Object::ControlLoop ? kControlLoops : kind == Object::StartStopLoop ? kStartStopLoops : kSchedules;
@@ -80,17 +92,17 @@ std::span<const AttributeRange> AttributeRanges()
 
 int RioAnalogInputEntry(int slot, int p)
 {
-    return RioEntry(kRioAnalogInputs, 6, slot, p);
+    return rioslots::SlotEntry(kRioAnalogInputs, rioslots::kAnalogInputs, slot, p);
 }
 
 int RioDigitalInputEntry(int slot, int p)
 {
-    return RioEntry(kRioDigitalInputs, 4, slot, p);
+    return rioslots::SlotEntry(kRioDigitalInputs, rioslots::kDigitalInputs, slot, p);
 }
 
 int RioDigitalOutputEntry(int slot, int p)
 {
-    return RioEntry(kRioDigitalOutputs, 8, slot, p);
+    return rioslots::SlotEntry(kRioDigitalOutputs, rioslots::kOutputs, slot, p);
 }
 
 std::span<const AlarmTextRecord> AlarmTextRecords()

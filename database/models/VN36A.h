@@ -9,6 +9,7 @@
 //     const QString field = models::vn36a::ObjectNameField(models::vn36a::Object::Schedule, 0); // "SchedName_0"
 //     const int entry = models::vn36a::RioDigitalInputEntry(1, 2);                              // 55
 #include "AttributeRanges.h"
+#include "BuildingManagers.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,30 @@ std::span<const NameList> NameLists();
 const NameList* NameListOf(short record);
 // Its default names; empty for a record that holds no names.
 QStringList DefaultNames(short record);
+
+// The file variable that configures loop n (from 1): "Flex_ThermSt_Config1" .. 6, "Start_Stop_Config1"
+// .. 8, "Logic_Configuration1" .. 8 (the logic functions); empty outside the range and for schedules.
+QString LoopConfiguration(Loop kind, int n);
+
+// "Type" of a control loop's configuration.
+namespace looptype {
+inline constexpr int Unconfigured = 0;
+inline constexpr int PidFast = 1;
+inline constexpr int NonLinearFast = 2;
+inline constexpr int PidSlow = 3;
+inline constexpr int NonLinearSlow = 4;
+inline constexpr int Thermostat = 5;
+inline constexpr int HeatPump = 6;
+} // namespace looptype
+// How a control loop of the type drives its outputs: not at all (unconfigured, or a type the device
+// does not know), in stages (a thermostat or heat pump loop), or as its "ModStage" says (a flexible
+// loop: 1 staged, else modulating).
+enum class LoopKind { None, Staged, ByModStage };
+LoopKind LoopKindOf(int type);
+// The fields of a control loop's configuration that name its five outputs (the modulating or first
+// stage, stages 2 to 4, the auxiliary output), and the one of a start/stop loop's.
+std::span<const char* const> ControlLoopOutputFields();
+inline constexpr const char* kStartStopOutputField = "DigitalOutSS";
 
 // The loops and schedules the device names in "Object_Name_Table", each counted from 0.
 enum class Object { ControlLoop, StartStopLoop, Schedule };

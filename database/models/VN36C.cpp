@@ -16,11 +16,6 @@ constexpr AttributeRange kAttributeRanges[] = {
 constexpr int kFirstScheduleInput = 71;
 constexpr int kFirstShedInput = 53;
 
-int RioEntry(int first, int perSlot, int slot, int p)
-{
-    return slot >= 0 && slot < 3 && p >= 0 && p < perSlot ? first + perSlot * slot + p : 0;
-}
-
 bool Schedulable(int object)
 {
     return object >= 1 && object <= kSchedulableObjects;
@@ -86,17 +81,17 @@ std::span<const AttributeRange> AttributeRanges()
 
 int RioAnalogInputEntry(int slot, int i)
 {
-    return RioEntry(31, 6, slot, i);
+    return rioslots::SlotEntry(31, rioslots::kAnalogInputs, slot, i);
 }
 
 int RioDigitalInputEntry(int slot, int n)
 {
-    return RioEntry(49, 4, slot, n);
+    return rioslots::SlotEntry(49, rioslots::kDigitalInputs, slot, n);
 }
 
 int RioOutputEntry(int slot, int j)
 {
-    return RioEntry(131, 8, slot, j);
+    return rioslots::SlotEntry(131, rioslots::kOutputs, slot, j);
 }
 
 int ScheduleInputIndex(int object)

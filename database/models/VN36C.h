@@ -9,6 +9,7 @@
 //     const QString field = models::vn36c::ObjectNameField(models::vn36c::Object::LogicLoop, 32); // "LogicLoopName_32"
 //     const int input = models::vn36c::ScheduleInputIndex(3);                                    // 74
 #include "AttributeRanges.h"
+#include "BuildingManagers.h"
 
 #include <QString>
 
@@ -43,6 +44,10 @@ inline constexpr int kSetpoints = 40;
 inline constexpr int kMathFunctions = 30;
 inline constexpr int kGeneralPollPoints = 20;
 inline constexpr int kNetworkPoints = 10;
+
+// The file variable that configures loop n (from 1): "Flexible_Loop_Config1" .. 10,
+// "Start_Stop_Config1" .. 8, "Logic_Configuration1" .. 32; empty outside the range.
+QString LoopConfiguration(Loop kind, int n);
 
 // The loops it names in "Object_Name_Table", each counted from 1.
 enum class Object { ControlLoop, StartStopLoop, LogicLoop };

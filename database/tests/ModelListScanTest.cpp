@@ -3,6 +3,7 @@
 // reads the program's sources (not the tests, test support, simulators, benches or fuzzers) with
 // the table's own names, numbers and plug-ins as the list; a model's own plug-in folder may name
 // its own type.
+#include "BuildingManagers.h"
 #include "ControllerModels.h"
 #include "PointRecords.h"
 #include "RemoteIOSlots.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -409,6 +411,11 @@ const ModelFacts& TheFacts()
             f.bases.insert(Unnumbered(a::ObjectNameField(kind, 0)));
         for (c::Object kind : {c::Object::ControlLoop, c::Object::StartStopLoop, c::Object::LogicLoop})
             f.bases.insert(Unnumbered(c::ObjectNameField(kind, 1)));
+        // The file variables that configure the loops.
+        for (const models::BuildingManagerModel& model : models::BuildingManagers())
+            for (models::Loop kind : {models::Loop::Control, models::Loop::StartStop, models::Loop::Logic})
+                if (const char* base = model.Of(kind).configuration)
+                    f.bases.insert(base);
         for (const QString& nv : {models::rioslots::SensorInput(0, 0), models::rioslots::AnalogInput(0),
                                   models::rioslots::CommandOutput(0, 0)})
             f.bases.insert(Unnumbered(nv));
@@ -560,6 +567,124 @@ std::vector<Hit> ScanFacts(const ModelFacts& facts, const std::string& text)
     return hits;
 }
 
+// The counts database/models declares of the two models and of a remote I/O slot ("controlloops" 6),
+// by the model whose header declares them.
+struct Count {
+    std::string model; // "vn36a", "vn36c", "rio"
+    std::string name;
+    int value;
+};
+
+// A count's name without the "k", the models' names and the words that only say "how many" (of a
+// declared count, "points" too: kGeneralPollPoints counts the general poll).
+std::string CountName(const std::string& identifier, bool declaredCount, std::string* model = nullptr)
+{
+    std::string n = Normalized(identifier);
+    if (n.size() > 1 && n[0] == 'k')
+        n.erase(0, 1);
+    static const std::pair<const char*, const char*> tokens[] = {
+        {"vn36a", "vn36a"}, {"hmr", "vn36a"}, {"vn36c", "vn36c"}, {"tdx", "vn36c"}, {"rio", "rio"}};
+    for (const auto& [token, owner] : tokens)
+        if (const std::size_t at = n.find(token); at != std::string::npos) {
+            n.erase(at, std::strlen(token));
+            if (model)
+                *model = owner;
+        }
+    for (const char* word : {"max", "num"})
+        if (n.rfind(word, 0) == 0)
+            n.erase(0, std::strlen(word));
+    for (const char* word : {"count", "entries", declaredCount ? "points" : "count", "s"})
+        if (n.size() > std::strlen(word) && n.compare(n.size() - std::strlen(word), std::strlen(word), word) == 0)
+            n.erase(n.size() - std::strlen(word));
+    return n;
+}
+
+const std::vector<Count>& TheCounts()
+{
+    static const std::vector<Count> counts = [] {
+        std::vector<Count> out;
+        const QRegularExpression constant(QStringLiteral(R"(inline constexpr int k(\w+) = (\d+);)"));
+        for (const auto& [header, model] : {std::pair{"database/models/VN36A.h", "vn36a"},
+                                            std::pair{"database/models/VN36C.h", "vn36c"},
+                                            std::pair{"database/models/RemoteIOSlots.h", "rio"}}) {
+            const QString text = QString::fromStdString(Read(testsupport::sourcePath(QLatin1String(header))));
+            for (auto m = constant.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                out.push_back({model, CountName("k" + match.captured(1).toStdString(), true), match.captured(2).toInt()});
+            }
+        }
+        return out;
+    }();
+    return counts;
+}
+
+// Constants ("k" names and defines) that say a count of the models again: named for the model
+// (kVN36CControlLoops = 10), or named for the count alone in a source about the models
+// (kAnalogInputCount = 8, and a one-word kLoops = 8 for the loops of a kind).
+std::vector<Hit> ScanCounts(const std::vector<Count>& counts, const std::string& text, bool aboutModels)
+{
+    const std::vector<Token> t = Tokens(text);
+    std::vector<Hit> hits;
+    auto at = [&](std::size_t i) -> const Token& {
+        static const Token none{Token::Punct, "", 0};
+        return i < t.size() ? t[i] : none;
+    };
+    std::size_t statementStart = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (IsPunct(k, ";") || IsPunct(k, "{") || IsPunct(k, "}"))
+            statementStart = i + 1;
+        const bool defined = k.text == "#define" && at(i + 1).kind == Token::Identifier && at(i + 2).kind == Token::Number;
+        const bool assigned = k.kind == Token::Identifier && (IsPunct(at(i + 1), "=") || IsPunct(at(i + 1), "{"))
+            && at(i + 2).kind == Token::Number
+            && (IsPunct(at(i + 3), ";") || IsPunct(at(i + 3), ",") || IsPunct(at(i + 3), "}"));
+        if (!defined && !assigned)
+            continue;
+        // constexpr anywhere in the declaration, or const at its start.
+        bool declared = defined;
+        for (std::size_t j = statementStart; j < i; ++j) {
+            declared = declared || t[j].text == "constexpr";
+            if (t[j].text == "const")
+                declared = declared || j == statementStart || t[j - 1].text == "static" || t[j - 1].text == "inline";
+        }
+        const std::string& identifier = defined ? at(i + 1).text : k.text;
+        const bool kName = identifier.size() > 1 && identifier[0] == 'k' && std::isupper(static_cast<unsigned char>(identifier[1]));
+        if (!declared || (!kName && !defined))
+            continue;
+        std::string model;
+        const std::string name = CountName(identifier, false, &model);
+        if (name.empty())
+            continue;
+        const bool oneWord = kName && std::count_if(identifier.begin() + 1, identifier.end(), [](char c) {
+                                          return std::isupper(static_cast<unsigned char>(c));
+                                      }) == 1;
+        const int value = NumberOf(at(i + 2));
+        for (const Count& count : counts) {
+            const bool sameName = count.name == name
+                || (aboutModels && oneWord && count.model != "rio" && count.name.size() > name.size()
+                    && count.name.compare(count.name.size() - name.size(), name.size(), name) == 0);
+            if (sameName && count.value == value && (model.empty() ? aboutModels : model == count.model)) {
+                hits.push_back({k.line, "count " + identifier + " = " + at(i + 2).text});
+                break;
+            }
+        }
+    }
+    return hits;
+}
+
+// Whether a source is about the two models: it lies in their plug-ins, reads their homes or names
+// their types.
+bool AboutTheModels(const QString& relative, const std::string& text)
+{
+    if (relative.startsWith(QLatin1String("plugins/vn36a/")) || relative.startsWith(QLatin1String("plugins/vn36c/")))
+        return true;
+    for (const char* mark : {"\"VN36A.h\"", "\"VN36C.h\"", "\"BuildingManagers.h\"", "\"RemoteIOSlots.h\"",
+                             "ctype::VN36A", "ctype::VN36C"})
+        if (text.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
 // The homes of those facts, where they are said once.
 bool IsFactsHome(const QString& relative)
 {
@@ -669,6 +794,9 @@ TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
         {"constexpr short kVN36ALoops = 109;", true},
         {"for (int type : {200, 203, 202}) {}", true},
         {"const Range vn36c[] = {{200, 8, 1, \"AISensor%1\"}, {208, 8, 2, \"DI%1\"}};", true},
+        {"images.Image(QStringLiteral(\"Flex_ThermSt_Config%1\").arg(n));", true},
+        {"QString ConfigName(int n) { return Field(\"Start_Stop_Config\", n); }", true},
+        {"const QString kConfig = QStringLiteral(\"Flexible_Loop_Config\");", true},
         // Other records and numbers, and texts that only mention a name.
         {"db.GetExtensionRecord(n, s, c, 212, items, 0, 0);", false},
         {"constexpr short kChangeFlagsRecord = 213;", false},
@@ -681,6 +809,39 @@ TEST(ModelListScan, FindsCopiesOfTheVN36FactsAndLeavesOtherRecordsAlone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(!ScanFacts(TheFacts(), c.text).empty(), c.hit) << c.text;
+}
+
+// A count of the VN36A's, the VN36C's or a remote I/O slot's declared again, in a plug-in or anywhere.
+TEST(ModelListScan, FindsCopiesOfTheModelsCounts)
+{
+    const struct {
+        const char* text;
+        bool aboutModels;
+        bool hit;
+    } cases[] = {
+        {"inline constexpr int kVN36CControlLoops = 10;", false, true},
+        {"constexpr int kHmrStartStopLoops = 8;", false, true},
+        {"#define VN36A_TRENDS 16", false, true},
+        {"constexpr int kRioAnalogInputs = 6;", false, true},
+        {"static constexpr int kLogicLoopCount = 32;", true, true},
+        {"inline constexpr int kLoops = 8;", true, true}, // one word: the loops of a kind
+        {"constexpr int kGeneralPollEntries = 50;", true, true},
+        {"struct S { static constexpr int kAnalogInputs{8}; };", true, true},
+        // Another number, another model's source, another thing counted, a name of the home's.
+        {"inline constexpr int kVN36CControlLoops = 6;", false, false},
+        {"constexpr int kAnalogInputs = 8;", false, false},
+        {"constexpr int kLoopPoints = 10;", true, false},
+        {"constexpr int kMaxInputs = 6;", true, false},
+        {"inline constexpr int AnalogOutputs = 2;", true, false}, // a page's index
+        {"for (const auto& hmr : list) for (int e = 15; e <= 34; ++e) {}", true, false},
+        {"constexpr int kControlLoops = models::vn36a::kControlLoops;", true, false},
+        {"// constexpr int kVN36CControlLoops = 10;", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ScanCounts(TheCounts(), c.text, c.aboutModels).empty(), c.hit) << c.text;
+    EXPECT_TRUE(AboutTheModels(QStringLiteral("plugins/vn36c/core/LogicLoops.h"), ""));
+    EXPECT_TRUE(AboutTheModels(QStringLiteral("monitoring/core/X.cpp"), "#include \"VN36A.h\""));
+    EXPECT_FALSE(AboutTheModels(QStringLiteral("plugins/fancoil/core/X.cpp"), "int type = ctype::FCU;"));
 }
 
 TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
@@ -721,6 +882,10 @@ TEST(ModelListScan, TheSourcesKeepNoListOfTypesBesideTheTable)
         const std::string text = Read(files.filePath());
         for (const Hit& hit : Scan(TheNames(), text, own))
             found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what);
+        if (!IsFactsHome(relative))
+            for (const Hit& hit : ScanCounts(TheCounts(), text, AboutTheModels(relative, text)))
+                found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what
+                                + " (database/models holds it)");
         if (!IsFactsHome(relative))
             for (const Hit& hit : ScanFacts(TheFacts(), text))
                 found.push_back(relative.toStdString() + ":" + std::to_string(hit.line) + ": " + hit.what

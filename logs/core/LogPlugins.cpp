@@ -7,25 +7,35 @@
 
 namespace qenlogs {
 
-QString LogPluginPath(int controllerType)
+namespace {
+
+QString Or(const QString& text, int id)
 {
-    return pluginkit::PluginPath(pluginkit::PluginNameForType(controllerType));
+    return text.isEmpty() ? LoadString(id) : text;
 }
 
-bool LoadLogPlugin(platform::PluginLibrary& plugin)
+} // namespace
+
+QString LogPluginPath(int controllerType)
+{
+    const models::ControllerModel& model = models::Of(controllerType);
+    return model.Is(models::LogReader) && model.plugin ? pluginkit::PluginPath(model.Plugin()) : QString();
+}
+
+bool LoadLogPlugin(platform::PluginLibrary& plugin, const LogCallTexts& texts)
 {
     if (plugin.load())
         return true;
-    platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+    platform::MessageBox(Or(texts.loadFailed, IDS_PLUGIN_LOAD_FAILED) + (texts.loadFailedNamesPlugin ? plugin.path() : QString()));
     return false;
 }
 
-QFunctionPointer ResolveLogExport(platform::PluginLibrary& plugin, const char* exportName)
+QFunctionPointer ResolveLogExport(platform::PluginLibrary& plugin, const char* exportName, const LogCallTexts& texts)
 {
     QFunctionPointer function = plugin.resolve(exportName);
     if (!function) {
         plugin.unload();
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED));
+        platform::MessageBox(Or(texts.missingExport, IDS_PLUGIN_LOAD_FAILED));
     }
     return function;
 }

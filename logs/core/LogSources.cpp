@@ -1,5 +1,6 @@
 #include "LogSources.h"
 
+#include "BuildingManagers.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
@@ -66,8 +67,10 @@ bool IsDigitalSwitchPoint(const QString& pointName, int controllerType)
 {
     if (controllerType != ctype::VN36C)
         return false;
-    for (int n = 1; n <= 8; ++n)
-        if (pointName == QStringLiteral("DISwitch%1_LogicalState").arg(n))
+    const models::BuildingManagerModel& model = *models::BuildingManagerOf(controllerType);
+    const models::UserDefinedPoints& inputs = *model.UserDefinedPointsOf(model.digitalInputNames);
+    for (int n = 1; n <= inputs.count; ++n)
+        if (pointName == QString::fromLatin1(inputs.alias).arg(n))
             return true;
     return false;
 }

@@ -267,9 +267,6 @@ void CLogViewDlg::FreeLogData()
 int CLogViewDlg::ReadLogFields()
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(LogPluginPath(ctype::VN36A));
-    if (!LoadLogPlugin(plugin))
-        return 0;
     const size_t points = size_t(PointCount());
     void* buffer = nullptr;
     switch (m_pRequest->LogType) {
@@ -292,28 +289,19 @@ int CLogViewDlg::ReadLogFields()
     default:
         return 0;
     }
-    auto read = ResolveLogExport<ReadLogFieldsFromControllerFn>(plugin, pluginexports::ReadLogFieldsFromController);
-    if (!read)
-        return 0;
-    const int result = read(m_pRequest.get(), &buffer);
-    plugin.unload();
-    return result != 0 ? 1 : 0;
+    const std::optional<int> result = CallLogPlugin<ReadLogFieldsFromControllerFn>(
+        m_pRequest->Controller.Controller_Type, pluginexports::ReadLogFieldsFromController, {}, m_pRequest.get(), &buffer);
+    return result.value_or(0) != 0 ? 1 : 0;
 }
 
 int CLogViewDlg::ReadRuntimeLogData()
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(LogPluginPath(ctype::VN36C));
-    if (!LoadLogPlugin(plugin))
-        return 0;
-    auto read = ResolveLogExport<GetRuntimeLogDataFn>(plugin, pluginexports::GetRuntimeLogData);
-    if (!read)
-        return 0;
     m_RuntimeData.assign(size_t(PointCount()), 0);
     void* buffer = m_RuntimeData.data();
-    const int result = read(m_pRequest.get(), &buffer);
-    plugin.unload();
-    return result != 0 ? 1 : 0;
+    const std::optional<int> result = CallLogPlugin<GetRuntimeLogDataFn>(
+        m_pRequest->Controller.Controller_Type, pluginexports::GetRuntimeLogData, {}, m_pRequest.get(), &buffer);
+    return result.value_or(0) != 0 ? 1 : 0;
 }
 
 // --- Commands

@@ -285,26 +285,19 @@ void CReadAlarmsLogsDlg::OnDisplayPoints()
     m_status->setEnabled(true);
     m_status->show();
 
-    platform::PluginLibrary plugin(LogPluginPath(m_Controller.Controller_Type));
-    if (!plugin.load()) {
-        platform::MessageBox(LoadString(IDS_PLUGIN_LOAD_FAILED) + plugin.path());
-        HideStatus();
-        return;
-    }
-    auto read = plugin.resolveAs<ReadConfiguredLogSectionsFn>(pluginexports::ReadConfiguredLogSections);
-    if (!read) {
-        plugin.unload();
-        platform::MessageBox(LoadString(IDS_SERVICE_NOT_SUPPORTED));
-        HideStatus();
-        return;
-    }
     QByteArray numbers;
     QStringList names;
     // The VN36C's plug-in does not look at the kind; it gets the position of its only entry.
     const int kindArgument = IsVN36C() ? std::uint8_t(m_nLogType) : kind;
-    const int result = read(kindArgument, m_Controller, &numbers, &names);
-    plugin.unload();
-    if (result == 0) {
+    const LogCallTexts texts{LoadString(IDS_PLUGIN_LOAD_FAILED), true, LoadString(IDS_SERVICE_NOT_SUPPORTED)};
+    const std::optional<int> result = CallLogPlugin<ReadConfiguredLogSectionsFn>(
+        m_Controller.Controller_Type, pluginexports::ReadConfiguredLogSections, texts, kindArgument, m_Controller,
+        &numbers, &names);
+    if (!result) {
+        HideStatus();
+        return;
+    }
+    if (*result == 0) {
         platform::MessageBox(LoadString(IDS_READ_SECTIONS_FAILED));
         HideStatus();
         return;
@@ -500,17 +493,12 @@ void CReadAlarmsLogsDlg::DisplayAlarms()
 int CReadAlarmsLogsDlg::ReadAlarmLog(QString& hexText)
 {
     pluginkit::CWaitCursor wait;
-    platform::PluginLibrary plugin(LogPluginPath(ctype::VN36A));
-    if (!LoadLogPlugin(plugin))
-        return 0;
-    auto read = ResolveLogExport<ReadLogsFromControllerFn>(plugin, pluginexports::ReadLogsFromController);
-    if (!read)
-        return 0;
     PullControls();
     m_AlarmController = pluginkit::ControllerNamed(m_nNetworkId, m_strController).value_or(ControllerData());
-    const int result = read(AlarmHistoryLog, m_AlarmController, &hexText);
-    plugin.unload();
-    return result != 0 ? 1 : 0;
+    const std::optional<int> result = CallLogPlugin<ReadLogsFromControllerFn>(
+        m_AlarmController.Controller_Type, pluginexports::ReadLogsFromController, {}, int(AlarmHistoryLog),
+        m_AlarmController, &hexText);
+    return result.value_or(0) != 0 ? 1 : 0;
 }
 
 int CReadAlarmsLogsDlg::DecodeAlarmLog(const QString& hexText)

@@ -10,6 +10,7 @@
 #include "SheetPlan.h"
 #include "PointValues.h"
 #include "UnitView.h"
+#include "BuildingManagers.h"
 #include "VN36A.h"
 #include "VN36C.h"
 
@@ -48,35 +49,33 @@ bool ControllerConfig::ReadFileVariable(const QString& fvName, QString& hex)
     const int type = m_controller.Get_Controller_Type();
     if (IsProjectCopyCurrent()) {
         hex = pluginkit::CConfigImage::FV(m_controller.Key(), fvName).Hex();
+        // The project's units come with the first loop of their kind.
+        const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
         if (fvName == QLatin1String(kUserAttributeTable))
             m_userAttrFromProject = LoadUserAttributesFromProject();
-        else if (fvName == QLatin1String("Flex_ThermSt_Config1") || fvName == QLatin1String("Flexible_Loop_Config1"))
+        else if (model && fvName == model->LoopConfiguration(models::Loop::Control, 1))
             m_loopUnitsFromProject = LoadLoopUnitsFromProject();
-        else if (fvName == QLatin1String("Logic_Configuration1"))
+        else if (model && fvName == model->LoopConfiguration(models::Loop::Logic, 1))
             m_logicUnitsFromProject = LoadLogicUnitsFromProject();
         return true;
     }
     pluginkit::CDeviceAccess device(m_controller.Get_NeuronID(), type);
-    const pluginkit::CDeviceAccess::FileVariableRead read = device.ReadFileVariableOfDevice(fvName);
-    using Read = pluginkit::CDeviceAccess::FileVariableRead;
     // The image is the catalogue's length of the file variable, never more, never less.
-    const int length = pluginkit::CConfigImage::FromBytes(type, pluginkit::ImageKind::FV, fvName, {}).Size();
-    if (read.outcome == Read::Read && read.bytes.size() >= length) {
-        hex = QString::fromLatin1(read.bytes.left(length).toHex());
-        return true;
-    }
-    QString reason;
-    switch (read.outcome) {
-    case Read::HeldByAnotherTool:
-        Tell(LoadString(IDS_LOGGED_ON_ELSEWHERE));
+    const auto failed = [&](const QString& reason) {
+        return LoadString(IDS_FV_FETCH_FAILED_OF).arg(fvName, m_controller.Name(), reason);
+    };
+    pluginkit::CDeviceAccess::ReadMessages messages;
+    messages.heldByAnotherTool = LoadString(IDS_LOGGED_ON_ELSEWHERE);
+    messages.failed = failed(LoadString(IDS_FV_NOT_TRANSFERRED));
+    messages.shortImage = [&](int sent, int length) { return failed(LoadString(IDS_FV_SHORT).arg(sent).arg(length)); };
+    messages.noVersion = failed(LoadString(IDS_FV_NO_VERSION));
+    messages.notInCatalogue = failed(LoadString(IDS_FV_NOT_PLACED));
+    messages.tell = [this](const QString& text) { Tell(text); };
+    const std::optional<pluginkit::CConfigImage> image = device.ReadFileVariableOrTell(fvName, messages);
+    if (!image)
         return false;
-    case Read::Read: reason = LoadString(IDS_FV_SHORT).arg(read.bytes.size()).arg(length); break;
-    case Read::NoVersion: reason = LoadString(IDS_FV_NO_VERSION); break;
-    case Read::NotInCatalogue: reason = LoadString(IDS_FV_NOT_PLACED); break;
-    default: reason = LoadString(IDS_FV_NOT_TRANSFERRED); break;
-    }
-    Tell(LoadString(IDS_FV_FETCH_FAILED_OF).arg(fvName, m_controller.Name(), reason));
-    return false;
+    hex = QString::fromLatin1(image->Bytes().toHex());
+    return true;
 }
 
 void ControllerConfig::Tell(const QString& text)
@@ -96,15 +95,14 @@ bool ControllerConfig::ReadUserAttributeTable()
 
 bool ControllerConfig::LoadUserAttributesFromProject()
 {
-    if (!m_pDLLProjDbsPtr)
-        return false;
     const int type = m_controller.Get_Controller_Type();
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    if (!m_pDLLProjDbsPtr || !model)
+        return false;
     if (type == ctype::VN36C && !LoadObjectValuesFromProject())
         return false;
-    const short record = type == ctype::VN36A ? models::vn36a::record::AnalogInputUnits
-                                              : models::vn36c::record::AnalogInputUnits;
     const extlists::ExtensionList list =
-        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), record, kUserAttributes,
+        extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), model->analogInputUnits, kUserAttributes,
                                       extlists::ReadMode::AllOrNothing);
     if (list.StoredCount() != kUserAttributes)
         return false;
@@ -154,9 +152,11 @@ bool ControllerConfig::ReadObjectNameTable()
 
 bool ControllerConfig::ReadVN36ALoopConfig()
 {
+    using models::vn36a::LoopKind;
     m_loopUnit.fill(95);
-    for (int i = 1; i <= kVN36AControlLoops; ++i) {
-        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Flex_ThermSt_Config%1").arg(i));
+    for (int i = 1; i <= models::vn36a::kControlLoops; ++i) {
+        const std::optional<pluginkit::CConfigImage> read =
+            ReadImage(models::vn36a::LoopConfiguration(models::Loop::Control, i));
         if (!read)
             return false;
         const pluginkit::CConfigImage& image = *read;
@@ -164,15 +164,19 @@ bool ControllerConfig::ReadVN36ALoopConfig()
         m_loopEUIndex[k] = image.Byte(QStringLiteral("EU_index_control_ai"));
         if (!m_loopUnitsFromProject)
             m_loopUnit[k] = ShownUnit(m_loopEUIndex[k], m_controller.Metric());
-        const short loopType = image.Bits(QStringLiteral("Type"));
-        m_loopKind[k] = loopType == 0 ? 0 : (loopType == 5 || loopType == 6) ? 1 : image.Bits(QStringLiteral("ModStage")) == 1 ? 1 : 2;
+        // 0 none, 1 staged, 2 modulating.
+        const LoopKind kind = models::vn36a::LoopKindOf(image.Bits(QStringLiteral("Type")));
+        m_loopKind[k] = kind == LoopKind::None                                                   ? 0
+                        : kind == LoopKind::Staged || image.Bits(QStringLiteral("ModStage")) == 1 ? 1
+                                                                                                  : 2;
     }
-    for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
-        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Start_Stop_Config%1").arg(j));
+    for (int j = 1; j <= kStartStopLoops; ++j) {
+        const std::optional<pluginkit::CConfigImage> read =
+            ReadImage(models::vn36a::LoopConfiguration(models::Loop::StartStop, j));
         if (!read)
             return false;
         const pluginkit::CConfigImage& image = *read;
-        m_ssConfigured[size_t(j - 1)] = image.Word(QStringLiteral("DigitalOutSS")) != 0;
+        m_ssConfigured[size_t(j - 1)] = image.Word(QLatin1String(models::vn36a::kStartStopOutputField)) != 0;
     }
     return true;
 }
@@ -186,13 +190,14 @@ bool ControllerConfig::ReadVN36CLoopConfig()
 {
     if (!ReadFlexibleLoopConfig())
         return false;
-    for (int j = 1; j <= kVN36AStartStopLoops; ++j) {
-        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Start_Stop_Config%1").arg(j));
+    for (int j = 1; j <= kStartStopLoops; ++j) {
+        const std::optional<pluginkit::CConfigImage> read =
+            ReadImage(models::vn36c::LoopConfiguration(models::Loop::StartStop, j));
         if (!read)
             return false;
         const pluginkit::CConfigImage& image = *read;
         // The VN36C keeps the output in one byte.
-        m_ssConfigured[size_t(j - 1)] = image.Byte(QStringLiteral("DigitalOutSS")) != 0;
+        m_ssConfigured[size_t(j - 1)] = image.Byte(QLatin1String(models::vn36a::kStartStopOutputField)) != 0;
     }
     return ReadVN36CLogicConfig();
 }
@@ -202,8 +207,9 @@ bool ControllerConfig::ReadVN36CLogicConfig()
     // The project's units, if any, come with the first loop's read.
     m_logicUnit.fill(95);
     m_logicValue.fill(95);
-    for (int k = 1; k <= kVN36CLogicLoops; ++k) {
-        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Logic_Configuration%1").arg(k));
+    for (int k = 1; k <= models::vn36c::kLogicLoops; ++k) {
+        const std::optional<pluginkit::CConfigImage> read =
+            ReadImage(models::vn36c::LoopConfiguration(models::Loop::Logic, k));
         if (!read)
             return false;
         const pluginkit::CConfigImage& image = *read;
@@ -219,8 +225,8 @@ bool ControllerConfig::LoadLogicUnitsFromProject()
         return false;
     const extlists::ExtensionList list =
         extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), models::vn36c::record::LogicLoopUnits,
-                                      kVN36CLogicLoops, extlists::ReadMode::ItemByItem);
-    for (int k = 0; k < kVN36CLogicLoops; ++k) {
+                                      models::vn36c::kLogicLoops, extlists::ReadMode::ItemByItem);
+    for (int k = 0; k < models::vn36c::kLogicLoops; ++k) {
         const std::optional<extlists::UnitItem> item = list.Unit(k);
         const std::optional<extlists::ItemUnits> units =
             item ? extlists::UnitsOf(*m_pDLLProjDbsPtr, *item, m_controller.Get_Project_Unit()) : std::nullopt;
@@ -236,8 +242,9 @@ bool ControllerConfig::ReadFlexibleLoopConfig()
 {
     for (FlexibleLoopConfig& loop : m_flexibleLoops)
         loop.unit = 95;
-    for (int i = 1; i <= kVN36CControlLoops; ++i) {
-        const std::optional<pluginkit::CConfigImage> read = ReadImage(QStringLiteral("Flexible_Loop_Config%1").arg(i));
+    for (int i = 1; i <= models::vn36c::kControlLoops; ++i) {
+        const std::optional<pluginkit::CConfigImage> read =
+            ReadImage(models::vn36c::LoopConfiguration(models::Loop::Control, i));
         if (!read)
             return false;
         const pluginkit::CConfigImage& image = *read;
@@ -262,13 +269,13 @@ bool ControllerConfig::LoadLoopUnitsFromProject()
 {
     // The VN36A's six loops or the VN36C's ten.
     const int type = m_controller.Get_Controller_Type();
-    if (!m_pDLLProjDbsPtr || !HasConfigurationPages(type))
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    if (!m_pDLLProjDbsPtr || !model || !HasConfigurationPages(type))
         return false;
     const bool vn36a = type == ctype::VN36A;
-    const short record = vn36a ? models::vn36a::record::ControlLoopUnits : models::vn36c::record::MainSensorUnits;
-    const int loops = vn36a ? kVN36AControlLoops : kVN36CControlLoops;
-    const extlists::ExtensionList list = extlists::ExtensionList::Read(*m_pDLLProjDbsPtr, m_controller.Key(), record,
-                                                                       loops, extlists::ReadMode::AllOrNothing);
+    const int loops = model->LoopCount(models::Loop::Control);
+    const extlists::ExtensionList list = extlists::ExtensionList::Read(
+        *m_pDLLProjDbsPtr, m_controller.Key(), model->control.unitsRecord, loops, extlists::ReadMode::AllOrNothing);
     if (list.StoredCount() != loops)
         return false;
     std::vector<int> shown;

@@ -3,6 +3,9 @@
 // configuration file variables hold: read from the project when the project's copy is the one in
 // the device, else from the device by file transfer. Failures are told through the sheet's teller
 // (a message box in the program), never here.
+#include "VN36A.h"
+#include "VN36C.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +21,12 @@ namespace monitoring {
 
 class CControllerDBListAndUpdate;
 
-inline constexpr int kUserAttributes = 8;
-inline constexpr int kVN36AControlLoops = 6;
-inline constexpr int kVN36AStartStopLoops = 8;
-inline constexpr int kVN36CLogicLoops = 32;
-inline constexpr int kVN36CControlLoops = 10;
+// The analog inputs' names and units, as many on either model.
+inline constexpr int kUserAttributes = models::vn36a::kAnalogInputs;
+static_assert(models::vn36c::kAnalogInputs == kUserAttributes && models::vn36c::kDigitalInputs == kUserAttributes);
+// Either model's start/stop loops.
+inline constexpr int kStartStopLoops = models::vn36a::kStartStopLoops;
+static_assert(models::vn36c::kStartStopLoops == kStartStopLoops);
 
 // A VN36C flexible control loop as its monitor page needs it: its type, which of its outputs are
 // set (analog outputs 1-4, stages 1-16, auxiliary output) and the unit of its control sensor as the
@@ -57,9 +61,9 @@ public:
     void ClearTold() { m_told = false; }
     // The user attribute table of a VN36A or VN36C into UserAttributeTable(); true for other models.
     bool ReadUserAttributeTable();
-    // The eight analog-input names and display units of the records 101 (VN36A) or 200 (VN36C);
-    // true when exactly eight were taken. A VN36C also needs its record 208, whose eight digital-input
-    // units then stand for the attribute table's (which holds one code for every two-state unit).
+    // The eight analog-input names and display units of the model's record of them; true when
+    // exactly eight were taken. A VN36C also needs the record of its digital inputs, whose eight units
+    // then stand for the attribute table's (which holds one code for every two-state unit).
     bool LoadUserAttributesFromProject();
 
     // "Object_Name_Table" into ObjectNameTable().
@@ -70,32 +74,32 @@ public:
     // The VN36C's flexible control loops (FlexibleLoops()) and which of its eight start/stop loops
     // drive an output; false at the first file variable that could not be read.
     bool ReadVN36CLoopConfig();
-    // The loop units of record 109 (VN36A, six) or 207 (VN36C, ten); true when all were taken.
+    // The control loops' units from their record (VN36A six, VN36C ten); true when all were taken.
     bool LoadLoopUnitsFromProject();
 
-    // The VN36C's logic loops' analog output units of record 205, each shown and as the device gives
+    // The VN36C's logic loops' analog output units of their record, each shown and as the device gives
     // it; true when all 32 were taken (those before an item that does not split are kept).
     bool LoadLogicUnitsFromProject();
     // Per logic loop (0-31): it drives a digital or an analog output (read by ReadVN36CLoopConfig),
     // and the units of its analog output as shown and as the device gives it (95: none).
-    const std::array<bool, kVN36CLogicLoops>& LogicConfigured() const { return m_logicConfigured; }
-    const std::array<int, kVN36CLogicLoops>& LogicUnits() const { return m_logicUnit; }
-    const std::array<int, kVN36CLogicLoops>& LogicSourceUnits() const { return m_logicValue; }
+    const std::array<bool, models::vn36c::kLogicLoops>& LogicConfigured() const { return m_logicConfigured; }
+    const std::array<int, models::vn36c::kLogicLoops>& LogicUnits() const { return m_logicUnit; }
+    const std::array<int, models::vn36c::kLogicLoops>& LogicSourceUnits() const { return m_logicValue; }
 
     const QString& ObjectNameTable() const { return m_objectNameTable; }
     // Per control loop: the unit of its control sensor as the device gives it and as shown, and its
     // kind (0 none, 1 staged, 2 modulating).
-    const std::array<int, kVN36AControlLoops>& LoopSourceUnits() const { return m_loopEUIndex; }
-    const std::array<int, kVN36AControlLoops>& LoopUnits() const { return m_loopUnit; }
-    const std::array<int, kVN36AControlLoops>& LoopKinds() const { return m_loopKind; }
-    const std::array<bool, kVN36AStartStopLoops>& StartStopConfigured() const { return m_ssConfigured; }
-    const std::array<FlexibleLoopConfig, kVN36CControlLoops>& FlexibleLoops() const { return m_flexibleLoops; }
+    const std::array<int, models::vn36a::kControlLoops>& LoopSourceUnits() const { return m_loopEUIndex; }
+    const std::array<int, models::vn36a::kControlLoops>& LoopUnits() const { return m_loopUnit; }
+    const std::array<int, models::vn36a::kControlLoops>& LoopKinds() const { return m_loopKind; }
+    const std::array<bool, kStartStopLoops>& StartStopConfigured() const { return m_ssConfigured; }
+    const std::array<FlexibleLoopConfig, models::vn36c::kControlLoops>& FlexibleLoops() const { return m_flexibleLoops; }
 
     const QString& UserAttributeTable() const { return m_userAttrTable; }
     bool UserAttributesFromProject() const { return m_userAttrFromProject; }
     const std::array<QString, kUserAttributes>& UserAttributeNames() const { return m_userAttrName; }
     const std::array<int, kUserAttributes>& UserAttributeUnits() const { return m_userAttrUnit; }
-    // The VN36C's digital-input units as the user chose them (record 208), when it held all eight.
+    // The VN36C's digital-input units as the user chose them (their record), when it held all eight.
     bool ObjectValuesFromProject() const { return m_objectValuesFromProject; }
     const std::array<int, kUserAttributes>& ObjectValues() const { return m_objectValue; }
 
@@ -103,7 +107,7 @@ private:
     void Tell(const QString& text);
     // The file variable's image by ReadFileVariable's rules; none when it could not be read.
     std::optional<pluginkit::CConfigImage> ReadImage(const QString& fvName);
-    // Record 208 into ObjectValues(); false when the project holds none.
+    // The VN36C's digital inputs' record into ObjectValues(); false when the project holds none.
     bool LoadObjectValuesFromProject();
     bool ReadVN36CLogicConfig();
     bool ReadFlexibleLoopConfig();
@@ -120,15 +124,15 @@ private:
     std::array<int, kUserAttributes> m_objectValue{95, 95, 95, 95, 95, 95, 95, 95};
     bool m_loopUnitsFromProject = false;
     QString m_objectNameTable;
-    std::array<int, kVN36AControlLoops> m_loopEUIndex{};
-    std::array<int, kVN36AControlLoops> m_loopUnit{};
-    std::array<int, kVN36AControlLoops> m_loopKind{};
-    std::array<bool, kVN36AStartStopLoops> m_ssConfigured{};
+    std::array<int, models::vn36a::kControlLoops> m_loopEUIndex{};
+    std::array<int, models::vn36a::kControlLoops> m_loopUnit{};
+    std::array<int, models::vn36a::kControlLoops> m_loopKind{};
+    std::array<bool, kStartStopLoops> m_ssConfigured{};
     bool m_logicUnitsFromProject = false;
-    std::array<bool, kVN36CLogicLoops> m_logicConfigured{};
-    std::array<int, kVN36CLogicLoops> m_logicUnit{};
-    std::array<int, kVN36CLogicLoops> m_logicValue{};
-    std::array<FlexibleLoopConfig, kVN36CControlLoops> m_flexibleLoops{};
+    std::array<bool, models::vn36c::kLogicLoops> m_logicConfigured{};
+    std::array<int, models::vn36c::kLogicLoops> m_logicUnit{};
+    std::array<int, models::vn36c::kLogicLoops> m_logicValue{};
+    std::array<FlexibleLoopConfig, models::vn36c::kControlLoops> m_flexibleLoops{};
 };
 
 } // namespace monitoring

@@ -1,15 +1,17 @@
 #pragma once
 // The remote I/O module's page rules: the unit of an analog input that a sensor kind gives, the
 // command channel an output selection drives and the texts an output shows for its command.
+#include "RemoteIOSlots.h"
+
 #include <QString>
 
 #include <array>
 
 namespace monitoring {
 
-inline constexpr int kRioAnalogInputs = 6;
-inline constexpr int kRioDigitalInputs = 4;
-inline constexpr int kRioOutputs = 8;
+inline constexpr int kRioAnalogInputs = models::rioslots::kAnalogInputs;
+inline constexpr int kRioDigitalInputs = models::rioslots::kDigitalInputs;
+inline constexpr int kRioOutputs = models::rioslots::kOutputs;
 // The selection of an input or output that is not used.
 inline constexpr int kRioUnused = 255;
 // A command the module has no value for.

@@ -218,12 +218,12 @@ void CMonitorPropSheet::OnLoops()
                 AddPage(page.get());
                 m_loopPages.push_back(std::move(page));
             };
-            const std::array<bool, kVN36AStartStopLoops>& startStop = m_config->StartStopConfigured();
-            for (int g = 0; g < kVN36AStartStopLoops / 2; ++g)
+            const std::array<bool, kStartStopLoops>& startStop = m_config->StartStopConfigured();
+            for (int g = 0; g < kStartStopLoops / 2; ++g)
                 if (startStop[size_t(2 * g)] || startStop[size_t(2 * g + 1)])
                     add(std::make_unique<CSSLoopMonPg>(g));
-            const std::array<int, kVN36AControlLoops>& kinds = m_config->LoopKinds();
-            for (int g = 0; g < kVN36AControlLoops / 2; ++g)
+            const std::array<int, models::vn36a::kControlLoops>& kinds = m_config->LoopKinds();
+            for (int g = 0; g < models::vn36a::kControlLoops / 2; ++g)
                 if (kinds[size_t(2 * g)] != 0 || kinds[size_t(2 * g + 1)] != 0)
                     add(std::make_unique<CCLoopMonPg>(g));
             auto logic = std::make_unique<CMonitorLFVN36A>();
@@ -234,16 +234,16 @@ void CMonitorPropSheet::OnLoops()
         read = m_config->ReadVN36CLoopConfig();
         if (read) {
             // A start/stop page for each pair of which one loop is configured.
-            const std::array<bool, kVN36AStartStopLoops>& startStop = m_config->StartStopConfigured();
-            for (int g = 0; g < kVN36AStartStopLoops / 2; ++g)
+            const std::array<bool, kStartStopLoops>& startStop = m_config->StartStopConfigured();
+            for (int g = 0; g < kStartStopLoops / 2; ++g)
                 if (startStop[size_t(2 * g)] || startStop[size_t(2 * g + 1)]) {
                     auto page = std::make_unique<CSSLoopPCMonPg>(g);
                     AddPage(page.get());
                     m_loopPages.push_back(std::move(page));
                 }
             // Then a logic page for each block of eight of which one loop drives an output.
-            const std::array<bool, kVN36CLogicLoops>& logic = m_config->LogicConfigured();
-            for (int b = 0; b < kVN36CLogicLoops / CPCLLoopsMonPg::kLoopsPerPage; ++b) {
+            const std::array<bool, models::vn36c::kLogicLoops>& logic = m_config->LogicConfigured();
+            for (int b = 0; b < models::vn36c::kLogicLoops / CPCLLoopsMonPg::kLoopsPerPage; ++b) {
                 const auto first = logic.begin() + b * CPCLLoopsMonPg::kLoopsPerPage;
                 if (std::find(first, first + CPCLLoopsMonPg::kLoopsPerPage, true) != first + CPCLLoopsMonPg::kLoopsPerPage) {
                     auto page = std::make_unique<CPCLLoopsMonPg>(b);
@@ -254,8 +254,8 @@ void CMonitorPropSheet::OnLoops()
         }
         if (read) {
             // Then a page for each flexible control loop that drives an output.
-            const std::array<FlexibleLoopConfig, kVN36CControlLoops>& flexible = m_config->FlexibleLoops();
-            for (int m = 0; m < kVN36CControlLoops; ++m)
+            const std::array<FlexibleLoopConfig, models::vn36c::kControlLoops>& flexible = m_config->FlexibleLoops();
+            for (int m = 0; m < models::vn36c::kControlLoops; ++m)
                 if (flexible[size_t(m)].Monitored()) {
                     auto page = std::make_unique<CPCCLLoops>(m, this);
                     AddPage(page.get());

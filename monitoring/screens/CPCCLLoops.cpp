@@ -78,7 +78,7 @@ const FlexibleLoopConfig* CPCCLLoops::LoopConfig() const
 {
     const CMonitorPropSheet* sheet = MonitorSheetOf(*this);
     const ControllerConfig* config = sheet ? sheet->Config() : nullptr;
-    if (!config || m_loop < 0 || m_loop >= kVN36CControlLoops)
+    if (!config || m_loop < 0 || m_loop >= models::vn36c::kControlLoops)
         return nullptr;
     return &config->FlexibleLoops()[size_t(m_loop)];
 }

@@ -45,7 +45,7 @@ bool CPCLLoopsMonPg::Configured(int k) const
 {
     const ControllerConfig* config = configOf(*this);
     const int loop = LoopAt(k);
-    return config && loop >= 0 && loop < kVN36CLogicLoops && config->LogicConfigured()[size_t(loop)];
+    return config && loop >= 0 && loop < models::vn36c::kLogicLoops && config->LogicConfigured()[size_t(loop)];
 }
 
 bool CPCLLoopsMonPg::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "UserDefinedPoints.h"
 
+#include "BuildingManagers.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDigitalEnggUnits.h"
@@ -9,7 +10,6 @@
 #include "ExtensionLists.h"
 #include "NameTables.h"
 #include "VN36A.h"
-#include "VN36C.h"
 
 #include <span>
 
@@ -131,15 +131,8 @@ std::optional<UnitEntry> parseUnitEntry(const QString& entry)
 
 bool IsUserDefinedRecord(int controllerType, int recordType)
 {
-    if (controllerType == ctype::VN36A) {
-        using namespace models::vn36a::record;
-        return recordType == AnalogInputUnits || recordType == LogicFunctionUnits || recordType == DigitalInputNames;
-    }
-    if (controllerType == ctype::VN36C) {
-        using namespace models::vn36c::record;
-        return recordType == AnalogInputUnits || recordType == DigitalInputNames;
-    }
-    return false;
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(controllerType);
+    return model && model->UserDefinedPointsOf(short(recordType));
 }
 
 void TakeFieldDetails(CNetworkGroupPoint& point, const NetworkVariableDetails& nv, const NVFieldDetails& field)
@@ -174,44 +167,28 @@ int ResolveExtensionPoint(int networkId, const CNetworkGroupController& controll
 
 int AddUserDefinedPoints(const ControllerData& controller, std::vector<PointListEntry>& list)
 {
-    struct Range {
-        short record;
-        int needed, kind, first;
-        const char* defaultName;
-        bool wrongCountStops;
-    };
-    namespace a = models::vn36a;
-    namespace c = models::vn36c;
-    static const Range vn36a[] = {{a::record::AnalogInputUnits, a::kAnalogInputs, 1, 1, "AnalogInput%1", true},
-                                  {a::record::DigitalInputNames, a::kDigitalInputs, 2, 9, "Digital_Input%1", true},
-                                  {a::record::LogicFunctionUnits, a::kLogicFunctions, 1, 13, "LogicFunction %1", false}};
-    static const Range vn36c[] = {{c::record::AnalogInputUnits, c::kAnalogInputs, 1, 1, "AISensor%1", true},
-                                  {c::record::DigitalInputNames, c::kDigitalInputs, 2, 9, "DISwitch%1_LogicalState", false}};
-    std::span<const Range> ranges;
-    if (controller.Controller_Type == ctype::VN36A)
-        ranges = vn36a;
-    else if (controller.Controller_Type == ctype::VN36C)
-        ranges = vn36c;
-    else
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(controller.Controller_Type);
+    if (!model)
         return 0;
-    for (const Range& r : ranges) {
+    for (const models::UserDefinedPoints& r : model->userDefinedPoints) {
         const auto entries = records(controller, r.record);
         if (!entries) {
-            for (int k = 1; k <= r.needed; ++k)
-                list.push_back({QString(r.defaultName).arg(k), 0});
+            for (int k = 1; k <= r.count; ++k)
+                list.push_back({QString(r.alias).arg(k), 0});
             continue;
         }
-        if (entries->size() != r.needed) {
+        if (entries->size() != r.count) {
             if (r.wrongCountStops)
                 return 0;
             continue;
         }
-        int i = r.first;
+        int i = r.firstItem;
+        const int kind = r.states ? extlists::ExtensionReference::State : extlists::ExtensionReference::Unit;
         for (const QString& entry : *entries) {
             CNetworkGroupPoint scratch;
             scratch.Engg_Units = kNoUnit;
             scratch.DisplayUnits = kNoUnit;
-            readEntry(entry, r.kind, 0, scratch);
+            readEntry(entry, kind, 0, scratch);
             if (!scratch.SpareText.isEmpty())
                 list.push_back({scratch.SpareText, i + 256 * scratch.Engg_Units + 65536 * scratch.DisplayUnits});
             ++i;

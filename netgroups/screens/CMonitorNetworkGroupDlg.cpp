@@ -1,5 +1,6 @@
 #include "CMonitorNetworkGroupDlg.h"
 
+#include "BuildingManagers.h"
 #include "CCommunication.h"
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
@@ -81,11 +82,8 @@ pluginkit::CDeviceAccess Device(const CNetworkGroupController& controller)
 // The record type of a building manager's or plant controller's digital inputs; -1 for other models.
 int DigitalInputRecord(int type)
 {
-    if (type == ctype::VN36A)
-        return 110;
-    if (type == ctype::VN36C)
-        return 208;
-    return -1;
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(type);
+    return model ? model->digitalInputNames : -1;
 }
 
 // The DEZAD's digital outputs read inverted when its extended model switch is on and the low three

@@ -1,5 +1,6 @@
 #include "CNetworkGroupDlg.h"
 
+#include "BuildingManagers.h"
 #include "CComboBox.h"
 #include "CDBException.h"
 #include "CItemTipListBox.h"
@@ -50,20 +51,8 @@ bool IsVN36(int type)
 // The catalogue alias of a user-defined point from the low byte of its item data; empty for none.
 QString UserDefinedAlias(int controllerType, int n)
 {
-    if (controllerType == ctype::VN36A) {
-        if (n >= 1 && n <= 8)
-            return QStringLiteral("AnalogInput%1").arg(n);
-        if (n >= 9 && n <= 12)
-            return QStringLiteral("Digital_Input%1").arg(n - 8);
-        if (n >= 13 && n <= 20)
-            return QStringLiteral("LogicFunction %1").arg(n - 12);
-    } else if (controllerType == ctype::VN36C) {
-        if (n >= 1 && n <= 8)
-            return QStringLiteral("AISensor%1").arg(n);
-        if (n >= 9 && n <= 16)
-            return QStringLiteral("DISwitch%1_LogicalState").arg(n - 8);
-    }
-    return {};
+    const models::BuildingManagerModel* model = models::BuildingManagerOf(controllerType);
+    return model ? model->UserDefinedAlias(n) : QString();
 }
 
 QPushButton* Button(QWidget* parent, int id, const QString& text)

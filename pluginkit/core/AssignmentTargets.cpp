@@ -188,6 +188,13 @@ QStringList UnshedTargets(int network)
     return names;
 }
 
+std::optional<QString> ScheduleInputOf(const AssignmentTarget& target)
+{
+    if (target.object)
+        return models::vn36c::ScheduleInputName(target.object->Object_ID);
+    return ScheduleInputOf(target.controller.Controller_Type);
+}
+
 QString ShedInputOf(const AssignmentTarget& target)
 {
     if (target.object)

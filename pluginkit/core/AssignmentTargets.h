@@ -45,6 +45,9 @@ QStringList UnscheduledTargets(int network, const QString& exclude = {});
 // none.
 std::optional<QString> ScheduleInputOf(int type);
 std::optional<QString> ScheduleInputOf(CCorvexGenericDatabase& catalogue, int type);
+// The input a schedule output drives: a VN36C object's own schedule input, else the type's; none when
+// the catalogue marks none.
+std::optional<QString> ScheduleInputOf(const AssignmentTarget& target);
 // The catalogue index of the input the target's schedule comes in on: a VN36C object's own input,
 // else the type's schedule input; none when the catalogue lacks it.
 std::optional<int> ScheduleInputIndexOf(CCorvexGenericDatabase& catalogue, const AssignmentTarget& target);

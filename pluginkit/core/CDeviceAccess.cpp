@@ -339,6 +339,12 @@ CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableReleasingInUse(co
     return ReadWithAttempts(fvName, QString(), attempts, 0);
 }
 
+int CDeviceAccess::DeviceReadAttempts()
+{
+    // The VN36B repeats the transfer itself.
+    return comm::connectionState().backEnd == comm::kBackEndVN36B ? 1 : kReadAttempts;
+}
+
 CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableOfDevice(const QString& fvName)
 {
     const std::optional<QString> version = DeviceVersion();
@@ -347,8 +353,57 @@ CDeviceAccess::FileVariableRead CDeviceAccess::ReadFileVariableOfDevice(const QS
         read.outcome = FileVariableRead::NoVersion;
         return read;
     }
-    return ReadWithAttempts(fvName, *version, comm::connectionState().backEnd == comm::kBackEndVN36B ? 1 : kReadAttempts,
-                            std::nullopt);
+    return ReadWithAttempts(fvName, *version, DeviceReadAttempts(), std::nullopt);
+}
+
+namespace {
+
+void TellOf(const CDeviceAccess::ReadMessages& messages, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (messages.tell)
+        messages.tell(text);
+    else
+        platform::MessageBox(text, platform::MB_OK);
+}
+
+} // namespace
+
+std::optional<QByteArray> CDeviceAccess::FetchFileImageOrTell(const QString& fvName, const ReadMessages& messages)
+{
+    const std::optional<QString> version = DeviceVersion();
+    if (!version) {
+        TellOf(messages, messages.noVersion);
+        return std::nullopt;
+    }
+    if (!messages.silentNode.isEmpty() && TransferNvsOf() && PlaceOf(fvName, *version) && !QueryStatus()) {
+        TellOf(messages, messages.silentNode);
+        return std::nullopt;
+    }
+    FileVariableRead read = ReadWithAttempts(fvName, *version, DeviceReadAttempts(), std::nullopt);
+    switch (read.outcome) {
+    case FileVariableRead::Read: return std::move(read.bytes);
+    case FileVariableRead::HeldByAnotherTool: TellOf(messages, messages.heldByAnotherTool); break;
+    case FileVariableRead::Failed: TellOf(messages, messages.failed); break;
+    case FileVariableRead::NoVersion: TellOf(messages, messages.noVersion); break;
+    case FileVariableRead::NotInCatalogue: TellOf(messages, messages.notInCatalogue); break;
+    }
+    return std::nullopt;
+}
+
+std::optional<CConfigImage> CDeviceAccess::ReadFileVariableOrTell(const QString& fvName, const ReadMessages& messages)
+{
+    const std::optional<QByteArray> bytes = FetchFileImageOrTell(fvName, messages);
+    if (!bytes)
+        return std::nullopt;
+    const int length = CConfigImage::FromBytes(m_nType, ImageKind::FV, fvName, {}).Size();
+    if (bytes->size() < length) {
+        if (messages.shortImage)
+            TellOf(messages, messages.shortImage(int(bytes->size()), length));
+        return std::nullopt;
+    }
+    return CConfigImage::FromBytes(m_nType, ImageKind::FV, fvName, bytes->left(length));
 }
 
 std::optional<bool> CDeviceAccess::IsProjectCopyCurrent(const ControllerData& controller)

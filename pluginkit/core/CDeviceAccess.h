@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace pluginkit {
@@ -118,6 +119,27 @@ public:
     // held before the read: free, or the claim of a run of ours that reads inside it.
     FileVariableRead ReadFileVariableOfDevice(const QString& fvName);
 
+    // What a read that gives nothing tells, a text an outcome; an empty text tells nothing. shortImage
+    // is given the bytes the device sent and the catalogue's length. With silentNode the node's
+    // status is asked once the file's place is known, before any claim or transfer, and a node that
+    // does not answer is told that. The texts go to tell, or to an OK box when it is empty.
+    struct ReadMessages {
+        QString heldByAnotherTool;
+        QString failed;
+        std::function<QString(int sent, int length)> shortImage;
+        QString noVersion;
+        QString notInCatalogue;
+        QString silentNode;
+        std::function<void(const QString& text)> tell;
+    };
+    // ReadFileVariableOfDevice's read, its outcome told: the version asked once, the in-use claim taken
+    // and given back there whatever the outcome. The file variable's image as the device sent it (a
+    // log, the run-time meters); nothing when it could not be read.
+    std::optional<QByteArray> FetchFileImageOrTell(const QString& fvName, const ReadMessages& messages);
+    // The same decoded in the catalogue's layout of the file variable and exactly its length: a longer
+    // reply is cut to it, a shorter one is told as shortImage and gives nothing.
+    std::optional<CConfigImage> ReadFileVariableOrTell(const QString& fvName, const ReadMessages& messages);
+
     // The project's copy of the controller's configuration is the one in the device: the controller
     // is commissioned (Config_State 2) and the stamps "Time1" to "Time4" of its "nciApplVer" are the
     // same in the project and in the device (a stamp the catalogue lacks matches nothing). Nothing
@@ -149,6 +171,8 @@ private:
     // giveBack: the in-use NV's value after the read; none: what it held before.
     FileVariableRead ReadWithAttempts(const QString& fvName, const QString& version, int attempts,
                                       std::optional<std::uint16_t> giveBack);
+    // The attempts a read of the device's own version makes over the connection's back-end.
+    static int DeviceReadAttempts();
 
     CEchelonBusAddress m_address;
     int m_nType = 0;

@@ -138,9 +138,9 @@ int RemoveBindingsFromOutputs(CCorvexProjectDatabase& db, CNVBindHelper& helper,
 std::vector<ModelOutput> PowerChainOutputs()
 {
     std::vector<ModelOutput> outputs;
-    for (const auto& [type, name] : {std::pair{ctype::VN36C, "nvoCascadeOut"}, std::pair{ctype::VN36A, "nvoCascadeOut"},
-                                     std::pair{ctype::VN36A, "nvoKWTotalOut"}})
-        if (const auto nv = CatalogueNV(type, QString::fromLatin1(name)))
+    for (const auto& [type, name] : {std::pair{ctype::VN36C, kCascadeOut}, std::pair{ctype::VN36A, kCascadeOut},
+                                     std::pair{ctype::VN36A, kTotalPowerOut}})
+        if (const auto nv = CatalogueNV(type, QString(name)))
             outputs.push_back({type, nv->NV_Index});
     return outputs;
 }

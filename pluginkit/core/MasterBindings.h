@@ -18,6 +18,18 @@ namespace pluginkit {
 
 class CNVBindHelper;
 
+// The groups of the masters' bindings, whichever model makes them: the time into the clocks, the
+// cascade chain, the total power into the building managers.
+inline constexpr int kTimeGroup = 11;
+inline constexpr int kCascadeGroup = 12;
+inline constexpr int kTotalPowerGroup = 13;
+// The cascade chain's NVs, the same in every model that joins it, and the building managers' total
+// power.
+inline constexpr QLatin1StringView kCascadeOut{"nvoCascadeOut"};
+inline constexpr QLatin1StringView kCascadeIn{"nviCascadeIn"};
+inline constexpr QLatin1StringView kTotalPowerOut{"nvoKWTotalOut"};
+inline constexpr QLatin1StringView kTotalPowerIn{"nviKWTotalIn"};
+
 struct MasterBindingParameters {
     int group = 0;
     unsigned char serviceType = 2;

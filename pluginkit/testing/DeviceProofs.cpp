@@ -1,12 +1,14 @@
 #include "DeviceProofs.h"
 
 #include "CAddressTableEntry.h"
+#include "CController.h"
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "CDomainTableEntry.h"
 #include "CNVUtility.h"
 #include "ControllerModels.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,30 @@ void ExpectDeviceFileHoldsTheProject(CCorvexProjectDatabase& db, const Controlle
         if (expected[i] == '-')
             actual[i] = '-';
     EXPECT_EQ(actual, expected);
+}
+
+void ExpectUploadBringsBack(CCorvexProjectDatabase& db, CController& controller, const QStringList& fileVariables)
+{
+    const int network = controller.GetNetworkID(), subnet = controller.GetSubnetID(), node = controller.GetControllerID();
+    QStringList names = fileVariables, before;
+    if (names.isEmpty()) {
+        db.GetConfigFVs(network, subnet, node, names, before);
+    } else {
+        for (const QString& name : names) {
+            QString hex;
+            db.GetFVDataFromProjDbs(network, subnet, node, name, hex);
+            ASSERT_FALSE(hex.isEmpty()) << "the project holds no " << name.toStdString();
+            before << hex;
+            ASSERT_TRUE(db.SetFVDataInProjDbs(network, subnet, node, name, QString(hex.size(), QLatin1Char('0'))));
+        }
+    }
+    testsupport::messages().clear();
+    ASSERT_EQ(controller.Upload(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString hex;
+        db.GetFVDataFromProjDbs(network, subnet, node, names[i], hex);
+        EXPECT_EQ(hex, before[i]) << names[i].toStdString();
+    }
 }
 
 } // namespace plugintest

@@ -5,12 +5,16 @@
 //
 //     plugintest::ExpectDeviceHoldsTheProject(Db(), Record("FCU_1"), *Devices().device("FCU"));
 //     ExpectDeviceFileHoldsTheProject(Record("M5100_1"), 1);      // inside a PluginTest
+//     plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {"Analog_Input_Config"});
 #include "Device.h"
 #include "PluginExports.h"
+
+#include <QStringList>
 
 #include <memory>
 #include <string>
 
+class CController;
 class CCorvexProjectDatabase;
 
 namespace plugintest {
@@ -40,5 +44,11 @@ void ExpectDeviceHoldsTheProject(CCorvexProjectDatabase& db, const ControllerDat
 // file of memory-file variables is the device's memory file of that index, any other its LonMark file.
 void ExpectDeviceFileHoldsTheProject(CCorvexProjectDatabase& db, const ControllerData& record, int fileIndex,
                                      lonsim::Device& device);
+
+// An upload of the controller after its commission brings its file variables back as the project
+// held them. Each file variable named is blanked in the project first (zeros at its length), so that
+// only the upload can bring it back; without names every file variable of the controller is compared
+// and none blanked. The upload succeeds (its messages shown when it does not).
+void ExpectUploadBringsBack(CCorvexProjectDatabase& db, CController& controller, const QStringList& fileVariables = {});
 
 } // namespace plugintest

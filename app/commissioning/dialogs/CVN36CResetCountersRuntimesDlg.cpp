@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "NameTables.h"
 #include "ProjectRecords.h"
+#include "VN36C.h"
 #include "strings.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kDigitalInputs = 8;
+constexpr int kDigitalInputs = models::vn36c::kDigitalInputs;
 // The kinds of digital input that count pulses: slow and fast.
 constexpr short kSlowCounter = 5;
 constexpr short kFastCounter = 6;
@@ -253,7 +254,7 @@ void CVN36CResetCountersRuntimesDlg::FindConfiguredLoops()
     FillControllerData(*controller, record);
     std::size_t entry = 0;
     for (int n = 1; n <= kLoops; ++n) {
-        ControllerFileVariable config(*project->ProjectDatabase(), record, QStringLiteral("Flexible_Loop_Config%1").arg(n));
+        ControllerFileVariable config(*project->ProjectDatabase(), record, models::vn36c::LoopConfiguration(models::Loop::Control, n));
         short type = 0;
         std::uint8_t analogOutput = 0;
         config.GetBits(QStringLiteral("Type"), type);

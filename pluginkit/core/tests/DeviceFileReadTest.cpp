@@ -6,8 +6,11 @@
 #include "CCommunication.h"
 #include "CCorvexDatabase.h"
 #include "Clock.h"
+#include "MessageRecorder.h"
 #include "SimulatedDevices.h"
 #include "WireLog.h"
+
+#include <map>
 
 using pluginkit::CDeviceAccess;
 using Read = CDeviceAccess::FileVariableRead;
@@ -162,6 +165,80 @@ TEST_F(DeviceFileReadTest, TheInUseNVHoldsAfterTheReadWhatItHeldBefore)
         EXPECT_EQ(words.contains("update nviFileReq"), c.outcome != Read::HeldByAnotherTool)
             << words.join(", ").toStdString();
     }
+}
+
+// The reads that tell: the outcome's own text once (none for an outcome given no text), the image only
+// when it was read whole, and on every outcome the in-use NV as it was before the read; a device
+// another tool holds, or whose file has no place, is asked for no file.
+TEST_F(DeviceFileReadTest, TheTellingReadsSayTheOutcomeAndGiveTheClaimBack)
+{
+    CDeviceAccess::ReadMessages texts;
+    texts.heldByAnotherTool = "held";
+    texts.failed = "failed";
+    texts.shortImage = [](int sent, int length) { return QString("short: %1 of %2").arg(sent).arg(length); };
+    texts.noVersion = "no version";
+    texts.notInCatalogue = "not placed";
+    texts.silentNode = "silent";
+    QStringList told;
+    texts.tell = [&](const QString& text) { told << text; };
+    const struct {
+        const char* what;
+        const char* device;
+        const char* fv;
+        std::uint16_t before;
+        bool silentAfterVersion;
+        const char* told;
+        int bytes; // of the whole image; -1 none
+        bool image; // the catalogue's image
+        bool fileAsked;
+    } cases[] = {
+        {"read", "NEW", "Analog_Input_Config", 0x0000, false, "", 136, true, true},
+        {"read inside a run of ours", "NEW", "Analog_Input_Config", 0x1234, false, "", 136, true, true},
+        {"shorter than the catalogue's", "OLD", "Analog_Input_Config", 0x0000, false, "short: 6 of 136", 6, false, true},
+        {"refused three times", "DENY", "Analog_Input_Config", 0x0000, false, "failed", -1, false, true},
+        {"another tool's claim", "NEW", "Analog_Input_Config", 0xFA81, false, "held", -1, false, false},
+        {"no place in the device's version", "OLD", "Analog_Output_Config", 0x0000, false, "not placed", -1, false, false},
+        {"silent after its version", "NEW", "Analog_Input_Config", 0x0000, true, "silent", -1, false, false},
+    };
+    const std::map<std::string, QString> neuron{{"NEW", "000000000021"}, {"OLD", "000000000022"}, {"DENY", "000000000024"}};
+    for (const auto& c : cases) {
+        for (const bool decoded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (decoded ? ", decoded" : ", whole"));
+            lonsim::Device& device = *devices.Simulator().device(c.device);
+            device.faults.refuseFilePositions = std::string(c.device) == "DENY" ? 5 : 0;
+            device.nvByName("nviInUse")->value = {std::uint8_t(c.before >> 8), std::uint8_t(c.before)};
+            const std::size_t from = device.log.size();
+            device.faults.silentFrom = c.silentAfterVersion ? int(from) + 2 : 0;
+            told.clear();
+            CDeviceAccess access(neuron.at(c.device), ctype::VN36A);
+            int bytes = -1;
+            if (decoded) {
+                const std::optional<pluginkit::CConfigImage> image = access.ReadFileVariableOrTell(c.fv, texts);
+                EXPECT_EQ(image.has_value(), c.image);
+                if (image) {
+                    EXPECT_EQ(Hex(image->Bytes()), Hex(FileOne().mid(221, 136)));
+                }
+            } else if (const std::optional<QByteArray> whole = access.FetchFileImageOrTell(c.fv, texts)) {
+                bytes = int(whole->size());
+            }
+            if (!decoded) {
+                EXPECT_EQ(bytes, c.bytes);
+            }
+            const QString expected = QString::fromLatin1(decoded || c.bytes < 0 ? c.told : "");
+            EXPECT_EQ(told, expected.isEmpty() ? QStringList() : QStringList{expected});
+            device.faults.silentFrom = 0;
+            const lonproto::Bytes& held = device.nvByName("nviInUse")->value;
+            EXPECT_EQ((held[0] << 8) | held[1], c.before) << "the in-use NV after the read";
+            const QStringList words = plugintest::WireWords(device, from);
+            EXPECT_EQ(words.contains("update nviFileReq"), c.fileAsked) << words.join(", ").toStdString();
+        }
+    }
+
+    // Without a teller the text comes in an OK box; the device that does not answer gives no version.
+    platform::MessageRecorder boxes;
+    texts.tell = nullptr;
+    EXPECT_FALSE(CDeviceAccess("000000000025", ctype::VN36A).FetchFileImageOrTell("Analog_Input_Config", texts));
+    EXPECT_EQ(boxes.texts(), QStringList{"no version"});
 }
 
 TEST_F(DeviceFileReadTest, TheProjectsCopyIsCurrentWhenCommissionedWithTheDevicesStamps)

@@ -2,6 +2,7 @@
 
 #include "CConfigImage.h"
 #include "CEnumStringTable.h"
+#include "DayCodes.h"
 #include "EnumLists.h"
 #include "K2410Strings.h"
 
@@ -9,54 +10,28 @@ namespace k2410 {
 
 namespace {
 
-struct Ordinal {
-    const char* prefix;
-    int base;
-};
-constexpr Ordinal kOrdinals[] = {{"FIRST", 33}, {"SECOND", 40}, {"THIRD", 47}, {"FOURTH", 54}, {"FIFTH", 61}, {"LAST", 68}};
-constexpr const char* kWeekdays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
-constexpr int kLastDayOfMonth = 32;
-const QString kLastDayText = QStringLiteral("LASTDAYOFMONTH");
+// The thermostat keeps no "every day".
+constexpr unsigned kDays = pluginkit::daycodes::kDaysOfMonth | pluginkit::daycodes::kLastDayOfMonthCode |
+                           pluginkit::daycodes::kWeekdaysOfMonth;
 
 } // namespace
 
 std::optional<QString> DayCodeToText(int code)
 {
-    if (code >= 1 && code <= 31)
-        return QString::number(code);
-    if (code == kLastDayOfMonth)
-        return kLastDayText;
-    for (const Ordinal& ordinal : kOrdinals)
-        if (code >= ordinal.base && code < ordinal.base + 7)
-            return QLatin1String(ordinal.prefix) + QLatin1Char('_') + QLatin1String(kWeekdays[code - ordinal.base]);
-    return std::nullopt;
+    QString text = pluginkit::daycodes::DayText(code, kDays);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
 }
 
 int DayTextToCode(const QString& text)
 {
-    const qsizetype underscore = text.indexOf(QLatin1Char('_'));
-    if (underscore >= 0) {
-        const QString prefix = text.left(underscore), weekday = text.mid(underscore + 1);
-        int code = 0;
-        for (const Ordinal& ordinal : kOrdinals)
-            if (prefix == QLatin1String(ordinal.prefix))
-                code = ordinal.base;
-        for (int d = 0; d < 7; ++d)
-            if (weekday == QLatin1String(kWeekdays[d]))
-                code += d;
-        return code;
-    }
-    if (text == kLastDayText)
-        return kLastDayOfMonth;
-    return text.toInt();
+    return pluginkit::daycodes::DayCode(text);
 }
 
 QStringList DayTexts()
 {
-    QStringList texts;
-    for (int code = 1; code <= 74; ++code)
-        texts << *DayCodeToText(code);
-    return texts;
+    return pluginkit::daycodes::DayTexts(kDays);
 }
 
 DaylightSaving ReadDaylightSaving(const pluginkit::CConfigImage& image, const pluginkit::CEnumStringTable& table)

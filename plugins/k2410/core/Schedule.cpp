@@ -10,7 +10,6 @@
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "K2410Strings.h"
-#include "VN36C.h"
 
 #include <QRegularExpression>
 
@@ -56,8 +55,7 @@ bool ChangeFollower(const CK2410Context& context, const QString& name, bool add)
     if (!f)
         return false;
     pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
-    const std::optional<QString> input = f->object ? models::vn36c::ScheduleInputName(f->object->Object_ID)
-                                                   : pluginkit::ScheduleInputOf(f->controller.Controller_Type);
+    const std::optional<QString> input = pluginkit::ScheduleInputOf(*f);
     if (!input)
         return false;
     const bool done = add ? helper.BindNVsMarkingControllers(&thermostat, &f->controller, kScheduleOutput, *input,

@@ -10,7 +10,7 @@ namespace k2410 {
 
 namespace {
 
-constexpr int kTimeGroup = 11;
+using pluginkit::kTimeGroup;
 constexpr unsigned char kAcknowledged = 2;
 
 QString Output(const ControllerData& thermostat)

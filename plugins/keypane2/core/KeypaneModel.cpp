@@ -1,12 +1,11 @@
 #include "KeypaneModel.h"
 
+#include "BuildingManagers.h"
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ControllerModels.h"
 #include "ExtensionLists.h"
-#include "VN36A.h"
-#include "VN36C.h"
 
 #include <bit>
 
@@ -199,23 +198,22 @@ int LogicalObject::SelectAllPoints(CKeypaneContext& context)
 
 int LogicalObject::GetUnitStatus(CKeypaneContext& context, const PhysicalDevice* device, QString& status) const
 {
-    short record = 0;
-    int entry = 0, entries = 0;
+    // The loop's kind and its number from 0; its model's record of the kind's units.
+    models::Loop loop = models::Loop::Control;
+    int entry = 0;
     if (eType >= kind::HmrControlLoop && eType < kind::HmrThermostatLoop) {
-        record = models::vn36a::record::ControlLoopUnits;
         entry = eType - kind::HmrControlLoop;
-        entries = models::vn36a::kControlLoops;
     } else if (eType >= kind::TdxFlexibleLoop && eType < kind::TdxStartStopLoop) {
-        record = models::vn36c::record::MainSensorUnits;
         entry = eType - kind::TdxFlexibleLoop;
-        entries = models::vn36c::kControlLoops;
     } else if (eType >= kind::TdxLogicLoop && eType <= 76) {
-        record = models::vn36c::record::LogicLoopUnits;
+        loop = models::Loop::Logic;
         entry = eType - kind::TdxLogicLoop;
-        entries = models::vn36c::kLogicLoops;
     } else {
         return 0;
     }
+    const models::BuildingManagerModel& model = *models::BuildingManagerOf(GetControllerType());
+    const short record = model.Of(loop).unitsRecord;
+    const int entries = model.LoopCount(loop);
     if (!device || !m_pDLLProjDbsPtr)
         return 0;
     ControllerData at;

@@ -8,6 +8,8 @@
 //     object.SetDefaultPrimary();              // its outside temperature
 //     object.SetSelected(3, true);             // its fourth local input
 #include "ProjectRecords.h"
+#include "VN36A.h"
+#include "VN36C.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,8 +46,8 @@ inline constexpr int kHmrDevices = 4;
 inline constexpr int kTdxNodeSources = 10;
 // The node objects' local inputs come first in their selection; the catalogue points follow, as many
 // as the bits left.
-inline constexpr int kHmrLocalInputs = 12;
-inline constexpr int kTdxLocalInputs = 16;
+inline constexpr int kHmrLocalInputs = models::vn36a::kAnalogInputs + models::vn36a::kDigitalInputs;
+inline constexpr int kTdxLocalInputs = models::vn36c::kAnalogInputs + models::vn36c::kDigitalInputs;
 // The units status image of a loop object whose units are not known.
 inline constexpr const char* kNoUnitStatus = "000000000000";
 

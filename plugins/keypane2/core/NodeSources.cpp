@@ -1,5 +1,6 @@
 #include "NodeSources.h"
 
+#include "AssignmentTable.h"
 #include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
@@ -7,6 +8,7 @@
 #include "ExtensionLists.h"
 #include "NameTables.h"
 #include "VN36A.h"
+#include "VN36C.h"
 #include "VN36CObjectTable.h"
 
 namespace keypane2 {
@@ -88,29 +90,39 @@ void CHmrNodeData::ReadLoopNames(const ControllerData& vn36a)
 
 void CHmrNodeData::ReadScheduleAssignment(const ControllerData& vn36a)
 {
-    const pluginkit::CConfigImage table = Fv(vn36a, QStringLiteral("Schedule_Assignment_Table"));
-    for (int e = 1; e <= 34; ++e) {
-        table.Read(QStringLiteral("SubnetID_%1").arg(e), entrySubnets[e - 1]);
+    const pointrecords::Layout& layout = *pluginkit::kVN36AScheduleAssignment.layout;
+    const pluginkit::CConfigImage table = Fv(vn36a, QLatin1String(layout.fileVariable));
+    // The loops' entries 1 to 14, then the scheduled controllers and objects as stored.
+    for (int e = 1; e < pluginkit::kVN36AScheduleAssignment.firstEntry; ++e) {
+        table.Read(pointrecords::Field(layout.fields.subnet, e), entrySubnets[e - 1]);
         std::uint8_t node = 0;
-        table.Read(QStringLiteral("NodeID_%1").arg(e), node);
+        table.Read(pointrecords::Field(layout.fields.node, e), node);
         entryNodes[e - 1] = node & 0x7F;
-        if (e <= 6) {
+        if (e <= 6)
             table.Read(QStringLiteral("FTLoop_%1").arg(e - 1), thermostatLoopSchedules[e - 1]);
-        } else if (e <= 14) {
+        else
             table.Read(QStringLiteral("SSLoop_%1").arg(e - 7), startStopLoopSchedules[e - 7]);
-        } else {
-            table.Read(QStringLiteral("ObjectID_%1").arg(e), objectIds[e - 15]);
-            table.Read(QStringLiteral("ScheduleID_%1").arg(e), scheduleIds[e - 15]);
-        }
     }
+    pluginkit::CAssignmentTable scheduled(vn36a.Network_ID, pluginkit::kVN36AScheduleAssignment);
+    scheduled.ReadStored(table);
+    for (int i = 0; i < scheduled.Entries(); ++i) {
+        const int e = pluginkit::kVN36AScheduleAssignment.firstEntry + i;
+        entrySubnets[e - 1] = scheduled.subnet[i];
+        entryNodes[e - 1] = scheduled.node[i];
+        objectIds[i] = scheduled.object[i];
+        scheduleIds[i] = scheduled.value[i];
+    }
+    using models::vn36a::LoopKind;
     for (int n = 1; n <= int(thermostatLoopKinds.size()); ++n) {
         short loopType = 0;
-        Fv(vn36a, QStringLiteral("Flex_ThermSt_Config%1").arg(n)).ReadBits(QStringLiteral("Type"), loopType);
-        thermostatLoopKinds[n - 1] = (loopType == 5 || loopType == 6) ? 1 : (loopType >= 1 && loopType <= 4) ? 2 : 0;
+        Fv(vn36a, models::vn36a::LoopConfiguration(models::Loop::Control, n)).ReadBits(QStringLiteral("Type"), loopType);
+        const LoopKind kind = models::vn36a::LoopKindOf(loopType);
+        thermostatLoopKinds[n - 1] = kind == LoopKind::Staged ? 1 : kind == LoopKind::ByModStage ? 2 : 0;
     }
     for (int n = 1; n <= int(startStopLoopStates.size()); ++n) {
         std::uint16_t output = 0;
-        Fv(vn36a, QStringLiteral("Start_Stop_Config%1").arg(n)).Read(QStringLiteral("DigitalOutSS"), output);
+        Fv(vn36a, models::vn36a::LoopConfiguration(models::Loop::StartStop, n))
+            .Read(QLatin1String(models::vn36a::kStartStopOutputField), output);
         startStopLoopStates[n - 1] = output != 0 ? 1 : 0;
     }
 }
@@ -121,14 +133,16 @@ void CHmrNodeData::ReadLocalPointNames(const ControllerData& vn36a)
         return;
     const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, vn36a);
     const int type = ctype::VN36A;
-    for (int i = 1; i <= 8; ++i) {
-        localPointNames[i - 1] = AttributeName(table, type, QStringLiteral("Analog_Input_"), i);
-        localPointNames[13 + i] = AttributeName(table, type, QStringLiteral("Digital_Output_"), i);
+    namespace a = models::vn36a;
+    // In order: analog inputs, digital inputs, analog outputs, digital outputs.
+    int first = 0;
+    for (const auto& [base, count] : {std::pair{"Analog_Input_", a::kAnalogInputs}, std::pair{"Digital_Input_", a::kDigitalInputs},
+                                      std::pair{"Analog_Output_", a::kAnalogOutputs},
+                                      std::pair{"Digital_Output_", a::kDigitalOutputs}}) {
+        for (int i = 1; i <= count; ++i)
+            localPointNames[size_t(first + i - 1)] = AttributeName(table, type, QLatin1String(base), i);
+        first += count;
     }
-    for (int i = 1; i <= 4; ++i)
-        localPointNames[7 + i] = AttributeName(table, type, QStringLiteral("Digital_Input_"), i);
-    for (int i = 1; i <= 2; ++i)
-        localPointNames[11 + i] = AttributeName(table, type, QStringLiteral("Analog_Output_"), i);
     for (int i = 1; i <= kLocalPoints; ++i) {
         unsigned short id = 0;
         table.Word(QStringLiteral("AttributeID_"), i, id);
@@ -150,7 +164,8 @@ void CHmrNodeData::DropUnconfiguredInputs(const ControllerData& vn36a)
         return true;
     };
     if (drop(Fv(vn36a, QStringLiteral("Analog_Input_Config")), &localPointNames[0], models::vn36a::kAnalogInputs))
-        drop(Fv(vn36a, QStringLiteral("Digital_Input_Config")), &localPointNames[8], models::vn36a::kDigitalInputs);
+        drop(Fv(vn36a, QStringLiteral("Digital_Input_Config")), &localPointNames[models::vn36a::kAnalogInputs],
+             models::vn36a::kDigitalInputs);
 }
 
 void CHmrNodeData::ReadAlarmNames(const ControllerData& vn36a)
@@ -228,16 +243,17 @@ CTdxNodePoints::CTdxNodePoints(CKeypaneContext& context, const ControllerData& v
     const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, vn36c);
     const int type = ctype::VN36C;
     // An input whose kind cannot be read counts as not configured.
-    const auto read = [&](const QString& config, const QString& base, int first) {
+    const auto read = [&](const QString& config, const QString& base, int first, int count) {
         const pluginkit::CConfigImage image = Fv(vn36c, config);
-        for (int i = 1; i <= 8; ++i) {
+        for (int i = 1; i <= count; ++i) {
             short kind = 0;
             if (image.ReadBits(QStringLiteral("Kind%1").arg(i), kind) && kind != 0)
                 localInputNames[first + i - 1] = AttributeName(table, type, base, i);
         }
     };
-    read(QStringLiteral("Analog_Input_Config"), QStringLiteral("Analog_Input_"), 0);
-    read(QStringLiteral("Digital_Input_Config"), QStringLiteral("Digital_Input_"), 8);
+    namespace c = models::vn36c;
+    read(QStringLiteral("Analog_Input_Config"), QStringLiteral("Analog_Input_"), 0, c::kAnalogInputs);
+    read(QStringLiteral("Digital_Input_Config"), QStringLiteral("Digital_Input_"), c::kAnalogInputs, c::kDigitalInputs);
 }
 
 int CTdxNodePoints::GetPointNames(QStringList& out) const

@@ -22,8 +22,9 @@ class CKeypaneContext;
 
 class CHmrNodeData {
 public:
-    static constexpr int kLocalPoints = 22;
-    static constexpr int kAlarms = 20;
+    static constexpr int kLocalPoints = models::vn36a::kAnalogInputs + models::vn36a::kDigitalInputs
+                                        + models::vn36a::kAnalogOutputs + models::vn36a::kDigitalOutputs;
+    static constexpr int kAlarms = models::vn36a::kPointAlarms;
 
     CHmrNodeData(CKeypaneContext& context, const ControllerData& vn36a);
 
@@ -51,13 +52,13 @@ public:
     std::array<std::uint16_t, 20> objectIds{};
     std::array<std::uint16_t, 20> scheduleIds{};
     // The loops' schedules: 0 none, else schedule v - 15.
-    std::array<std::uint16_t, 6> thermostatLoopSchedules{};
-    std::array<std::uint16_t, 8> startStopLoopSchedules{};
-    // 1 type 5 or 6, 2 type 1 to 4, else 0.
-    std::array<int, 6> thermostatLoopKinds{};
-    std::array<int, 8> startStopLoopStates{};
-    std::array<QString, 6> thermostatLoopNames;
-    std::array<QString, 8> startStopLoopNames;
+    std::array<std::uint16_t, models::vn36a::kControlLoops> thermostatLoopSchedules{};
+    std::array<std::uint16_t, models::vn36a::kStartStopLoops> startStopLoopSchedules{};
+    // 1 staged (type 5 or 6), 2 by its "ModStage" (type 1 to 4), else 0.
+    std::array<int, models::vn36a::kControlLoops> thermostatLoopKinds{};
+    std::array<int, models::vn36a::kStartStopLoops> startStopLoopStates{};
+    std::array<QString, models::vn36a::kControlLoops> thermostatLoopNames;
+    std::array<QString, models::vn36a::kStartStopLoops> startStopLoopNames;
     // 0-7 analog inputs, 8-11 digital inputs, 12-13 analog outputs, 14-21 digital outputs.
     std::array<QString, kLocalPoints> localPointNames;
     std::array<std::uint16_t, kLocalPoints> localPointAttributeIds{};
@@ -118,9 +119,9 @@ class CTdxLoopNames {
 public:
     explicit CTdxLoopNames(const ControllerData& vn36c);
 
-    std::array<QString, 10> flexibleLoopNames;
-    std::array<QString, 8> startStopLoopNames;
-    std::array<QString, 32> logicLoopNames;
+    std::array<QString, models::vn36c::kControlLoops> flexibleLoopNames;
+    std::array<QString, models::vn36c::kStartStopLoops> startStopLoopNames;
+    std::array<QString, models::vn36c::kLogicLoops> logicLoopNames;
 };
 
 } // namespace keypane2

@@ -10,8 +10,8 @@
 #include "ExtensionLists.h"
 #include "NameTables.h"
 #include "NodeSources.h"
+#include "BuildingManagers.h"
 #include "VN36A.h"
-#include "VN36C.h"
 
 #include <optional>
 
@@ -87,10 +87,8 @@ Units AnalogUnits(const std::optional<QStringList>& items, int i, Width width)
 // What one model's node object gives its local-input record.
 struct LocalInputs {
     int type;
-    const QString* names; // input i's name at i - 1; empty: not configured
-    int count;            // analog inputs 1-8, then the digital ones
-    short analogUnits;    // the units record of the analog inputs
-    short digitalUnits;   // the record of the digital inputs' units; 0 none
+    const QString* names; // input i's name at i - 1, the analog inputs then the digital ones; empty: not configured
+    bool digitalUnits;    // a digital input's units may come from the record of the digital inputs
     Width width;
 };
 
@@ -102,24 +100,25 @@ pluginkit::CConfigImage LocalInputsImage(const CKeypaneContext& keypane, const P
     record.SetByte(QStringLiteral("NodeID"), WithDomainBit(keypane, device.byNodeAddress));
     if (!m_pDLLProjDbsPtr)
         return record;
+    const models::BuildingManagerModel& model = *models::BuildingManagerOf(inputs.type);
     const ControllerData source = SourceAt(keypane, device, inputs.type);
     const nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, source);
-    const std::optional<QStringList> analog = extlists::StoredItems(*m_pDLLProjDbsPtr, source, inputs.analogUnits);
+    const std::optional<QStringList> analog = extlists::StoredItems(*m_pDLLProjDbsPtr, source, model.analogInputUnits);
     const std::optional<QStringList> digital =
-        inputs.digitalUnits ? extlists::StoredItems(*m_pDLLProjDbsPtr, source, inputs.digitalUnits) : std::nullopt;
-    constexpr int kAnalogInputs = 8;
-    for (int i = 1; i <= inputs.count; ++i) {
+        inputs.digitalUnits ? extlists::StoredItems(*m_pDLLProjDbsPtr, source, model.digitalInputNames) : std::nullopt;
+    const int analogInputs = model.analogInputs;
+    for (int i = 1; i <= model.LocalInputs(); ++i) {
         if (inputs.names[i - 1].isEmpty())
             continue;
         // An entry that cannot be read gives 0 in its fields and no unit.
         const ::AttributeEntry entry = table.Entry(i).value_or(::AttributeEntry{});
         Units units;
-        if (i <= kAnalogInputs) {
+        if (i <= analogInputs) {
             units = AnalogUnits(analog, i, inputs.width);
         } else {
             units = {entry.unit, entry.unit, entry.unit, entry.unit};
-            if (entry.unit == kRecordUnits && digital && digital->size() >= i - kAnalogInputs) {
-                if (const auto state = extlists::StateItem::Parse(digital->at(i - kAnalogInputs - 1)))
+            if (entry.unit == kRecordUnits && digital && digital->size() >= i - analogInputs) {
+                if (const auto state = extlists::StateItem::Parse(digital->at(i - analogInputs - 1)))
                     units.english = units.metric = std::uint8_t(state->code);
             }
         }
@@ -170,9 +169,7 @@ std::optional<NVFieldDetails> AlarmField(const CKeypaneContext& keypane, const p
 pluginkit::CConfigImage CTdxNodePoints::LocalInputsRecord(const PhysicalDevice& device, int n) const
 {
     return LocalInputsImage(m_context, device, At("_nciTdxLocalInputsInfo", n),
-                            {ctype::VN36C, localInputNames.data(), kTdxLocalInputs,
-                             models::vn36c::record::AnalogInputUnits, models::vn36c::record::DigitalInputNames,
-                             Width::Byte});
+                            {ctype::VN36C, localInputNames.data(), true, Width::Byte});
 }
 
 int CTdxNodePoints::WriteLocalInputsRecord(const PhysicalDevice* device, int n) const
@@ -187,8 +184,7 @@ int CTdxNodePoints::WriteLocalInputsRecord(const PhysicalDevice* device, int n) 
 pluginkit::CConfigImage CHmrNodeData::LocalInputsRecord(const PhysicalDevice& device, int n) const
 {
     return LocalInputsImage(m_context, device, At("_nciHmrLocalInputsInfo", n),
-                            {ctype::VN36A, localPointNames.data(), kHmrLocalInputs,
-                             models::vn36a::record::AnalogInputUnits, 0, Width::Word});
+                            {ctype::VN36A, localPointNames.data(), false, Width::Word});
 }
 
 int CHmrNodeData::WriteLocalInputsRecord(const PhysicalDevice* device, int n) const

@@ -57,9 +57,9 @@ bool CM5100ScheduleAssignPage::OnInitDialog()
     for (const QString& name : m_assignment->UnscheduledNames())
         m_unscheduled->AddString(name);
     m_assignment->Begin();
-    for (const ScheduleAssignEntry& entry : m_assignment->Chosen())
-        if (!entry.Empty())
-            m_scheduled->AddString(entry.name);
+    for (const pluginkit::AssignmentItem& item : m_assignment->Edited())
+        if (!item.Empty())
+            m_scheduled->AddString(item.text);
     Select(m_unscheduled, 0);
     Select(m_scheduled, 0);
     const bool result = CPluginPage::OnInitDialog();

@@ -14,14 +14,11 @@
 #include "PointRecords.h"
 #include "ProjectLookups.h"
 #include "RemotePoints.h"
+#include "VN36C.h"
 
 namespace vn36a {
 
 namespace {
-
-// VN36C objects 1 to 10 are its control loops, 11 to 18 its start/stop loops.
-constexpr int kVN36CControlLoops = 10;
-constexpr int kVN36CLastStartStopLoop = 18;
 
 QString EntryField(int i)
 {
@@ -64,10 +61,13 @@ std::optional<QString> VN31BypassPoint(int type)
 
 std::optional<QString> VN36CStatusPoint(int objectId)
 {
-    if (objectId >= 1 && objectId <= kVN36CControlLoops)
+    // The VN36C's control loops, then its start/stop loops.
+    namespace tdx = models::vn36c;
+    if (objectId >= 1 && objectId <= tdx::kControlLoops)
         return QStringLiteral("nvoFTStatus_%1:FlexStatEffOcc_%1").arg(objectId - 1);
-    if (objectId > kVN36CControlLoops && objectId <= kVN36CLastStartStopLoop)
-        return QStringLiteral("nvoStStpStatus_%1:SSStatEffOcc%2").arg(objectId - 11).arg(objectId - 10);
+    const int first = tdx::ObjectNumber(tdx::Object::StartStopLoop, 1);
+    if (objectId >= first && objectId < first + tdx::kStartStopLoops)
+        return QStringLiteral("nvoStStpStatus_%1:SSStatEffOcc%2").arg(objectId - first).arg(objectId - first + 1);
     return std::nullopt;
 }
 

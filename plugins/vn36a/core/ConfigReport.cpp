@@ -225,8 +225,8 @@ void CHmrConfigReport::WriteStartStopSection()
     for (int n = 1; n <= kStartStopLoops; ++n) {
         const QString number = QString::number(n);
         writer.WriteHeading(QStringLiteral("StartStop_Loop_") + number, 0);
-        const pluginkit::CConfigImage config = m_context.FV(QStringLiteral("Start_Stop_Config%1").arg(n));
-        const std::optional<int> output = Int(config, QStringLiteral("DigitalOutSS"), Width::Word);
+        const pluginkit::CConfigImage config = m_context.FV(models::vn36a::LoopConfiguration(models::Loop::StartStop, n));
+        const std::optional<int> output = Int(config, QLatin1String(models::vn36a::kStartStopOutputField), Width::Word);
         if (output.value_or(0) == 0) {
             writer.WriteLine(QStringLiteral("Unconfigured"), 1);
             writer.WriteHeading(QString(), 0);

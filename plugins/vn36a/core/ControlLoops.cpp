@@ -31,7 +31,7 @@ constexpr int kFirstScheduleValue = 15;
 
 QString ConfigName(int n)
 {
-    return QStringLiteral("Flex_ThermSt_Config%1").arg(n);
+    return models::vn36a::LoopConfiguration(models::Loop::Control, n);
 }
 QString Field(const char* stem, int n)
 {

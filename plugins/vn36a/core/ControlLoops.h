@@ -27,16 +27,8 @@ namespace vn36a {
 
 class CHmrContext;
 
-// The loop type of "Type" in "Flex_ThermSt_Config<n>".
-namespace looptype {
-inline constexpr int Unconfigured = 0;
-inline constexpr int PidFast = 1;
-inline constexpr int NonLinearFast = 2;
-inline constexpr int PidSlow = 3;
-inline constexpr int NonLinearSlow = 4;
-inline constexpr int Thermostat = kHeatCoolLoop;
-inline constexpr int HeatPump = kHeatPumpLoop;
-} // namespace looptype
+// The loop type of "Type" in a control loop's configuration.
+namespace looptype = models::vn36a::looptype;
 
 bool IsFlexibleLoop(int type);
 bool IsThermostatLoop(int type);

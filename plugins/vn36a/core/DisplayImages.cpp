@@ -1,7 +1,9 @@
 #include "DisplayImages.h"
 
+#include "BuildingManagers.h"
 #include "CCorvexProjectDatabase.h"
 #include "CHmrContext.h"
+#include "ControllerModels.h"
 #include "OperatorDisplays.h"
 
 namespace vn36a {
@@ -20,14 +22,7 @@ bool SameNames(std::span<const QString> live, std::span<const QString> snapshot)
 
 QStringList DisplayImages::Names()
 {
-    QStringList names{QStringLiteral("Object_Name_Table"),         QStringLiteral("Analog_Input_Config"),
-                      QStringLiteral("Digital_Input_Config"),      QStringLiteral("User_Attribute_Name_Table"),
-                      QStringLiteral("Schedule_Assignment_Table"), QStringLiteral("Alarm_Application")};
-    for (int n = 1; n <= models::vn36a::kControlLoops; ++n)
-        names << QStringLiteral("Flex_ThermSt_Config%1").arg(n);
-    for (int n = 1; n <= models::vn36a::kStartStopLoops; ++n)
-        names << QStringLiteral("Start_Stop_Config%1").arg(n);
-    return names;
+    return models::BuildingManagerOf(ctype::VN36A)->DisplayedFileVariables();
 }
 
 DisplayImages DisplayImages::Take(const ControllerData& c)

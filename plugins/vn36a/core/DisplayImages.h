@@ -17,9 +17,7 @@ namespace vn36a {
 class CHmrContext;
 
 struct DisplayImages {
-    // "Object_Name_Table", "Analog_Input_Config", "Digital_Input_Config", "User_Attribute_Name_Table",
-    // "Schedule_Assignment_Table", "Alarm_Application", "Flex_ThermSt_Config1".."6",
-    // "Start_Stop_Config1".."8".
+    // What the model's entry says the displays show: its tables and its control and start/stop loops.
     static QStringList Names();
     // The images as the project holds them now (empty text for one it lacks).
     static DisplayImages Take(const ControllerData& controller);

@@ -10,13 +10,14 @@
 //     shedding.Begin();
 //     shedding.AddToCurrentTable("VAV_1", 3);              // false when all twenty are taken
 //     shedding.Store(images.Image("Load_Assignment_File"));
+#include "AssignmentTable.h"
 #include "ProjectRecords.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class CReportWriter;
@@ -35,19 +36,19 @@ inline constexpr int kShedPriorities = 34;
 
 inline const QString kShedTableFull = QStringLiteral("Cannot add. 20 controllers are selected for Schedule Ordering");
 
-struct ShedItem {
-    QString text;     // controller, or controller:object; empty for a free item
-    int priority = 0; // 1-34, 0 unconfigured
-    int entry = -1;   // file entry 0-19
-    bool Empty() const { return text.isEmpty(); }
-};
+// An item's value is its priority: 1-34, 0 unconfigured.
+using ShedItem = pluginkit::AssignmentItem;
 
 // "Unconfigured" for 0, else the number.
 QString ShedPriorityText(int priority);
 
-class CLoadShedding {
+// The file's entries (subnet, node, object, priority) and the dialog's items.
+class CLoadShedding : public pluginkit::CAssignmentTable {
 public:
     explicit CLoadShedding(CHmrContext& context);
+    // A copy's priorities are its own entries'.
+    CLoadShedding(const CLoadShedding& other);
+    CLoadShedding& operator=(const CLoadShedding&) = delete;
 
     // Entry i from address entry i + 15 (node without the domain bit) and "LoadNumber_" i; the object
     // is kept only for a VN36C at that address, a priority above 34 reads as none.
@@ -55,21 +56,20 @@ public:
     // Every entry, free ones included, with the domain bit of the network.
     void WriteLoadAssignmentFile(pluginkit::CConfigImage& image) const;
     // The texts of the assigned entries in file order (an object only while it exists).
-    QStringList AssignedEntries() const;
+    QStringList AssignedEntries() const { return AssignedNames(); }
+    // The project's unshed targets as the items not yet stored change them.
     QStringList AvailableEntries() const;
     // i + 1 of the file entry that holds the text's controller and object, else of the first free one;
     // 0 when neither.
-    int FindFileEntry(const QString& text) const;
+    int FindFileEntry(const QString& text) const { return FindEntry(text) + 1; }
 
-    // The assigned entries become the opened and the current table.
-    void Begin();
-    // False when all twenty are taken.
-    bool AddToCurrentTable(const QString& text, int priority);
-    bool RemoveFromCurrentTable(const QString& text);
-    // The priority, -1 when the text is not in the current table.
+    // Begin, then the dialog's items: added (false when all twenty are taken), removed, their priority
+    // (-1 when the text is not an item) and set.
+    bool AddToCurrentTable(const QString& text, int priority) { return Add(text, priority); }
+    bool RemoveFromCurrentTable(const QString& text) { return Remove(text); }
     int GetCurrentPriority(const QString& text) const;
-    bool SetCurrentPriority(const QString& text, int priority);
-    const std::array<ShedItem, kShedEntries>& Current() const { return m_current; }
+    bool SetCurrentPriority(const QString& text, int priority) { return SetValue(text, priority); }
+    const std::vector<ShedItem>& Current() const { return Edited(); }
 
     // Removals, then additions (shed lists, object counts, bindings), then the file. The texts whose
     // binding could not be made.
@@ -78,8 +78,7 @@ public:
     // "Assigned Controllers" / "DLC Shed Priority", one line an entry; nothing when none is assigned.
     void PrintConfiguration(platform::CReportWriter& writer) const;
 
-    std::array<std::uint8_t, kShedEntries> subnet{}, node{}, priority{};
-    std::array<std::uint16_t, kShedEntries> object{};
+    std::vector<std::uint16_t>& priority = value;
 
 private:
     void AddShedEntry(ShedItem& item);
@@ -88,7 +87,6 @@ private:
 
     CHmrContext& m_context;
     ControllerData m_hmr;
-    std::array<ShedItem, kShedEntries> m_opened, m_current;
 };
 
 } // namespace vn36a

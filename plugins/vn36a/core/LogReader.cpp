@@ -36,7 +36,7 @@ const char* const kBadTrendLog = "The trend log read from the controller is not 
 constexpr int kClockNv = 10;
 constexpr int kEnergyDays = EnergyLogDays;
 constexpr int kBypassEntries = 34;
-constexpr int kRuntimeEntries = 15;
+constexpr int kRuntimeEntries = models::vn36a::kRuntimes;
 constexpr int kTrendHeader = 25;
 
 void Tell(const QString& text) { platform::MessageBox(text, platform::MB_OK); }
@@ -66,53 +66,25 @@ int SampleBytes(int kind) { return kind == 1 ? 4 : 8; }
 
 } // namespace
 
+std::optional<QByteArray> ReadFileVariableFromController(CHmrContext& context, const QString& fvName)
+{
+    pluginkit::CDeviceAccess::ReadMessages messages;
+    messages.noVersion = QString::fromLatin1(kFetchFailed).arg(fvName);
+    messages.silentNode = QString::fromLatin1(kNodeSilent);
+    messages.heldByAnotherTool = QString::fromLatin1(kLoggedOn);
+    messages.failed = QString::fromLatin1(kReadFailed);
+    return pluginkit::CDeviceAccess(context.m_CurrentController).FetchFileImageOrTell(fvName, messages);
+}
+
 int ReadFVValueFromController(CHmrContext& context, const QString& fvName, QString* result)
 {
     if (!result)
         return 0;
-    pluginkit::CDeviceAccess device(context.m_CurrentController);
-    const std::optional<QString> version = device.DeviceVersion();
-    if (!version) {
-        Tell(QString::fromLatin1(kFetchFailed).arg(fvName));
+    const std::optional<QByteArray> bytes = ReadFileVariableFromController(context, fvName);
+    if (!bytes)
         return 0;
-    }
-    const std::optional<pluginkit::CDeviceAccess::FilePlace> place = device.PlaceOf(fvName, *version);
-    if (!place)
-        return 0;
-    if (!device.QueryStatusOrTell(QString::fromLatin1(kNodeSilent)))
-        return 0;
-    const pluginkit::CDeviceAccess::FileVariableRead read = device.ReadFileVariableOfDevice(fvName);
-    using Read = pluginkit::CDeviceAccess::FileVariableRead;
-    switch (read.outcome) {
-    case Read::Read:
-        if (read.bytes.size() == place->length) {
-            *result = QString::fromLatin1(read.bytes.toHex());
-            return 1;
-        }
-        break;
-    case Read::HeldByAnotherTool:
-        Tell(QString::fromLatin1(kLoggedOn));
-        return 0;
-    case Read::NotInCatalogue:
-        return 0;
-    case Read::NoVersion:
-        Tell(QString::fromLatin1(kFetchFailed).arg(fvName));
-        return 0;
-    case Read::Failed:
-        break;
-    }
-    Tell(QString::fromLatin1(kReadFailed));
-    return 0;
-}
-
-std::optional<QByteArray> HexToBytes(const QString& hex)
-{
-    if (hex.size() % 2 != 0)
-        return std::nullopt;
-    for (const QChar c : hex)
-        if (!std::isxdigit(static_cast<unsigned char>(c.toLatin1())) || c.unicode() > 0x7F)
-            return std::nullopt;
-    return QByteArray::fromHex(hex.toLatin1());
+    *result = QString::fromLatin1(bytes->toHex());
+    return 1;
 }
 
 std::optional<std::vector<TrendBlock>> DecodeTrendImage(const QByteArray& image)
@@ -194,10 +166,7 @@ QString CHmrLogReader::GetLogFVName(int kind)
 
 std::optional<QByteArray> CHmrLogReader::ReadDevice(const QString& fvName)
 {
-    QString hex;
-    if (!ReadFVValueFromController(m_context, fvName, &hex))
-        return std::nullopt;
-    return HexToBytes(hex);
+    return ReadFileVariableFromController(m_context, fvName);
 }
 
 int CHmrLogReader::ReadConfiguredSections(int kind, QByteArray* numbers, QStringList* names)
@@ -350,14 +319,11 @@ int CHmrLogReader::ReadLogFields(const LogViewRequest& request, void** output)
     const QString fvName = GetLogFVName(request.LogType);
     if (fvName.isEmpty())
         return 0;
-    QString hex;
-    if (!ReadFVValueFromController(m_context, fvName, &hex))
+    const std::optional<QByteArray> bytes = ReadFileVariableFromController(m_context, fvName);
+    if (!bytes)
         return 0;
     if (request.LogType == logkind::Alarm)
         return 1;
-    const std::optional<QByteArray> bytes = HexToBytes(hex);
-    if (!bytes)
-        return 0;
     const int type = request.Controller.Controller_Type;
     const QByteArray selected = request.pSelectedNumbers ? *request.pSelectedNumbers : QByteArray();
     // The viewer sized its buffer by the selected names.

@@ -1,6 +1,6 @@
 #pragma once
 // The building manager's history logs as the logs viewer reads them: a file variable uploaded from the
-// device as hex text, the sections a log can show, and a log decoded into the buffer the viewer
+// device, the sections a log can show, and a log decoded into the buffer the viewer
 // allocated for its kind. Set-ups and logs always come from the device, never from the project.
 //
 //     QString hex;
@@ -9,6 +9,7 @@
 //     reader.ReadConfiguredSections(4, &numbers, &names);     // the configured trends
 //     reader.ReadLogFields(request, &buffer);                 // request->LogType 4: TrendPointData
 #include "PluginExports.h"
+#include "VN36A.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,9 +22,11 @@ namespace vn36a {
 
 class CHmrContext;
 
-// The file variable of the context's controller as two lower-case hex digits per byte, exactly its
-// catalogue length for the device's program version: 1, or 0 (result untouched) after the reason in an
-// OK box. A file variable the catalogue does not place for that version is 0 without a message.
+// The file variable of the context's controller read from the device, exactly its catalogue length
+// for the device's program version; nothing after the reason in an OK box. A file variable the
+// catalogue does not place for that version is nothing without a message.
+std::optional<QByteArray> ReadFileVariableFromController(CHmrContext& context, const QString& fvName);
+// The same as two lower-case hex digits per byte (the export's form): 1, or 0 with result untouched.
 int ReadFVValueFromController(CHmrContext& context, const QString& fvName, QString* result);
 
 namespace logkind {
@@ -35,10 +38,7 @@ inline constexpr int Trend = 4;
 } // namespace logkind
 
 inline constexpr int kTrendImageBytes = 3226;
-inline constexpr int kTrendCount = 16;
-
-// Two hex digits per byte; nothing for an odd length or a character that is no hex digit.
-std::optional<QByteArray> HexToBytes(const QString& hex);
+inline constexpr int kTrendCount = models::vn36a::kTrends;
 
 // One trend's samples before unit conversion: value and seconds since 1970 (UTC).
 struct TrendSample {

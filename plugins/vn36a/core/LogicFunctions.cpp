@@ -22,7 +22,7 @@ namespace vn = models::vn36a;
 
 QString ConfigName(int n)
 {
-    return QStringLiteral("Logic_Configuration%1").arg(n);
+    return models::vn36a::LoopConfiguration(models::Loop::Logic, n);
 }
 
 QString InputField(int k)

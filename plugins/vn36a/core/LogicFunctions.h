@@ -7,6 +7,7 @@
 //     vn36a::logic::OperationCode(vn36a::logic::Digital, 7);   // XNOR: 10
 //     vn36a::logic::OperationRadio(vn36a::logic::Digital, 3);  // 0, unconfigured
 #include "RemoteSlots.h"
+#include "VN36A.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ class CHmrContext;
 
 namespace vn36a::logic {
 
-inline constexpr int kFunctions = 8;
+inline constexpr int kFunctions = models::vn36a::kLogicFunctions;
 inline constexpr int kInputs = 5;
 enum Kind { Unconfigured = 0, Analog = 1, Digital = 2 };
 // The radios of the operation group: "Unconfigured", three that are Minimum/Maximum/Average or

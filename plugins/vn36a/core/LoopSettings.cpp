@@ -31,7 +31,7 @@ const CConfigImage& Runtime(pluginkit::CImageSet& images)
 }
 const CConfigImage& Config(pluginkit::CImageSet& images, int loopIndex)
 {
-    return images.Image(QStringLiteral("Flex_ThermSt_Config%1").arg(loopIndex + 1));
+    return images.Image(models::vn36a::LoopConfiguration(models::Loop::Control, loopIndex + 1));
 }
 template <class T> T Bits(const CConfigImage& image, const QString& field)
 {

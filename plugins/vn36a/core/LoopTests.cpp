@@ -95,7 +95,7 @@ std::array<TestedLoop, vn::kControlLoops> ReadTestedLoops(CHmrContext& context)
         TestedLoop& loop = tested[std::size_t(i)];
         loop.type = loops[std::size_t(i)].type;
         loop.modStage = loops[std::size_t(i)].modStage;
-        const CConfigImage& config = images.Image(QStringLiteral("Flex_ThermSt_Config%1").arg(i + 1));
+        const CConfigImage& config = images.Image(models::vn36a::LoopConfiguration(models::Loop::Control, i + 1));
         for (int k = 0; k < kControlLoopOutputs; ++k)
             config.Read(QLatin1String(kOutputFields[k]), loop.outputs[std::size_t(k)]);
     }

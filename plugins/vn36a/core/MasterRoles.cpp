@@ -12,10 +12,10 @@ namespace vn36a {
 
 namespace {
 
-const QString kCascadeOut = QStringLiteral("nvoCascadeOut");
-const QString kCascadeIn = QStringLiteral("nviCascadeIn");
-const QString kKWTotalOut = QStringLiteral("nvoKWTotalOut");
-const QString kKWTotalIn = QStringLiteral("nviKWTotalIn");
+using pluginkit::kCascadeIn;
+using pluginkit::kCascadeOut;
+const QString kKWTotalOut = pluginkit::kTotalPowerOut;
+const QString kKWTotalIn = pluginkit::kTotalPowerIn;
 constexpr unsigned char kServiceType = 2;
 
 QString TimeOutput()

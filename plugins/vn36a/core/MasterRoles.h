@@ -3,6 +3,8 @@
 // network) and power master (its "nvoKWTotalOut" into the other VN36A's "nviKWTotalIn", and the end
 // of the cascade chain VN36C ... -> other VN36A in list order -> this one). They change the project
 // only; the bindings reach the devices at the next commission. Each changed peer is reported.
+#include "MasterBindings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,9 @@ namespace vn36a {
 
 class CHmrContext;
 
-inline constexpr int kTimeGroup = 11;
-inline constexpr int kCascadeGroup = 12;
-inline constexpr int kKWTotalGroup = 13;
+using pluginkit::kCascadeGroup;
+using pluginkit::kTimeGroup;
+inline constexpr int kKWTotalGroup = pluginkit::kTotalPowerGroup;
 // The rows' origin of the chain and total-power bindings; the time bindings take the table of models'.
 inline constexpr int kPowerBindingOrigin = 1;
 

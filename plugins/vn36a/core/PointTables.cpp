@@ -133,7 +133,7 @@ int ReadLogicFunctionKinds(CHmrContext& context)
     static const char* const kKinds[] = {"unconfigured", "Analog", "Digital"};
     const QString field = QStringLiteral("LogicFunction");
     for (int n = 1; n <= vn::kLogicFunctions; ++n) {
-        const CConfigImage image = context.FV(NumberedName("Logic_Configuration", n));
+        const CConfigImage image = context.FV(vn::LoopConfiguration(models::Loop::Logic, n));
         // A function that cannot be read counts as unconfigured.
         short value = 0;
         if (Holds(image, field))
@@ -190,7 +190,7 @@ int ReadControlLoopSummary(CHmrContext& context)
     PointTables& p = context.m_points;
     for (int n = 1; n <= vn::kControlLoops; ++n) {
         const std::size_t l = std::size_t(n - 1);
-        const CConfigImage image = context.FV(NumberedName("Flex_ThermSt_Config", n));
+        const CConfigImage image = context.FV(vn::LoopConfiguration(models::Loop::Control, n));
         short type = 0;
         if (Holds(image, QStringLiteral("Type")))
             image.ReadBits(QStringLiteral("Type"), type);
@@ -226,9 +226,9 @@ int ReadControlLoopSummary(CHmrContext& context)
 
 int ReadStartStopOutputs(CHmrContext& context)
 {
-    const QString field = QStringLiteral("DigitalOutSS");
+    const QString field = QLatin1String(vn::kStartStopOutputField);
     for (int n = 1; n <= vn::kStartStopLoops; ++n) {
-        const CConfigImage image = context.FV(NumberedName("Start_Stop_Config", n));
+        const CConfigImage image = context.FV(vn::LoopConfiguration(models::Loop::StartStop, n));
         if (Holds(image, field, 2))
             image.Read(field, context.m_points.m_wSSLoopOutput[std::size_t(n - 1)]);
     }

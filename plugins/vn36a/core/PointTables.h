@@ -27,9 +27,9 @@ namespace vn36a {
 class CHmrContext;
 
 inline constexpr int kLoopOutputs = 5; // the modulating or first stage, stages 2 to 4, the auxiliary output
-inline constexpr int kRioAnalogInputs = 6;
-inline constexpr int kRioDigitalInputs = 4;
-inline constexpr int kRioDigitalOutputs = 8;
+inline constexpr int kRioAnalogInputs = models::rioslots::kAnalogInputs;
+inline constexpr int kRioDigitalInputs = models::rioslots::kDigitalInputs;
+inline constexpr int kRioDigitalOutputs = models::rioslots::kOutputs;
 inline const QString kUnconfigured = QStringLiteral("Unconfigured");
 
 // A kind text that names no point: "Unconfigured" (letter case aside), or a kind the enumeration lacks.
@@ -50,8 +50,8 @@ inline QString PointField(const char* base, int i)
 
 // The control loop types with fixed stages: staged heating and cooling, and heat pump; 1 to 4 are the
 // modulating types, whose output kind the loop's configuration chooses.
-inline constexpr int kHeatCoolLoop = 5;
-inline constexpr int kHeatPumpLoop = 6;
+inline constexpr int kHeatCoolLoop = models::vn36a::looptype::Thermostat;
+inline constexpr int kHeatPumpLoop = models::vn36a::looptype::HeatPump;
 
 struct LoopSummary {
     std::uint8_t loopType = 0;   // 0 none, 1-4 modulating types, kHeatCoolLoop, kHeatPumpLoop

@@ -14,6 +14,7 @@
 //     points.UnassignRemotePoint(code, "FCU_1:DLC Shed", "ALARMANNUNOUTPUT", 0, vn36a::keyword::AlarmAnnunOutput);
 #include "PointCodes.h"
 #include "PointTexts.h"
+#include "VN36A.h"
 
 #include <QString>
 
@@ -41,9 +42,9 @@ inline constexpr int GeneralPoll = 3;
 inline constexpr int SpareCommandOutput = 4;
 } // namespace fetch
 
-inline constexpr int kRemoteCommandBase = 77;  // NV index of nvoRemoteCmd_0
-inline constexpr int kSpareCommandBase = 360;  // NV index of nvoDigCmdFree_0
-inline constexpr int kCommandOutputs = 24;
+inline constexpr int kRemoteCommandBase = models::vn36a::kFirstRemoteCommandIndex; // NV index of nvoRemoteCmd_0
+inline constexpr int kSpareCommandBase = models::vn36a::kFirstSpareCommandIndex;  // NV index of nvoDigCmdFree_0
+inline constexpr int kCommandOutputs = models::vn36a::kCommandOutputs;
 
 inline constexpr const char* kAllCommandOutputsBound = "Unable to assign '%1' points. All 24 outputs are already bound.";
 inline constexpr const char* kAllSpareOutputsBound = "Unable to assign '%1'. All 24 outputs are already bound.";

@@ -48,7 +48,7 @@ QString Numbered(const char* stem, int n)
 // Loop k (1-6) modulates: a flexible type with a modulating output.
 bool ModulatingLoop(CHmrContext& context, int k)
 {
-    const CConfigImage config = context.FV(Numbered("Flex_ThermSt_Config", k));
+    const CConfigImage config = context.FV(models::vn36a::LoopConfiguration(models::Loop::Control, k));
     const int type = config.Bits(QStringLiteral("Type"));
     return type != looptype::Thermostat && type != looptype::HeatPump && config.Bits(QStringLiteral("ModStage")) == 0;
 }
@@ -288,7 +288,7 @@ bool RepairLoops(CHmrContext& context)
     pluginkit::CProjectImages images(context.m_CurrentController);
     bool ok = true;
     for (int n = 0; n < models::vn36a::kControlLoops; ++n) {
-        CConfigImage& config = images.Image(Numbered("Flex_ThermSt_Config", n + 1));
+        CConfigImage& config = images.Image(models::vn36a::LoopConfiguration(models::Loop::Control, n + 1));
         if (!config.IsStored())
             continue;
         const int type = config.Bits(QStringLiteral("Type"));

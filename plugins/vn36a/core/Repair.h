@@ -11,6 +11,7 @@
 // trace file, and the others are still repaired. The conversions are one way: the restore runs the
 // repair only for backups of the first release.
 #include "PointRecords.h"
+#include "VN36A.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ namespace vn36a {
 
 class CHmrContext;
 
-inline constexpr int kGeneralPollEntries = 50;
+inline constexpr int kGeneralPollEntries = models::vn36a::kGeneralPollPoints;
 using GeneralPollUnits = std::array<std::uint8_t, kGeneralPollEntries>;
 
 // How an own point reference on an old manual-value NV is moved.

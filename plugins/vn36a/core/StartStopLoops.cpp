@@ -27,7 +27,7 @@ QString Field(const char* stem, int n)
 
 QString ConfigName(int n)
 {
-    return Field("Start_Stop_Config", n);
+    return models::vn36a::LoopConfiguration(models::Loop::StartStop, n);
 }
 
 void WriteOwnEntry(pluginkit::CConfigImage& image, const pointrecords::Layout& layout, int n, const CHmrContext& context)

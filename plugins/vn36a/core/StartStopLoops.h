@@ -5,6 +5,7 @@
 // ("Start_Stop_Config<n>"), each own or another controller's. Both assignment tables also get the
 // loop's own address entry j + 7. The page edits the model; the images change only when it stores.
 #include "RemoteSlots.h"
+#include "VN36A.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,7 @@ class CHmrContext;
 
 namespace vn36a::ssloop {
 
-inline constexpr int kLoops = 8;
+inline constexpr int kLoops = models::vn36a::kStartStopLoops;
 inline constexpr int kNoSchedule = 8;
 inline constexpr int kMaxBypassTime = 1080;
 inline constexpr int kMaxOnOffTime = 254;

@@ -190,9 +190,8 @@ TEST_F(AlarmsOverUdp, AnUploadLeavesTheAlarmsAndTheListNamesTheMappedController)
         << alarms.GetAt(0, 1).toString().toStdString();
     // The lock the history's read took has timed out on the device.
     ASSERT_TRUE(LonsimSetOutput(kName, "nviInUse", "0000"));
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Images(kName), images);
+    EXPECT_EQ(Images(kName), images) << "the commission and the history's read leave the images";
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
     EXPECT_TRUE(DeviceFailureText(1).endsWith("$$\"VAV_1\" device failed ALARM$$")) << DeviceFailureText(1).toStdString();
 
     // The device raises alarm 1, its first mapped controller failing; the Alarms dialog reads it.

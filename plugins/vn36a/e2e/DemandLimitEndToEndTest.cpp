@@ -163,10 +163,7 @@ TEST_F(DemandLimitOverUdp, AnUploadAfterTheCommissionLeavesTheBuildingManagersIm
     SetThroughTheSheet();
     ASSERT_EQ(Commission(m_hmr, 1), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
-    const QStringList images = Images(kName);
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(Images(kName), images);
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
 }
 
 } // namespace

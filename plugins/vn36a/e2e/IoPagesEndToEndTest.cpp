@@ -105,9 +105,8 @@ TEST_F(IoPagesOverUdp, ACommissionThenAnUploadLeavesEveryImageAsTheSheetStoredIt
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
     ExpectDeviceFileHoldsTheProject(Record(kName), 8);
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(StoredImages(), images);
+    EXPECT_EQ(StoredImages(), images) << "the commission leaves the images";
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
 }
 
 } // namespace

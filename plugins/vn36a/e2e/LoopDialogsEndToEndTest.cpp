@@ -131,8 +131,7 @@ TEST_F(LoopDialogsOverUdp, AnUploadAfterTheCommissionLeavesTheDialogsValues)
     const QStringList loops = Loops();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
     EXPECT_EQ(Loops(), loops);
 }
 

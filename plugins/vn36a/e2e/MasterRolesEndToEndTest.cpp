@@ -115,7 +115,7 @@ TEST_F(MasterRolesOverUdp, ACommissionThenAnUploadLeavesTheClockAndDialOutAsTheS
     CommissionBoth();
     ExpectDeviceHoldsTheProject(Record(kName));
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
     const QStringList after = Images();
     ASSERT_EQ(after.size(), stored.size());
     for (qsizetype i = 0; i < after.size(); ++i)

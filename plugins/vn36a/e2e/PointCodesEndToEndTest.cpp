@@ -86,10 +86,7 @@ TEST_F(PointCodesOverUdp, AnUploadAfterTheCommissionShowsTheSameTexts)
 {
     PickAndStore();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
-    const QString before = StoredFV(Hmr(), "Start_Stop_Config1") + StoredFV(Hmr(), "Flex_ThermSt_Config1");
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(StoredFV(Hmr(), "Start_Stop_Config1") + StoredFV(Hmr(), "Flex_ThermSt_Config1"), before);
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr, {"Start_Stop_Config1", "Flex_ThermSt_Config1"});
     EXPECT_EQ(StoredTexts(), QStringList({"Exhaust Fan", "Heating Valve"}));
 }
 

@@ -150,8 +150,7 @@ TEST_F(PointsOverUdp, AnUploadAfterTheCommissionLeavesTheRecordsAndNVs)
     const QStringList nvs = ConfigurationNVs();
     ExpectDeviceHoldsTheProject(Record(kName));
     ExpectDeviceFileHoldsTheProject(Record(kName), 8);
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
     EXPECT_EQ(Records(), records);
     EXPECT_EQ(ConfigurationNVs(), nvs);
     EXPECT_EQ(NameRecord(vn::record::DigitalInputNames), digitalInputs);

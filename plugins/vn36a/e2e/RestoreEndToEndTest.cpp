@@ -138,9 +138,7 @@ TEST_P(RestoreEndToEnd, ARestoredRelease1ManagerIsRepairedAndCommissionsAsThePro
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
     ExpectDeviceFileHoldsTheProject(Record(kName), 8);
     if (GetParam() == plugintest::Site::Udp) {
-        const QStringList repaired = StoredImages();
-        ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(StoredImages(), repaired);
+        plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
     }
 }
 

@@ -153,9 +153,8 @@ TEST_F(SchedulesOverUdp, AnUploadAfterTheCommissionLeavesTheImagesAsTheSheetStor
     const QStringList images = StoredImages();
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(StoredImages(), images);
+    EXPECT_EQ(StoredImages(), images) << "the commission leaves the images";
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr);
 }
 
 } // namespace

@@ -135,9 +135,8 @@ TEST_F(TrendsOverUdp, AnUploadAfterTheCommissionLeavesTheTrendsAsTheSheetStoredT
     const QString stored = FV(vn36a::kTrendConfigFV);
     ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
     ExpectDeviceFileHoldsTheProject(Record(kName), 1);
-    messages().clear();
-    ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(FV(vn36a::kTrendConfigFV), stored);
+    EXPECT_EQ(FV(vn36a::kTrendConfigFV), stored) << "the commission leaves the trends";
+    plugintest::ExpectUploadBringsBack(Db(), *m_hmr, {vn36a::kTrendConfigFV});
 }
 
 } // namespace

@@ -15,9 +15,9 @@
 namespace vn36b {
 
 namespace {
-const QString kCascadeOut = QStringLiteral("nvoCascadeOut");
-const QString kCascadeIn = QStringLiteral("nviCascadeIn");
-const QString kTotalIn = QStringLiteral("nviKWTotalIn");
+using pluginkit::kCascadeIn;
+using pluginkit::kCascadeOut;
+const QString kTotalIn = pluginkit::kTotalPowerIn;
 
 ControllerData RecordByName(int network, const QString& name)
 {

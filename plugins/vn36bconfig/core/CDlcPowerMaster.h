@@ -5,6 +5,7 @@
 // power master, which feeds "nviKWTotalIn" of every VN36A; the VN36A controllers feed each other and
 // the last one feeds the first VN36C whose cascade input is free. Every binding: service type 2,
 // origin -502, group 12 (cascade) or 13 (total power).
+#include "MasterBindings.h"
 #include "ProjectRecords.h"
 
 #include <QString>
@@ -14,8 +15,8 @@ namespace vn36b {
 
 class CVN36BContext;
 
-inline constexpr int kCascadeGroup = 12;
-inline constexpr int kTotalPowerGroup = 13;
+using pluginkit::kCascadeGroup;
+using pluginkit::kTotalPowerGroup;
 inline constexpr int kPowerMasterBindingOrigin = -502;
 
 class CDlcPowerMaster {

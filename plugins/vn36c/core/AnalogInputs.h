@@ -12,6 +12,7 @@
 //     inputs.m_bConfigChanged = true;         // the page changed a kind, sensor or value
 //     inputs.WriteToDatabase(images);         // record 200 always, the file variable when changed
 #include "NameTables.h"
+#include "VN36C.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ inline constexpr short OdHum = 2;
 inline constexpr short DischargeTemp = 3;
 } // namespace aitype
 
-inline constexpr int kAnalogInputCount = 8;
+inline constexpr int kAnalogInputCount = models::vn36c::kAnalogInputs;
 inline const QString kCustomSensor = QStringLiteral("CUSTOM");
 inline const QString kUnconfiguredSensor = QStringLiteral("Unconfigured");
 inline const QString kDigitalMeasure = QStringLiteral("DIGITAL_MEASURE");

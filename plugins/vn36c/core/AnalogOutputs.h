@@ -8,6 +8,8 @@
 //     outputs.ReadFromDatabase(images);
 //     if (!outputs.ChangeKind(i, aokind::Analog, aokind::Digital)) ...   // declined: list restored
 //     outputs.WriteToDatabase(images);
+#include "VN36C.h"
+
 #include <QString>
 
 #include <array>
@@ -30,7 +32,7 @@ inline constexpr short Analog = 1;
 inline constexpr short Digital = 2;
 } // namespace aokind
 
-inline constexpr int kAnalogOutputCount = 6;
+inline constexpr int kAnalogOutputCount = models::vn36c::kAnalogOutputs;
 inline constexpr float kMaxOutputMilliamps = 20.0f;
 inline constexpr int kOutputNameLength = 18;
 

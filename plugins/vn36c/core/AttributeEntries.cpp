@@ -18,7 +18,7 @@ constexpr int kPulseMeterUnit = 48;
 constexpr int kFirstDigitalUnit = 221;
 constexpr int kLastDigitalUnit = 254;
 constexpr int kLastAnalogUnit = 220;
-constexpr int kDigitalOutputs = 8;
+constexpr int kDigitalOutputs = models::vn36c::kDigitalOutputs;
 
 bool Writable(int entry)
 {

@@ -14,6 +14,7 @@
 //     inputs.StoreInput(i, shown);
 //     if (!inputs.WriteToDatabase(images)) ...        // an invalid input: nothing stored
 #include "NameTables.h"
+#include "VN36C.h"
 
 #include <QString>
 
@@ -51,7 +52,7 @@ inline constexpr short Plain = 0;
 inline constexpr short Occupancy = 2;
 } // namespace ditype
 
-inline constexpr int kDigitalInputCount = 8;
+inline constexpr int kDigitalInputCount = models::vn36c::kDigitalInputs;
 inline constexpr int kDigitalInputNameLength = 18;
 // Of each: the device counts two inputs, meters two and takes occupancy from two.
 inline constexpr int kMaxCounters = 2;

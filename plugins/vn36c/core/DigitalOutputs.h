@@ -12,6 +12,8 @@
 //     if (!outputs.ChangeOutputKind(4, dokind::Float1Close)) ...   // declined: the old kind stays
 //     if (!outputs.IsFloatPairingValid()) ... message 57406
 //     outputs.WriteToDatabase(images);
+#include "VN36C.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +50,7 @@ inline const QString kSyncClose = QStringLiteral("SYNC_CLOSE");
 inline const QString kSyncOpen = QStringLiteral("SYNC_OPEN");
 inline const QString kSyncNone = QStringLiteral("SYNC_NONE");
 
-inline constexpr int kDigitalOutputCount = 8;
+inline constexpr int kDigitalOutputCount = models::vn36c::kDigitalOutputs;
 inline constexpr int kDigitalOutputNameLength = 18;
 // Seconds: the PWM edits' bounds, the motor speed's range and what an emptied speed shows.
 inline constexpr double kShortestPulse = 0.1;

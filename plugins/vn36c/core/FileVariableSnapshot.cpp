@@ -1,24 +1,16 @@
 #include "FileVariableSnapshot.h"
 
+#include "BuildingManagers.h"
 #include "CCorvexProjectDatabase.h"
 #include "CVN36CContext.h"
-#include "NameTables.h"
+#include "ControllerModels.h"
 #include "OperatorDisplays.h"
-#include "VN36C.h"
 
 namespace vn36c {
 
 QStringList FileVariableSnapshot::Names()
 {
-    QStringList names{nametables::kObjectNameTable, nametables::kUserAttributeTable,
-                      QStringLiteral("Analog_Input_Config"), QStringLiteral("Digital_Input_Config")};
-    for (int n = 1; n <= models::vn36c::kControlLoops; ++n)
-        names << QStringLiteral("Flexible_Loop_Config%1").arg(n);
-    for (int n = 1; n <= models::vn36c::kLogicLoops; ++n)
-        names << QStringLiteral("Logic_Configuration%1").arg(n);
-    for (int n = 1; n <= models::vn36c::kStartStopLoops; ++n)
-        names << QStringLiteral("Start_Stop_Config%1").arg(n);
-    return names;
+    return models::BuildingManagerOf(ctype::VN36C)->DisplayedFileVariables();
 }
 
 void FileVariableSnapshot::Take(const ControllerData& c)

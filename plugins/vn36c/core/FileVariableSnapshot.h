@@ -19,8 +19,8 @@ class CVN36CContext;
 
 class FileVariableSnapshot {
 public:
-    // "Object_Name_Table", "User_Attribute_Name_Table", "Analog_Input_Config", "Digital_Input_Config",
-    // "Flexible_Loop_Config1".."10", "Logic_Configuration1".."32", "Start_Stop_Config1".."8".
+    // What the model's entry says the displays show: its tables and its control, logic and
+    // start/stop loops.
     static QStringList Names();
 
     // The images as the project holds them now; one that cannot be read keeps the text it had.

@@ -27,7 +27,6 @@ namespace vn36c {
 
 namespace {
 
-const QString kConfig = QStringLiteral("Flexible_Loop_Config");
 const QString kParameters = QStringLiteral("Flexible_Loop_Parameters");
 const QString kSetpoints = QStringLiteral("nciFlexSetPt_");
 const QString kNameTable = QStringLiteral("Object_Name_Table");
@@ -43,7 +42,7 @@ const char* const kOutputRoles[] = {"Loop AO", "Seq 1 AO", "Seq 2 AO", "Seq 3 AO
 
 QString ConfigName(int loop)
 {
-    return kConfig + QString::number(loop + 1);
+    return models::vn36c::LoopConfiguration(models::Loop::Control, loop + 1);
 }
 
 QString Numbered(const char* base, int n)

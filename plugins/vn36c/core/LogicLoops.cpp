@@ -39,7 +39,7 @@ const QString kDcao = QStringLiteral("DCAO");
 
 QString ConfigName(int number)
 {
-    return QStringLiteral("Logic_Configuration%1").arg(number);
+    return models::vn36c::LoopConfiguration(models::Loop::Logic, number);
 }
 
 QString NameField(int number)

@@ -14,6 +14,7 @@
 //     logic.WriteToDatabase(images);               // the images stored by the caller
 #include "ConfigReport.h"
 #include "NameTables.h"
+#include "VN36C.h"
 
 #include <QString>
 
@@ -32,7 +33,7 @@ namespace vn36c {
 
 class CVN36CContext;
 
-inline constexpr int kLogicLoopCount = 32;
+inline constexpr int kLogicLoopCount = models::vn36c::kLogicLoops;
 inline constexpr int kLogicNameLength = 18;
 inline constexpr int kLogicBlocks = 3;    // ACDO and AND blocks of a loop
 inline constexpr int kOrInputs = 6;

@@ -13,6 +13,7 @@
 //     math.WriteToDatabase(images);     // inside the sheet's save transaction
 //     math.WriteReport(writer);
 #include "NameTables.h"
+#include "VN36C.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,7 +48,7 @@ inline constexpr int Count = 10;
 inline constexpr int NetworkCount = 4;
 } // namespace mathop
 
-inline constexpr int kMathFunctions = 30;
+inline constexpr int kMathFunctions = models::vn36c::kMathFunctions;
 inline constexpr int kNetworkMathFunctions = 6;
 inline constexpr int kMathInputs = 6;
 inline constexpr int kMathNameLength = 18;

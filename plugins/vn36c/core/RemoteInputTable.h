@@ -17,6 +17,7 @@
 //
 // The point index data refers to the slots' names and unit bytes: the table does not move.
 #include "NameTables.h"
+#include "RemoteIOSlots.h"
 
 #include <QString>
 
@@ -29,9 +30,9 @@ class CVN36CContext;
 class CRemoteOutputTable;
 
 struct RemoteIoSlot {
-    static constexpr int kAnalogInputs = 6;
-    static constexpr int kDigitalInputs = 4;
-    static constexpr int kOutputs = 8;
+    static constexpr int kAnalogInputs = models::rioslots::kAnalogInputs;
+    static constexpr int kDigitalInputs = models::rioslots::kDigitalInputs;
+    static constexpr int kOutputs = models::rioslots::kOutputs;
 
     QString controller; // empty while the slot is free
     std::array<QString, kAnalogInputs> analogNames;
@@ -46,7 +47,7 @@ struct RemoteIoSlot {
 
 class CRemoteInputTable {
 public:
-    static constexpr int kSlots = 3;
+    static constexpr int kSlots = models::rioslots::kSlots;
 
     // The analog remote outputs tell which of a module's outputs its association bound.
     CRemoteInputTable(CVN36CContext& context, const CRemoteOutputTable& analogOutputs);

@@ -15,6 +15,8 @@
 //
 // An analog output that a remote I/O association binds is a command output of the module (unit byte
 // 255): none of the operations below touches it, it is never registered and never offered.
+#include "VN36C.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,7 +39,7 @@ struct RemoteOutputEntry {
 
 class CRemoteOutputTable {
 public:
-    static constexpr int kOutputs = 24;
+    static constexpr int kOutputs = models::vn36c::kRemoteOutputs;
     // The unit byte of a command output of a remote I/O association.
     static constexpr std::uint8_t kRioCommand = 255;
 

@@ -238,7 +238,7 @@ int CRemotePointUnconfigurer::ScanStartStopLoops(CCorvexProjectDatabase* db, Unc
                   {"BypassSS", kDigitalPoints, "Bypass Input"},
                   {"DigitalOutSS", kDigitalOutputs, "StartStopLoop Digital Output"}};
     for (int i = 1; i <= vn::kStartStopLoops; ++i) {
-        CConfigImage config(*db, m_controller, ImageKind::FV, Numbered("Start_Stop_Config%d", i));
+        CConfigImage config(*db, m_controller, ImageKind::FV, vn::LoopConfiguration(models::Loop::StartStop, i));
         if (!config.IsStored()) {
             Error(QString(QLatin1String(kReadFailed)).arg(config.Name()));
             return 0;
@@ -254,10 +254,9 @@ int CRemotePointUnconfigurer::ScanStartStopLoops(CCorvexProjectDatabase* db, Unc
     return 1;
 }
 
-int CRemotePointUnconfigurer::ResetControlLoop(CCorvexProjectDatabase* db, const QString& fvName,
-                                               const CConfigImage& image)
+int CRemotePointUnconfigurer::ResetControlLoop(CCorvexProjectDatabase* db, int loop, const CConfigImage& image)
 {
-    const int loop = fvName.mid(QStringLiteral("Flexible_Loop_Config").size()).toInt();
+    const QString fvName = vn::LoopConfiguration(models::Loop::Control, loop);
     for (int j = 1; j <= 4; ++j)
         if (image.Byte(Numbered("AO_Index%d", j)) != 0)
             m_analog.insert(ControlLoopAnalogOutput(loop, j));
@@ -279,7 +278,7 @@ int CRemotePointUnconfigurer::ResetControlLoop(CCorvexProjectDatabase* db, const
 int CRemotePointUnconfigurer::ScanControlLoops(CCorvexProjectDatabase* db, UnconfiguredPointLists* lists)
 {
     for (int i = 1; i <= vn::kControlLoops; ++i) {
-        const QString fvName = Numbered("Flexible_Loop_Config%d", i);
+        const QString fvName = vn::LoopConfiguration(models::Loop::Control, i);
         CConfigImage config(*db, m_controller, ImageKind::FV, fvName);
         if (!config.IsStored()) {
             Error(QString(QLatin1String(kReadFailed)).arg(fvName));
@@ -292,7 +291,7 @@ int CRemotePointUnconfigurer::ScanControlLoops(CCorvexProjectDatabase* db, Uncon
         if (ClearIfRemote(QStringLiteral("SensorIndex"), config, kAnalogPoints)) {
             // Without its main sensor the loop loses everything. A failed store of its default fails
             // the walk: the loop would otherwise keep references to points of another node.
-            if (!ResetControlLoop(db, fvName, config))
+            if (!ResetControlLoop(db, i, config))
                 return 0;
             RemoveUsages(where, lists);
             AddUsage(where, name, QStringLiteral("All Inputs and Outputs"), lists);
@@ -337,7 +336,7 @@ int CRemotePointUnconfigurer::ScanControlLoops(CCorvexProjectDatabase* db, Uncon
 int CRemotePointUnconfigurer::ScanLogicLoops(CCorvexProjectDatabase* db, UnconfiguredPointLists* lists)
 {
     for (int f = 1; f <= vn::kLogicLoops; ++f) {
-        CConfigImage config(*db, m_controller, ImageKind::FV, Numbered("Logic_Configuration%d", f));
+        CConfigImage config(*db, m_controller, ImageKind::FV, vn::LoopConfiguration(models::Loop::Logic, f));
         if (!config.IsStored()) {
             Error(QStringLiteral("Failed to read the data of '%1' from the database").arg(config.Name()));
             return 0;

@@ -59,7 +59,7 @@ private:
     int ScanControlLoops(CCorvexProjectDatabase* db, UnconfiguredPointLists* lists);
     int ScanLogicLoops(CCorvexProjectDatabase* db, UnconfiguredPointLists* lists);
     int ClearIfRemote(const QString& field, pluginkit::CConfigImage& image, int table);
-    int ResetControlLoop(CCorvexProjectDatabase* db, const QString& fvName, const pluginkit::CConfigImage& image);
+    int ResetControlLoop(CCorvexProjectDatabase* db, int loop, const pluginkit::CConfigImage& image);
     int StoreIfChanged(pluginkit::CConfigImage& image, const char* failure);
     QString ObjectName(const QString& field) const;
 

@@ -2,7 +2,6 @@
 
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
-#include "MessageBox.h"
 #include "VN36C.h"
 #include "VN36CStrings.h"
 
@@ -31,7 +30,7 @@ int CRuntimeLogReader::ReadConfiguredLogSections(const ControllerData& controlle
         names->clear();
     const CConfigImage objects = CConfigImage::FV(controller, QStringLiteral("Object_Name_Table"));
     for (int loop = 1; loop <= vn::kControlLoops; ++loop) {
-        const CConfigImage config = CConfigImage::FV(controller, Numbered("Flexible_Loop_Config", loop));
+        const CConfigImage config = CConfigImage::FV(controller, vn::LoopConfiguration(models::Loop::Control, loop));
         const QString nameField = vn::ObjectNameField(vn::Object::ControlLoop, loop);
         const QString loopName = objects.HasField(nameField) ? objects.Text(nameField) : QString();
         for (int k = 0; k < kStagesPerLoop; ++k) {
@@ -52,23 +51,10 @@ int CRuntimeLogReader::ReadConfiguredLogSections(const ControllerData& controlle
 std::optional<QByteArray> CRuntimeLogReader::ReadFileVariableFromNode(const ControllerData& controller,
                                                                       const QString& name) const
 {
-    pluginkit::CDeviceAccess device(controller);
-    const pluginkit::CDeviceAccess::FileVariableRead read = device.ReadFileVariableOfDevice(name);
-    using Read = pluginkit::CDeviceAccess::FileVariableRead;
-    switch (read.outcome) {
-    case Read::Read:
-        return read.bytes;
-    case Read::NotInCatalogue:
-        return std::nullopt;
-    case Read::HeldByAnotherTool:
-        platform::MessageBox(LoadString(IDS_LOGON_LOST), platform::MB_OK);
-        return std::nullopt;
-    case Read::Failed:
-    case Read::NoVersion:
-        break;
-    }
-    platform::MessageBox(LoadString(IDS_RUNTIME_READ_FAILED), platform::MB_OK);
-    return std::nullopt;
+    pluginkit::CDeviceAccess::ReadMessages messages;
+    messages.heldByAnotherTool = LoadString(IDS_LOGON_LOST);
+    messages.failed = messages.noVersion = LoadString(IDS_RUNTIME_READ_FAILED);
+    return pluginkit::CDeviceAccess(controller).FetchFileImageOrTell(name, messages);
 }
 
 int CRuntimeLogReader::ReadRuntimeData(const ControllerData& controller, const QByteArray& selected,

@@ -38,7 +38,7 @@ QString Field(const char* base, int n)
 
 QString ConfigName(int n)
 {
-    return Field("Start_Stop_Config", n);
+    return models::vn36c::LoopConfiguration(models::Loop::StartStop, n);
 }
 
 // Loop index's field in "Object_Name_Table".

@@ -12,6 +12,7 @@
 //     loops.RegisterPointReferences();
 //     loops.WriteToDatabase(images);
 #include "NameTables.h"
+#include "VN36C.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ namespace vn36c {
 
 class CVN36CContext;
 
-inline constexpr int kStartStopLoopCount = 8;
+inline constexpr int kStartStopLoopCount = models::vn36c::kStartStopLoops;
 inline constexpr int kStartStopNameLength = 18;
 // The loop's own output point, without a physical output.
 inline constexpr std::uint16_t kOwnStartStopOutput = 255;

@@ -120,7 +120,7 @@ TestSheetData ReadTestSheetData(const ControllerData& controller)
     for (int n = 0; n < vn::kControlLoops; ++n) {
         TestedControlLoop& loop = data.control[std::size_t(n)];
         loop.name = nameOf(vn::Object::ControlLoop, n + 1);
-        const CConfigImage config = CConfigImage::FV(controller, Numbered("Flexible_Loop_Config", n + 1));
+        const CConfigImage config = CConfigImage::FV(controller, vn::LoopConfiguration(models::Loop::Control, n + 1));
         loop.type = config.Bits(QStringLiteral("Type"));
         for (int j = 0; j < 4; ++j)
             loop.analogOutput[std::size_t(j)] = config.Byte(Numbered("AO_Index", j + 1)) != 0;
@@ -131,13 +131,13 @@ TestSheetData ReadTestSheetData(const ControllerData& controller)
     for (int n = 0; n < vn::kStartStopLoops; ++n) {
         TestedStartStopLoop& loop = data.startStop[std::size_t(n)];
         loop.name = nameOf(vn::Object::StartStopLoop, n + 1);
-        loop.output = CConfigImage::FV(controller, Numbered("Start_Stop_Config", n + 1))
+        loop.output = CConfigImage::FV(controller, vn::LoopConfiguration(models::Loop::StartStop, n + 1))
                           .Byte(QStringLiteral("DigitalOutSS")) != 0;
     }
     for (int n = 0; n < vn::kLogicLoops; ++n) {
         TestedLogicLoop& loop = data.logic[std::size_t(n)];
         loop.name = nameOf(vn::Object::LogicLoop, n + 1);
-        const CConfigImage config = CConfigImage::FV(controller, Numbered("Logic_Configuration", n + 1));
+        const CConfigImage config = CConfigImage::FV(controller, vn::LoopConfiguration(models::Loop::Logic, n + 1));
         loop.digitalOutput = config.Byte(QStringLiteral("OR_DO")) != 0;
         loop.analogOutput = config.Byte(QStringLiteral("DCAO_AO")) != 0;
     }

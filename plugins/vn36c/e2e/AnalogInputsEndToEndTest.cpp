@@ -30,11 +30,7 @@ protected:
     }
     void ExpectUploadBringsThemBack()
     {
-        const QString config = FV(kConfig), attributes = FV(kAttributes);
-        StoreFV(VN36C(), kConfig, QString(config.size(), '0'));
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kConfig), config);
-        EXPECT_EQ(FV(kAttributes), attributes);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kConfig, kAttributes});
     }
 };
 

@@ -254,14 +254,9 @@ protected:
     }
     void ExpectUploadBringsThemBack()
     {
-        const QString config = FV(kConfig), parameters = FV(kParameters);
         const QByteArray setpoints = ProjectNV(kSetpoints);
-        StoreFV(VN36C(), kConfig, QString(config.size(), '0'));
-        StoreFV(VN36C(), kParameters, QString(parameters.size(), '0'));
         ASSERT_TRUE(StoreNV(VN36C(), kSetpoints, QString(2 * setpoints.size(), '0')));
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kConfig), config);
-        EXPECT_EQ(FV(kParameters), parameters);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kConfig, kParameters});
         EXPECT_EQ(ProjectNV(kSetpoints).toHex(), setpoints.toHex());
     }
 };

@@ -38,17 +38,7 @@ protected:
             EXPECT_EQ(read.bytes, Project(fv)) << fv.toStdString();
         }
     }
-    void ExpectUploadBringsThemBack()
-    {
-        QStringList before;
-        for (const QString& fv : kConfigs) {
-            before << FV(fv);
-            ASSERT_TRUE(StoreFV(VN36C(), fv, QString(FV(fv).size(), '0')));
-        }
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        for (int i = 0; i < kConfigs.size(); ++i)
-            EXPECT_EQ(FV(kConfigs[i]), before[i]) << kConfigs[i].toStdString();
-    }
+    void ExpectUploadBringsThemBack() { plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, kConfigs); }
     void ExpectTheResetDialogOffersTheCounters()
     {
         CVN36CResetCountersRuntimesDlg dialog{QString::fromLatin1(kName)};

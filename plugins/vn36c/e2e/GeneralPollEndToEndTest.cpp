@@ -113,9 +113,7 @@ protected:
     }
     void ExpectUploadBringsItBack()
     {
-        StoreFV(VN36C(), "General_Poll_Config", QString(kPollLength * 2, '0'));
-        messages().clear();
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {QStringLiteral("General_Poll_Config")});
         EXPECT_EQ(QByteArray::fromHex(FV("General_Poll_Config").toLatin1()), m_poll);
         CGeneralPollTable poll(context());
         poll.ReadFromDatabase();

@@ -27,10 +27,7 @@ protected:
     }
     void ExpectUploadBringsItBack()
     {
-        const QString config = FV(kConfig);
-        StoreFV(VN36C(), kConfig, QString(config.size(), '0'));
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kConfig), config);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kConfig});
     }
 };
 

@@ -35,13 +35,7 @@ protected:
     }
     void ExpectUploadBringsThemBack()
     {
-        const QString setpoints = FV(kSetpoints), parameters = FV(kParameters), loop = FV(kLoop2);
-        for (const QString& fv : {kSetpoints, kParameters, kLoop2})
-            StoreFV(VN36C(), fv, QString(FV(fv).size(), '0'));
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kSetpoints), setpoints);
-        EXPECT_EQ(FV(kParameters), parameters);
-        EXPECT_EQ(FV(kLoop2), loop);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kSetpoints, kParameters, kLoop2});
     }
 };
 

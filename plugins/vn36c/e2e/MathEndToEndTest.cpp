@@ -121,11 +121,8 @@ protected:
     }
     void ExpectUploadBringsItBack()
     {
-        const QString config = FV(kConfig), operators = NV(kOperators);
-        ASSERT_TRUE(StoreFV(VN36C(), kConfig, QString(config.size(), '0')));
-        messages().clear();
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kConfig), config);
+        const QString operators = NV(kOperators);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kConfig});
         // The upload stores every fetched NV at the longest NV's length; the six operator bytes lead.
         EXPECT_EQ(NV(kOperators).left(operators.size()), operators);
     }
@@ -189,14 +186,7 @@ protected:
     }
     void ExpectUploadBringsTheFunctionsAndTheirEntriesBack()
     {
-        const QString attributes = QStringLiteral("User_Attribute_Name_Table");
-        const QString config = FV(kConfig), table = FV(attributes);
-        ASSERT_TRUE(StoreFV(VN36C(), kConfig, QString(config.size(), '0')));
-        ASSERT_TRUE(StoreFV(VN36C(), attributes, QString(table.size(), '0')));
-        messages().clear();
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kConfig), config);
-        EXPECT_EQ(FV(attributes), table);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kConfig, QStringLiteral("User_Attribute_Name_Table")});
     }
 
     CController* m_first = nullptr;

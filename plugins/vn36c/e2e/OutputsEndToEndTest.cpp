@@ -115,13 +115,7 @@ protected:
     }
     void ExpectUploadBringsThemBack()
     {
-        const QString analog = FV(kAnalog), digital = FV(kDigital), attributes = FV(kAttributes);
-        StoreFV(VN36C(), kAnalog, QString(analog.size(), '0'));
-        StoreFV(VN36C(), kDigital, QString(digital.size(), '0'));
-        ASSERT_EQ(m_vn36c->Upload(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_EQ(FV(kAnalog), analog);
-        EXPECT_EQ(FV(kDigital), digital);
-        EXPECT_EQ(FV(kAttributes), attributes);
+        plugintest::ExpectUploadBringsBack(Db(), *m_vn36c, {kAnalog, kDigital, kAttributes});
     }
 };
 

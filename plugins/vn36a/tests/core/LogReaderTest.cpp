@@ -295,9 +295,6 @@ TEST(TrendImage, BadImagesAreRefusedWithoutReadingOutsideThem)
             EXPECT_EQ(int((*trends)[2].samples.size()), c.samplesOfTrend2);
         }
     }
-    EXPECT_FALSE(vn36a::HexToBytes("abc"));
-    EXPECT_FALSE(vn36a::HexToBytes("0g"));
-    EXPECT_EQ(vn36a::HexToBytes("0aFF"), QByteArray("\x0a\xff", 2));
 }
 
 TEST_F(LogReaderTest, AnInconsistentTrendLogReadsNothing)
