@@ -114,7 +114,8 @@ check-asan:
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --timeout 900 --output-on-failure
 
-# Every libFuzzer target for FUZZ_SECONDS each (default 60), clang, in its own build tree.
+# Every libFuzzer target for FUZZ_SECONDS each (default 60), clang, in its own build tree, which also
+# builds every product target (program, libraries, plug-in modules, tools) with that compiler.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Empty: every target; else the names to run (FUZZ_TARGETS="nv_codec lon_packets").

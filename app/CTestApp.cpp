@@ -40,11 +40,6 @@ int g_keepAliveInProgress = 0;
 
 const QString instanceName = QStringLiteral("Global\\Velmora.Lumetra");
 const QByteArray raiseRequest = "raise\n";
-QString& instanceDirectoryOverride()
-{
-    static QString dir;
-    return dir;
-}
 
 constexpr int keepAlivePeriod = 180000;
 constexpr int keepAlivePeriodWan = 600000;
@@ -52,27 +47,6 @@ constexpr int keepAlivePeriodWan = 600000;
 QString timeText()
 {
     return platform::clock().now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
-// Whether a socket bound at path listens, by the system's table of local sockets: it answers for
-// sockets of every user, which we may not be allowed to connect to.
-bool isListeningSocket(const QString& path)
-{
-    constexpr unsigned long kAcceptingConnections = 0x10000;
-    QFile table(QStringLiteral("/proc/net/unix"));
-    if (!table.open(QIODevice::ReadOnly))
-        return true; // cannot tell: take it for a running instance, as before
-    const QByteArray wanted = QFile::encodeName(path);
-    table.readLine(); // the heading
-    for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
-        // Number, references, protocol, flags, type, state, inode, then the path it is bound to.
-        const QList<QByteArray> columns = line.simplified().split(' ');
-        if (columns.size() < 8)
-            continue;
-        if (columns.mid(7).join(' ') == wanted && (columns[3].toULong(nullptr, 16) & kAcceptingConnections))
-            return true;
-    }
-    return false;
 }
 
 // True when a file can be created in dir (the folder is made when missing).
@@ -113,16 +87,9 @@ CTestApp::~CTestApp()
 
 QString CTestApp::InstanceServerName()
 {
-    QString dir = instanceDirectoryOverride();
-    // The shared temporary folder by default, so that an instance of another user is seen too.
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + '/' + instanceName;
-}
-
-void CTestApp::SetInstanceServerDirectory(const QString& dir)
-{
-    instanceDirectoryOverride() = dir;
+    // One instance per user: the name lives in the user's private run-time folder, where no other
+    // local user can plant a file or listen in its place.
+    return platform::runtimeDirectory() + '/' + instanceName;
 }
 
 QString CTestApp::TraceLogPath()
@@ -329,21 +296,14 @@ int CTestApp::CheckFirstInstance()
             return 0;
         }
     }
-    // Nobody answered. Another user's instance cannot be asked (its socket is its own), but the
-    // system lists every socket that listens; a file of the name that nobody listens on is left by a
-    // run that ended without cleaning up, or put there to keep everyone out.
+    // Nobody answered: a file of the name is left by a run that ended without cleaning up.
     struct stat info {};
     const QByteArray path = QFile::encodeName(name);
-    if (::lstat(path.constData(), &info) == 0) {
-        if (info.st_uid != getuid() && S_ISSOCK(info.st_mode) && isListeningSocket(name)) {
-            platform::MessageBox(LoadString(IDS_ALREADY_RUNNING));
-            return 0;
-        }
-        if (::unlink(path.constData()) != 0 && errno != ENOENT) {
-            platform::MessageBox(LoadString(IDS_INSTANCE_FILE_STUCK).arg(QDir::toNativeSeparators(name)),
-                                 platform::MB_OK | platform::MB_ICONERROR);
-            return 0;
-        }
+    if (::lstat(path.constData(), &info) == 0 && ::unlink(path.constData()) != 0 && errno != ENOENT) {
+        platform::MessageBox(
+            LoadString(IDS_INSTANCE_FILE_STUCK).arg(QDir::toNativeSeparators(name), qt_error_string(errno)),
+            platform::MB_OK | platform::MB_ICONERROR);
+        return 0;
     }
     m_pInstanceServer = std::make_unique<QLocalServer>();
     m_pInstanceServer->setSocketOptions(QLocalServer::UserAccessOption);

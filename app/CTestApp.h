@@ -63,7 +63,6 @@ public:
     QString CommandLineNetwork() const { return m_commandLineNetwork; }
     // The full name of the single-instance server; tests move its folder.
     static QString InstanceServerName();
-    static void SetInstanceServerDirectory(const QString& dir);
     static QString TraceLogPath();
 
 private:

@@ -191,9 +191,9 @@ const std::pair<int, std::uint8_t> dialogModes[] = {
 // Only with a current network, whose controllers the dialog lists.
 CMainFrame::Handler commissionControllers(CMainFrame& frame, int id)
 {
-    for (const auto& [entry, mode] : dialogModes)
-        if (entry == id)
-            return [&frame, mode] {
+    for (const auto& entry : dialogModes)
+        if (entry.first == id)
+            return [&frame, mode = entry.second] {
                 if (!CMainFrame::CurrentNetwork())
                     return;
                 Dlg dialog(mode);

@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QUuid>
 #include <QPointer>
 #include <QVarLengthArray>
@@ -615,6 +616,21 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
         prepared->ReadColumns();
     CStatementRows rows(m_handle, stmt, prepared->columns, rc == SQLITE_ROW);
     read(rows);
+}
+
+QString CCorvexDatabase::PageFault()
+{
+    try {
+        const QString check = Scalar(QStringLiteral("PRAGMA quick_check")).toString();
+        if (check == QLatin1String("ok"))
+            return {};
+        // The first finding tells enough; the check may list the pages that follow from it.
+        QStringList lines = check.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("*** ")); });
+        return lines.isEmpty() ? check : lines.first();
+    } catch (const CDBException& error) {
+        return error.m_strError;
+    }
 }
 
 QVariant CCorvexDatabase::Scalar(const QString& statement, const QVariantList& binds)

@@ -49,6 +49,9 @@ public:
     void Run(const QString& statement, const QVariantList& binds, const std::function<void(CStatementRows&)>& read);
     // The first column of the first row, or an invalid value when there is none.
     QVariant Scalar(const QString& statement, const QVariantList& binds = {});
+    // What the engine's quick check of the open file's pages finds first (it reads the whole file):
+    // empty when the pages are sound, else the check's text or why it could not run.
+    QString PageFault();
 
     int CreateDatabaseTable(const char* tableName);
     int DeleteDatabaseTable(const char* tableName);

@@ -215,9 +215,9 @@ CGenericDaoDatabase::CGenericDaoDatabase(const QString& path, int type) : m_nCon
     try {
         // The user's list of projects is refused when damaged, before anything reads or writes it.
         if (type == kMasterCatalogue) {
-            const QString check = Scalar(QStringLiteral("PRAGMA quick_check")).toString();
-            if (check != QLatin1String("ok"))
-                throw CDBException(QStringLiteral("The catalogue '%1' is damaged (%2).").arg(path, check));
+            const QString fault = PageFault();
+            if (!fault.isEmpty())
+                throw CDBException(QStringLiteral("The catalogue '%1' is damaged (%2).").arg(path, fault));
         }
         m_pFieldSet = std::make_unique<CRecordSet>(*this, QStringLiteral("Controller_Field"));
         m_pFieldSet->Open();

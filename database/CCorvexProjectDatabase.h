@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -318,6 +319,12 @@ public:
     // does not fit the FV's rows. Nothing is written when the image is unchanged (ignoring case).
     int SetFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
                            const QString& value);
+    // Each stored image of the controller that is longer than its file variable in the catalogue cut
+    // to that length, its rows and changed marks as they were (a download sends no more than that
+    // anyway); told hears of each with the hex digits cut off and the catalogue's length in bytes.
+    // The number of images cut.
+    int CutFVDataToCatalogueLength(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                   const std::function<void(const QString& name, int digits, int length)>& told);
     // Appends each changed FV that the catalogue marks downloadable, once; returns the number of
     // names in the list afterwards, 0 when no row is changed.
     int GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,
@@ -752,9 +759,21 @@ public:
     // catalogue or it cannot be read.
     const std::vector<QVariantList>* CatalogueRows(int type, const QString& statement);
 
+    // What a walk over the project's controllers is working on ("VN36A_1 of network North", with an
+    // image when one is named): set by the restore's steps as they go, so that a step that fails can
+    // name where it stopped. A walk that ends leaves what was there before it.
+    void SetWorkingOn(const QString& what) { m_strWorkingOn = what; }
+    void SetWorkingOn(const QString& controller, const QString& network, const QString& image = {})
+    {
+        m_strWorkingOn = image.isEmpty() ? QStringLiteral("%1 of network %2").arg(controller, network)
+                                         : QStringLiteral("%1 of network %2, image %3").arg(controller, network, image);
+    }
+    QString WorkingOn() const { return m_strWorkingOn; }
+
 private:
     struct CatalogueFiles;
     std::unique_ptr<CatalogueFiles> m_pCatalogueFiles;
+    QString m_strWorkingOn;
 };
 
 extern CCorvexProjectDatabase* m_pDLLProjDbsPtr;

@@ -337,21 +337,36 @@ QString OldText(const unsigned char* bytes, int from, int count)
 
 } // namespace
 
-int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
-                                               const QString& name, const QString& value)
+namespace {
+
+// The catalogue's length of the controller's FV (the building manager's at the layout the project
+// keeps); nothing when the catalogue does not describe it.
+std::optional<int> CatalogueLengthOf(unsigned char type, const QString& name)
 {
     if (!m_pDLLGenDbsPtr)
-        return 0;
-    ControllerData controller = ReadController(*this, networkId, subnetId, controllerId);
-    unsigned char type = static_cast<unsigned char>(controller.Controller_Type);
+        return std::nullopt;
     QString version = type == ctype::VN36A ? QStringLiteral("2.4") : QString();
     QString fvName = name;
     int fileIndex = 0, offset = 0, length = 0;
     unsigned char fvClass = 0;
+    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, fvName, fileIndex, offset, length, fvClass, version))
+        return std::nullopt;
+    return length;
+}
+
+} // namespace
+
+int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId,
+                                               const QString& name, const QString& value)
+{
+    ControllerData controller = ReadController(*this, networkId, subnetId, controllerId);
+    unsigned char type = static_cast<unsigned char>(controller.Controller_Type);
     // Without the catalogue's length the value cannot be checked, and storing it as empty would
     // lose the FV.
-    if (!m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, fvName, fileIndex, offset, length, fvClass, version))
+    const std::optional<int> catalogueLength = CatalogueLengthOf(type, name);
+    if (!catalogueLength)
         return 0;
+    const int length = *catalogueLength;
     QString image = value;
     if (length != image.size() / 2 && 2 * qsizetype(length) < image.size())
         image.truncate(2 * qsizetype(length));
@@ -369,6 +384,54 @@ int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subn
     if (rows > 1 && image.size() > qsizetype(rows) * kPieceDigits)
         return 0;
     return WriteImage(*this, set, image, rows, networkId, subnetId, controllerId, type, name) ? 1 : 0;
+}
+
+int CCorvexProjectDatabase::CutFVDataToCatalogueLength(
+    int networkId, unsigned char subnetId, unsigned char controllerId,
+    const std::function<void(const QString& name, int digits, int length)>& told)
+{
+    const ControllerData controller = ReadController(*this, networkId, subnetId, controllerId);
+    const auto type = static_cast<unsigned char>(controller.Controller_Type);
+    QStringList names;
+    {
+        QSqlQuery query = Query(QStringLiteral("SELECT \"FileVarName\" FROM \"Controller_File_Variable_Data\" WHERE ")
+                                + NodeFilter(networkId, subnetId, controllerId)
+                                + QStringLiteral(" GROUP BY \"FileVarName\" ORDER BY min(\"ID\")"));
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    int images = 0;
+    for (const QString& name : names) {
+        const std::optional<int> length = CatalogueLengthOf(type, name);
+        if (!length)
+            continue;
+        CRecordSet set(*this, "Controller_File_Variable_Data");
+        SelectNamed(set, networkId, subnetId, controllerId, name);
+        if (!OpenOrFail(set))
+            continue;
+        // The digits the FV keeps, row by row in ID order; the rows and their changed marks stay.
+        qsizetype kept = 2 * qsizetype(*length);
+        int cut = 0;
+        CTransaction tx(*this);
+        for (; !set.IsEOF(); set.MoveNext()) {
+            const QString piece = set.Text("FileVarData");
+            if (piece.size() <= kept) {
+                kept -= piece.size();
+                continue;
+            }
+            cut += int(piece.size() - kept);
+            set.Edit();
+            set.SetValue("FileVarData", piece.left(kept));
+            set.Update();
+            kept = 0;
+        }
+        if (cut && tx.Commit()) {
+            ++images;
+            if (told)
+                told(name, cut, *length);
+        }
+    }
+    return images;
 }
 
 int CCorvexProjectDatabase::GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId,

@@ -304,6 +304,7 @@ int CCorvexProjectDatabase::RepairHMRGPollConfigFV(ControllerData& manager, Cont
 
 int CCorvexProjectDatabase::CleanFVDatasForVN36aInProjectMDB()
 {
+    const QString before = WorkingOn();
     QStringList networks;
     GetNetworksInProjectFromProjectDatabase(networks);
     for (const QString& networkName : networks) {
@@ -321,13 +322,16 @@ int CCorvexProjectDatabase::CleanFVDatasForVN36aInProjectMDB()
             fvNames << QStringLiteral("User_Attribute_Name_Table");
             // Storing a value again cuts it to the catalogue's length.
             for (const QString& fv : fvNames) {
+                SetWorkingOn(name, networkName, fv);
                 QString value;
                 if (GetFVDataFromProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, fv, value))
                     SetFVDataInProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, fv, value);
             }
+            SetWorkingOn(name, networkName, QStringLiteral("Counter_Config"));
             AddNewFVDataInProjDbs(networkId, manager.Subnet_ID, manager.Controller_ID, ctype::VN36A,
                                   QStringLiteral("Counter_Config"), QString(64, QLatin1Char('0')));
         }
     }
+    SetWorkingOn(before);
     return 1;
 }

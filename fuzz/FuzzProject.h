@@ -45,30 +45,32 @@ public:
 
     CCorvexProjectDatabase& db() { return *m_db; }
 
-    // A controller of the type as adding one leaves it (the model's images from its catalogue).
-    ControllerData add(int node, int type)
+    // A controller of the type as adding one leaves it (the model's images from its catalogue), in
+    // subnet 2 of network 1.
+    ControllerData add(int node, int type, const QString& neuronId = QStringLiteral("000000000000"))
     {
         ControllerData c;
         c.Network_ID = 1;
         c.Subnet_ID = 2;
         c.Controller_ID = static_cast<unsigned char>(node);
         c.Controller_Name = QStringLiteral("C%1").arg(node);
-        c.Neuron_ID = QStringLiteral("000000000000");
+        c.Neuron_ID = neuronId;
         c.Controller_Type = type;
         if (m_db->Add_controller_to_database(c) != 1)
             std::abort();
         return c;
     }
 
-    // The controller's file variable holding these bytes, as a file from outside may hold it.
-    void storeImage(const ControllerData& c, const QString& name, const QByteArray& bytes)
+    // The controller's file variable holding these bytes as hex text (or, not asHex, the bytes as the
+    // text itself), as a file from outside may hold it.
+    void storeImage(const ControllerData& c, const QString& name, const QByteArray& bytes, bool asHex = true)
     {
         m_db->ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"Network_ID\" = 1 AND \"Subnet_ID\" = 2 "
                          "AND \"Controller_ID\" = ? AND \"FileVarName\" = ?",
                          {c.Controller_ID, name});
         m_db->ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Network_ID\", \"Subnet_ID\", \"Controller_ID\", "
                          "\"Controller_Type_ID\", \"FileVarName\", \"FileVarData\") VALUES (1, 2, ?, ?, ?, ?)",
-                         {c.Controller_ID, c.Controller_Type, name, QString::fromLatin1(bytes.toHex())});
+                         {c.Controller_ID, c.Controller_Type, name, QString::fromLatin1(asHex ? bytes.toHex() : bytes)});
     }
 
     // The controller's extension record holding this text.

@@ -58,6 +58,8 @@ public:
     void end() { m_left = 0; }
 
     CCommunication& comm() { return m_comm; }
+    // The devices of this run (made afresh by begin), to give them what a hostile device holds.
+    lonsim::Simulator& simulator() { return *m_simulator; }
     CEchelonBusAddress to(const char* neuronId)
     {
         CEchelonBusAddress a;

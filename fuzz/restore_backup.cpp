@@ -1,10 +1,17 @@
 // A backup file set from outside (a diskette, another machine): its header (".hdr"), its data file
 // (".ntb") and a restore log that a batch restore already wrote to, restored into a folder of projects
-// with the whole chain of upgrades and repairs. A set the restore refuses leaves nothing behind; one
-// it takes is a project the program opens.
+// with the whole chain of upgrades and repairs, the shipped plug-ins' included. A set the restore
+// refuses leaves nothing behind; one it takes is a project the program opens.
 // Input: [header length, 2 bytes][header][log length, 2 bytes][log][data file].
-// LUMETRA_FUZZ_WRITE_SEED=<file> writes a seed of a set the program backed up, and exits.
+// LUMETRA_FUZZ_VERBOSE=1 tells of each input whether it was restored, and the restore log's last line.
+// LUMETRA_FUZZ_WRITE_SEED=<folder> writes seeds of sets the program backed up into the folder, and
+// exits: a project of one network, one with a controller of every model, and that one as release 1
+// saved it (so that the plug-ins' repairs of release 1 run).
+#include "GuiApplication.h"
+
+#include "CController.h"
 #include "CCorvexGenericDatabase.h"
+#include "CCorvexProjectDatabase.h"
 #include "CNetwork.h"
 #include "CProject.h"
 #include "CSubnet.h"
@@ -15,7 +22,6 @@
 #include "Paths.h"
 #include "Settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,30 +61,75 @@ QByteArray sized(const QByteArray& bytes)
     return out + bytes;
 }
 
-// A project the program makes, backed up: the seed.
-void writeSeed(const char* path)
+[[noreturn]] void seedFailed(const char* why)
+{
+    std::fprintf(stderr, "no seed: %s\n", why);
+    std::exit(1);
+}
+
+// A project the program makes: one network, and with everyModel a controller of every model the
+// table knows in it; release, when given, stamped as the release that saved it.
+void writeSeed(const QString& seeds, const QString& name, bool everyModel, const char* release)
 {
     auto* project = new CProject(workspace);
-    project->SetName("Plant1");
+    project->SetName(name);
     int refresh = 55;
     project->SetRefreshTime(&refresh);
-    if (!workspace->CreateProject(project, folder("made/Plant1")))
-        std::exit(1);
-    auto* network = new CNetwork(project);
-    network->SetName("North");
-    project->AddNetwork(network);
-    QString data = folder("made") + "/Plant1.ntb";
+    // The project's folder is the workspace's to make.
+    if (!workspace->CreateProject(project, folder("made") + '/' + name))
+        seedFailed("the project is not made");
+    {
+        CNetwork added(project);
+        added.SetName(QStringLiteral("North"));
+        added.SetDomain0ID(1193046);
+        added.SetDomain0Length(3);
+        if (project->AddNetwork(&added) != 1)
+            seedFailed("the network is not added");
+        added.AddUniqueSubnetIDEntry();
+    }
+    if (everyModel) {
+        project->OpenNetwork(QStringLiteral("North"));
+        CNetwork* north = project->CurrentNetwork();
+        if (!north)
+            seedFailed("the network does not open");
+        auto* subnet = new CSubnet;
+        subnet->SetSubnetID(1);
+        subnet->SetName(QStringLiteral("FLOOR 1"));
+        if (north->AddSubnet(subnet) != 1)
+            seedFailed("the subnet is not added");
+        int made = 0;
+        for (const models::ControllerModel& model : models::All()) {
+            if (!model.namePrefix || !model.catalogue)
+                continue;
+            auto* controller = new CController;
+            controller->SetName(QLatin1String(model.namePrefix) + QString::number(++made));
+            controller->SetControllerType(model.type);
+            controller->SetNeuronID(QStringLiteral("000000000000"));
+            // A model this network cannot hold beside the others is left out.
+            if (subnet->AddController(controller, 1, 0) != 1)
+                delete controller;
+        }
+    }
+    if (release)
+        project->ProjectDatabase()->ExecuteSQL(QStringLiteral("UPDATE \"Projects\" SET \"Version\" = ?"),
+                                               {QString::fromLatin1(release)});
+    QString data = folder("made") + '/' + name + ".ntb";
     if (project->Backup(data) != 1)
-        std::exit(1);
-    const QByteArray seed = sized(readFile(folder("made") + "/Plant1.hdr")) + sized("first line\r\n") + readFile(data);
-    std::exit(writeFile(QString::fromLocal8Bit(path), seed) ? 0 : 1);
+        seedFailed("the backup is not made");
+    const QByteArray seed =
+        sized(readFile(folder("made") + '/' + name + ".hdr")) + sized("first line\r\n") + readFile(data);
+    if (!writeFile(seeds + '/' + name.toLower() + ".bin", seed))
+        seedFailed("the seed is not written");
+    project->Close();
+    workspace->DeleteProjectFiles(name);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Plug-ins' exports may make widgets and wait cursors: an application as the program's, offscreen.
+    fuzzing::StartGuiApplication(argc, argv);
     work = new QTemporaryDir;
     platform::setInstallDirectory(QStringLiteral(LUMETRA_FUZZ_BIN_DIR));
     platform::setSettingsFilePath(work->filePath("registry.ini"));
@@ -96,8 +147,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     SetGenericDatabaseFolder(folder("catalogues"));
     SetDriveProbe([](const QString& path) { return DriveInfo{DriveKind::Fixed, qint64(1) << 40, path}; });
     workspace = new CWorkspace;
-    if (const char* seed = std::getenv("LUMETRA_FUZZ_WRITE_SEED"))
-        writeSeed(seed);
+    if (const char* seeds = std::getenv("LUMETRA_FUZZ_WRITE_SEED")) {
+        const QString to = QString::fromLocal8Bit(seeds);
+        QDir().mkpath(to);
+        writeSeed(to, QStringLiteral("Plant1"), false, nullptr);
+        writeSeed(to, QStringLiteral("EveryModel"), true, nullptr);
+        writeSeed(to, QStringLiteral("EveryModelRelease1"), true, "01.00.00.00");
+        std::exit(0);
+    }
     return 0;
 }
 
@@ -127,7 +184,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto* project = new CProject(workspace);
     workspace->SetCurrentProject(project);
     QString source = sets + "/Set.ntb";
-    if (project->Restore(source, root, QStringLiteral("Fuzz_Restore.log"), 1)) {
+    const int restored = project->Restore(source, root, QStringLiteral("Fuzz_Restore.log"), 1);
+    if (std::getenv("LUMETRA_FUZZ_VERBOSE")) {
+        const QStringList lines = QString::fromUtf8(readFile(platform::logFilePath("Fuzz_Restore.log")))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList told = lines.filter(QStringLiteral("completed")) + lines.filter(QStringLiteral("failed"));
+        std::fprintf(stderr, "restored %d: %s\n", restored, qPrintable(told.join(QStringLiteral(" | ")).left(400)));
+    }
+    if (restored) {
         const QString name = project->GetName();
         project->Close();
         workspace->DeleteProjectFiles(name);

@@ -154,22 +154,27 @@ bool isPrivateFolder(const QByteArray& path)
         && (info.st_mode & 07777) == 0700;
 }
 
-// The wanted folder when it is ours alone or can be made so; else, as another local user may plant
-// a folder or a link of that name in a shared temporary folder, a fresh one beside it.
-QString privateFolder(const QString& wanted)
+// The folder when it is ours alone, made so when it is new.
+bool makePrivate(const QString& folder)
 {
-    const QByteArray path = QFile::encodeName(wanted);
-    QDir().mkpath(QFileInfo(wanted).absolutePath());
+    const QByteArray path = QFile::encodeName(folder);
+    QDir().mkpath(QFileInfo(folder).absolutePath());
     if (::mkdir(path.constData(), 0700) == 0) {
         ::chmod(path.constData(), 0700); // whatever the umask left of it
-        return wanted;
+        return true;
     }
-    if (isPrivateFolder(path))
+    return isPrivateFolder(path);
+}
+
+// The wanted folder when it is ours alone or can be made so; else, as another local user may plant
+// a folder or a link of that name in a shared temporary folder, one stable folder of ours under the
+// home folder: every process of the user meets the same locks there, and no run leaves one behind.
+QString privateFolder(const QString& wanted)
+{
+    if (makePrivate(wanted))
         return wanted;
-    QByteArray fresh = path + "-XXXXXX";
-    if (::mkdtemp(fresh.data()))
-        return QFile::decodeName(fresh);
-    return {};
+    const QString fallback = xdgDir("XDG_STATE_HOME", "/.local/state") + QStringLiteral("/Lumetra/run");
+    return makePrivate(fallback) ? fallback : QString();
 }
 } // namespace
 

@@ -25,6 +25,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets built"
   exit 1
 fi
+names=()
+for t in "${targets[@]}"; do names+=("${t##*/fuzz_}"); done
+echo "${#targets[@]} targets: ${names[*]}"
 for target in "${targets[@]}"; do
   name=$(basename "$target"); name=${name#fuzz_}
   seeds="$root/fuzz/corpus/$name"
@@ -32,6 +35,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$build/fuzz/findings-$name"
   echo "== $name: $seconds s"
   result=clean
+  started=$SECONDS
   if ! "$target" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -print_final_stats=1 \
        -artifact_prefix="$build/fuzz/findings-$name/" "$work" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} \
        > "$build/fuzz/$name.log" 2>&1; then
@@ -44,14 +48,15 @@ for target in "${targets[@]}"; do
     status=1
     result=FINDING
   fi
+  elapsed=$((SECONDS - started))
   grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|cov: ' "$build/fuzz/$name.log" | tail -3 | sed 's/^/   /'
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz/$name.log" | tail -1)
   last=$(grep -E 'cov: [0-9]+ ft: [0-9]+' "$build/fuzz/$name.log" | tail -1)
   cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.*ft: \([0-9]*\).*/\1/p' <<<"$last")
-  summary+=("$(printf '%-24s %12s %8s %9s  %s' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$result")")
+  summary+=("$(printf '%-24s %12s %8s %8s %9s  %s' "$name" "${runs:-?}" "$elapsed" "${cov:-?}" "${ft:-?}" "$result")")
 done
 echo
-printf '%-24s %12s %8s %9s  %s\n' target executions cov features result
+printf '%-24s %12s %8s %8s %9s  %s\n' target executions seconds cov features result
 printf '%s\n' "${summary[@]}"
 exit $status

@@ -86,8 +86,9 @@ void ShowStatus(CWorkspace* workspace, const QString& text, bool traced)
 }
 
 // A failure before the chain: the line into the log, the box only when not silent.
-int Fail(const RestoreJob& job, const QString& logged, const QString& shown)
+int Fail(RestoreJob& job, const QString& logged, const QString& shown)
 {
+    job.failure = shown.isEmpty() ? logged : logged.startsWith(shown) ? shown : logged + QLatin1Char('\n') + shown;
     Log(job, logged);
     if (!job.silent && !shown.isEmpty())
         platform::MessageBox(shown);
@@ -163,8 +164,26 @@ int CProject::Restore(QString& sourcePath, const QString& projectRoot, QString l
     job.root = QDir(projectRoot).absolutePath();
     job.log = logFileName;
     job.silent = silent;
-    const auto discard = qScopeGuard([&] { DiscardRestore(job); });
+    m_strRestoreFailure.clear();
+    const auto discard = qScopeGuard([&] {
+        DiscardRestore(job);
+        if (!job.done)
+            m_strRestoreFailure = job.failure.isEmpty() ? LoadString(IDS_RESTORE_FAILED) : job.failure;
+    });
+    // A damaged set may make any read of it fail: that ends this restore, never the caller's run.
+    try {
+        return RestoreSource(job);
+    } catch (const CDBException& error) {
+        job.failure = error.m_strError;
+        Log(job, error.m_strError);
+        Log(job, QStringLiteral("Restore operation failed."));
+        Log(job, Separator());
+        return 0;
+    }
+}
 
+int CProject::RestoreSource(RestoreJob& job)
+{
     const DriveInfo sourceDrive = GetDriveInfo(job.source);
     QDir().mkpath(job.root);
     QDir::setCurrent(job.root);
@@ -181,8 +200,10 @@ int CProject::Restore(QString& sourcePath, const QString& projectRoot, QString l
         return 0;
     }
     // Anything else would be copied, named and registered before its first step finds no database.
-    if (QFile(job.source).open(QIODevice::ReadOnly) && !IsProjectDatabase(job.source)) {
-        const QString refused = LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(job.source));
+    QString notProject;
+    if (QFile(job.source).open(QIODevice::ReadOnly) && !IsProjectDatabase(job.source, &notProject)) {
+        const QString refused =
+            LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(job.source), notProject);
         return Fail(job, refused, refused);
     }
 
@@ -280,13 +301,20 @@ int CProject::RestoreStagedDatabase(RestoreJob& job)
                false);
     auto database = std::make_unique<CCorvexProjectDatabase>();
     database->UpdateProjDbNameInRegistry(job.staging);
+    // A set whose first pages read well may hold damaged ones further on: the engine's check of every
+    // page, as a project's open makes it, refuses it before any step reads or changes it.
+    QString damage;
     try {
         database->Open_Database("PROJECT", 0, 0, "ODBC;", 0);
+        damage = database->PageFault();
     } catch (const CDBException& error) {
-        // The chain's first step finds the database closed and says so.
-        WriteTraceLine(QStringLiteral("The restored database did not open: ") + error.m_strError);
+        damage = error.m_strError;
     }
     m_pProjectDatabase = std::move(database);
+    if (!damage.isEmpty()) {
+        const QString refused = LoadString(IDS_RESTORE_DAMAGED).arg(QDir::toNativeSeparators(job.source), damage);
+        return Fail(job, refused + QLatin1String(RestoreFailedSuffix), refused);
+    }
     m_strName = job.name;
     if (m_pProjectDatabase->IsOpen()) {
         ProjectData record;
@@ -310,6 +338,8 @@ int CProject::RunRestoreChain(RestoreJob& job)
     // is logged.
     const pluginkit::PluginNoticeScope notices;
     QString step;
+    if (m_pProjectDatabase)
+        job.changedMarks = ChangedImageMarks(*m_pProjectDatabase);
     for (const RestoreChainRow& row : RestoreChainRows()) {
         if (!row.runs(job.version))
             continue;
@@ -319,9 +349,21 @@ int CProject::RunRestoreChain(RestoreJob& job)
             if (row.statusLogged)
                 Log(job, status);
             step = status.trimmed();
+            if (step.endsWith(QLatin1String(PleaseWait)))
+                step = step.chopped(qsizetype(qstrlen(PleaseWait))).trimmed();
         }
+        // Each step names the controller it works on afresh.
+        if (m_pProjectDatabase)
+            m_pProjectDatabase->SetWorkingOn(QString());
         const std::size_t failedBefore = notices.Failures().size();
-        const int done = row.step(*this, job);
+        int done = 0;
+        try {
+            done = row.step(*this, job);
+        } catch (const CDBException& error) {
+            // The database failed under the step: whatever the row would pass over, the step is
+            // incomplete and the project is not restored.
+            return FailRestoreRow(job, row, step, error.m_strError);
+        }
         const std::vector<pluginkit::PluginNoticeScope::Failure> failures = notices.Failures();
         QStringList logged;
         for (std::size_t i = failedBefore; i < failures.size(); ++i) {
@@ -330,6 +372,18 @@ int CProject::RunRestoreChain(RestoreJob& job)
             if (!logged.contains(line))
                 Log(job, line);
             logged << line;
+        }
+        if (m_pProjectDatabase) {
+            // Which step marked a controller's images changed, for the log's word on its state.
+            QHash<QString, QSet<QString>> marks = ChangedImageMarks(*m_pProjectDatabase);
+            for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
+                if (job.changedMarks.value(it.key()).contains(it.value()))
+                    continue;
+                QStringList& by = job.changedBy[it.key()];
+                if (!by.contains(step))
+                    by << step;
+            }
+            job.changedMarks = std::move(marks);
         }
         if (done)
             continue;
@@ -342,6 +396,7 @@ int CProject::RunRestoreChain(RestoreJob& job)
             job.complete = false;
             continue;
         case RowFailure::BoxOnly:
+            job.failure = LoadString(IDS_RESTORE_STEP_FAILED).arg(step, QString::fromLatin1(row.box));
             platform::MessageBox(QString::fromLatin1(row.box));
             return 0;
         case RowFailure::Stops:
@@ -349,14 +404,28 @@ int CProject::RunRestoreChain(RestoreJob& job)
         }
         if (row.box && row.boxWhen == RowBox::Always)
             platform::MessageBox(QString::fromLatin1(row.box));
-        Log(job, QString::fromLatin1(row.failure));
-        Log(job, QStringLiteral("Restore operation failed."));
-        Log(job, Separator());
+        FailRestoreRow(job, row, step, QString::fromLatin1(row.failure));
         if (row.box && row.boxWhen == RowBox::WhenNotSilent && !job.silent)
             platform::MessageBox(QString::fromLatin1(row.box));
         return 0;
     }
     return 1;
+}
+
+int CProject::FailRestoreRow(RestoreJob& job, const RestoreChainRow& row, const QString& step, const QString& reason)
+{
+    const QString where = m_pProjectDatabase ? m_pProjectDatabase->WorkingOn() : QString();
+    job.failure = where.isEmpty() ? LoadString(IDS_RESTORE_STEP_FAILED).arg(step, reason)
+                                  : LoadString(IDS_RESTORE_STEP_FAILED_AT).arg(step, where, reason);
+    const QString failure = QString::fromLatin1(row.failure ? row.failure : row.incomplete ? row.incomplete : "");
+    // The row's own text stays next to the closing lines; what it adds comes before it.
+    if (reason != failure || !where.isEmpty())
+        Log(job, job.failure);
+    if (!failure.isEmpty())
+        Log(job, failure);
+    Log(job, QStringLiteral("Restore operation failed."));
+    Log(job, Separator());
+    return 0;
 }
 
 int CProject::FinishRestore(RestoreJob& job)

@@ -16,7 +16,8 @@ void CProject::WriteRestoreLog(QString text, QString logFileName)
     platform::appendTraceLine(platform::traceFilePath(logFileName), text, platform::LineEnd::CrLf);
 }
 
-int CProject::MarkChangedControllersNotCommissioned()
+int CProject::MarkChangedControllersNotCommissioned(
+    const std::function<void(const ControllerData& controller, const QString& network)>& turned)
 {
     CCorvexProjectDatabase* db = m_pProjectDatabase.get();
     if (!db)
@@ -39,8 +40,11 @@ int CProject::MarkChangedControllersNotCommissioned()
             const auto node = static_cast<unsigned char>(controller.Controller_ID);
             if (!db->HasChangedImages(networkId, subnet, node))
                 continue;
-            if (controller.Config_State == 2)
+            if (controller.Config_State == 2) {
                 db->SetControllerConfigState(networkId, subnet, node, 1);
+                if (turned)
+                    turned(controller, networkName);
+            }
             if (type == ctype::Keypane2) {
                 db->SetNVChangedStatus(networkId, subnet, node, 1);
                 db->SetFVChangedStatus(networkId, subnet, node, 1);

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-int IsProjectDatabase(const QString& path)
+int IsProjectDatabase(const QString& path, QString* reason)
 {
     try {
         CCorvexDatabase database;
@@ -14,13 +14,15 @@ int IsProjectDatabase(const QString& path)
         database.Query(QStringLiteral("select * from CommSettings"));
         database.CloseConnection();
         return 1;
-    } catch (const CDBException&) {
+    } catch (const CDBException& error) {
+        if (reason)
+            *reason = error.m_strError;
         return 0;
     }
 }
 
-bool IsRestorableSource(const QString& path)
+bool IsRestorableSource(const QString& path, QString* reason)
 {
     return GetDriveInfo(path).kind == DriveKind::Removable || !QFile(path).open(QIODevice::ReadOnly) ||
-           IsProjectDatabase(path) != 0;
+           IsProjectDatabase(path, reason) != 0;
 }

@@ -3,8 +3,13 @@
 #include "RestoreChain.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "CDBException.h"
 #include "CProject.h"
 #include "ControllerModels.h"
+#include "ProjectRecords.h"
+#include "strings.h"
+
+#include <QSqlQuery>
 
 
 StoredVersion ReadStoredVersion(const QString& text)
@@ -30,6 +35,33 @@ StoredVersion ReadStoredVersion(const QString& text)
         ++at;
     }
     return {fields[0], fields[1], fields[2]};
+}
+
+QString ControllerKey(int networkId, int subnetId, int controllerId)
+{
+    return QStringLiteral("%1/%2/%3").arg(networkId).arg(subnetId).arg(controllerId);
+}
+
+QHash<QString, QSet<QString>> ChangedImageMarks(CCorvexProjectDatabase& db)
+{
+    QHash<QString, QSet<QString>> marks;
+    const char* const statements[] = {
+        "SELECT \"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"NVName\" FROM \"Config_NV\" WHERE "
+        "\"ChangedOrNot\" = 1",
+        "SELECT \"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"FileVarName\" FROM "
+        "\"Controller_File_Variable_Data\" WHERE \"ChangedOrNot\" = 1",
+    };
+    for (const char* statement : statements) {
+        try {
+            QSqlQuery rows = db.Query(QString::fromLatin1(statement));
+            while (rows.next())
+                marks[ControllerKey(rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toInt())].insert(
+                    rows.value(3).toString());
+        } catch (const CDBException&) {
+            // An older project may lack the table or its column until the upgrade steps ran.
+        }
+    }
+    return marks;
 }
 
 namespace {
@@ -66,6 +98,15 @@ int projectDatabaseStep(CProject& project, int (CCorvexProjectDatabase::*step)()
     return db ? (db->*step)() : 0;
 }
 
+// A model's repair by its plug-in, which writes only what it finds: the log says that it ran.
+int pluginRepair(CProject& project, RestoreJob& job, int type, const char* ran)
+{
+    const int result = project.CallRepairRestoredProject(type, job.log);
+    if (result)
+        CProject::WriteRestoreLog(QString::fromLatin1(ran), job.log);
+    return result;
+}
+
 using R = RowFailure;
 using B = RowBox;
 
@@ -100,6 +141,14 @@ const RestoreChainRow kRows[] = {
          return 1;
      },
      nullptr, R::Ignored, nullptr, B::None, nullptr},
+    // What a set from outside may hold that the program never makes, brought to what it makes before
+    // any step reads it.
+    {0, always, "Checking the names of networks and controllers.", false, false,
+     [](CProject& p, RestoreJob& job) { return p.RenameRefusedNames(job.log); },
+     "Checking the names of networks and controllers failed.", R::Stops, nullptr, B::None, nullptr},
+    {0, always, "Checking the length of file variable images.", false, false,
+     [](CProject& p, RestoreJob& job) { return p.CutImagesToCatalogueLength(job.log); },
+     "Checking the length of file variable images failed.", R::Stops, nullptr, B::None, nullptr},
     // Row 6 shows the text of the version reading above again.
     {6, release1, "Updating group table size.", false, false,
      [](CProject& p, RestoreJob&) {
@@ -114,16 +163,25 @@ const RestoreChainRow kRows[] = {
      },
      nullptr, R::ClearsCompletion, nullptr, B::None, nullptr},
     {8, release1, "Upgrading the RIO controller database.", false, false,
-     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(ctype::RIO, job.log); }, nullptr, R::Ignored,
+     [](CProject& p, RestoreJob& job) {
+         return pluginRepair(p, job, ctype::RIO, "Upgrading the RIO controller database: done.");
+     },
+     nullptr, R::Ignored,
      nullptr, B::None,
      "Upgrading the RIO controller database did not complete: check the configuration of the remote I/O "
      "controllers."},
     {9, release1, "Upgrading the HMR controller database.", false, false,
-     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(ctype::VN36A, job.log); }, nullptr, R::Ignored,
+     [](CProject& p, RestoreJob& job) {
+         return pluginRepair(p, job, ctype::VN36A, "Upgrading the HMR controller database: done.");
+     },
+     nullptr, R::Ignored,
      nullptr, B::None,
      "Upgrading the HMR controller database did not complete: check the configuration of the VN36A controllers."},
     {10, release1, "Upgrading the UV controller database.", false, false,
-     [](CProject& p, RestoreJob& job) { return p.CallRepairRestoredProject(ctype::UnitVent, job.log); }, nullptr, R::Ignored,
+     [](CProject& p, RestoreJob& job) {
+         return pluginRepair(p, job, ctype::UnitVent, "Upgrading the UV controller database: done.");
+     },
+     nullptr, R::Ignored,
      nullptr, B::None,
      "Upgrading the UV controller database did not complete: check the configuration of the UnitVent "
      "controllers."},
@@ -274,7 +332,20 @@ const RestoreChainRow kRows[] = {
          return db ? db->SetResetTimeBaseForAllControllers(1) : 0;
      },
      nullptr, R::Ignored, nullptr, B::None, nullptr},
-    {47, always, nullptr, false, false, [](CProject& p, RestoreJob&) { return p.MarkChangedControllersNotCommissioned(); },
+    // A controller that was commissioned in the backup and no longer is gets a line that says which
+    // step changed what it must hold.
+    {47, always, nullptr, false, false,
+     [](CProject& p, RestoreJob& job) {
+         return p.MarkChangedControllersNotCommissioned([&job](const ControllerData& controller, const QString& network) {
+             const QStringList steps =
+                 job.changedBy.value(ControllerKey(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID));
+             CProject::WriteRestoreLog(
+                 steps.isEmpty() ? LoadString(IDS_RESTORE_UNCOMMISSIONED_AS_BACKED_UP).arg(controller.Controller_Name, network)
+                                 : LoadString(IDS_RESTORE_UNCOMMISSIONED_BY)
+                                       .arg(controller.Controller_Name, network, steps.join(QStringLiteral("\", \""))),
+                 job.log);
+         });
+     },
      nullptr, R::Ignored, nullptr, B::None, nullptr},
 };
 

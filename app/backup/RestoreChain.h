@@ -1,12 +1,16 @@
 #pragma once
 // One restore: what it has settled and made so far, and the ordered chain of upgrade and repair
 // steps that the release which saved the project selects.
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <compare>
 #include <span>
 
+class CCorvexProjectDatabase;
 class CProject;
 
 // The release that saved a project, as major.minor.build; compared field by field, major first.
@@ -43,7 +47,18 @@ struct RestoreJob {
 
     StoredVersion version;
     bool complete = true; // no step asked the user to correct the configuration
+    QString failure;      // why the restore ended without a project, for the user
+
+    // The images marked changed (ChangedImageMarks) after the last step, and by controller the steps
+    // that marked more: what the log says of a controller that the chain leaves not commissioned.
+    QHash<QString, QSet<QString>> changedMarks;
+    QHash<QString, QStringList> changedBy;
 };
+
+// The configuration NVs and file variables marked changed, by controller (ControllerKey); none of a
+// table that cannot be read.
+QHash<QString, QSet<QString>> ChangedImageMarks(CCorvexProjectDatabase& db);
+QString ControllerKey(int networkId, int subnetId, int controllerId);
 
 // How a row ends the restore when its step gives 0.
 enum class RowFailure {

@@ -28,7 +28,7 @@ void Log(const RestoreJob& job, const QString& text);
 // The text on the status bar, and into the trace log when traced.
 void ShowStatus(CWorkspace* workspace, const QString& text, bool traced);
 // A failure before the chain: the logged line, and the box when the restore is not silent; 0.
-int Fail(const RestoreJob& job, const QString& logged, const QString& shown);
+int Fail(RestoreJob& job, const QString& logged, const QString& shown);
 
 // The whole first line of a header, without its line break; none when the file cannot be read.
 std::optional<QByteArray> ReadHeaderLine(const QString& path);

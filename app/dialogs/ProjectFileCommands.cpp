@@ -236,8 +236,9 @@ void RestoreProject(CMainFrame& frame)
     if (chooser.DoModal() == platform::IDOK) {
         const QString source = chooser.GetPathName();
         // Refused once, before a log or a project is made for it (a set on diskettes is read later).
-        if (!IsRestorableSource(source)) {
-            platform::MessageBox(LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(source)));
+        QString reason;
+        if (!IsRestorableSource(source, &reason)) {
+            platform::MessageBox(LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(source), reason));
             EndRestore(frame);
             return;
         }
@@ -262,8 +263,16 @@ bool RestoreIntoNewProject(CMainFrame& frame, QString source, const QString& log
         OpenLogInEditor(frame, logFileName);
         return true;
     }
-    platform::MessageBox(LoadString(IDS_RESTORE_FAILED));
+    // What failed, where and why, and the log that tells the rest.
+    const QString failure = project ? project->RestoreFailure() : QString();
+    QString told = LoadString(IDS_RESTORE_FAILED);
+    if (!failure.isEmpty() && failure != told)
+        told += QStringLiteral("\n\n") + failure;
+    const QString asked = LoadString(IDS_RESTORE_FAILED_OFFER_LOG)
+                              .arg(told, QDir::toNativeSeparators(platform::logFilePath(logFileName)));
     dropCurrentProject();
+    if (platform::MessageBox(asked, platform::MB_YESNO | platform::MB_ICONERROR) == platform::IDYES)
+        OpenRestoreLog(&frame, logFileName);
     return false;
 }
 

@@ -38,9 +38,9 @@ QString UnsoundProjectFile(CCorvexProjectDatabase& db)
 {
     try {
         if (!IsKnownSoundDatabaseFile(db.GetDatabaseName())) {
-            const QString check = db.Scalar(QStringLiteral("PRAGMA quick_check")).toString();
-            if (check != QLatin1String("ok"))
-                return check;
+            const QString fault = db.PageFault();
+            if (!fault.isEmpty())
+                return fault;
         }
         const QVariant tables = db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
                                                          "AND name IN ('Projects', 'Networks', 'CommSettings')"));

@@ -27,6 +27,7 @@ struct ControllerIdColumn;
 struct DriveInfo;
 struct ExistingBindingRecord;
 struct NetworkData;
+struct RestoreChainRow;
 struct RestoreJob;
 struct SubnetData;
 
@@ -102,9 +103,10 @@ public:
     // not a plain file name writes nothing.
     static void WriteRestoreLog(QString text, QString logFileName);
     // The restore chain's last step: a commissioned controller with changed NVs or FVs is no longer
-    // commissioned (adapters and the VN36B aside); a changed operator display gets everything
-    // marked changed. 1.
-    int MarkChangedControllersNotCommissioned();
+    // commissioned (adapters and the VN36B aside), and turned hears of it with its network's name; a
+    // changed operator display gets everything marked changed. 1.
+    int MarkChangedControllersNotCommissioned(
+        const std::function<void(const ControllerData& controller, const QString& network)>& turned = {});
     // Copies the project database of the master catalogue's project sourceName into a new folder
     // newName under baseDirectory and registers the copy, renamed, with its networks. 1 when the copy
     // is complete; on 0 nothing of the copy is left. This object is only the copy's carrier: its
@@ -117,6 +119,9 @@ public:
     // restore shows. 1 when the project is restored and open; on 0 everything a project of that name
     // had is as it was and nothing of the restore is left.
     int Restore(QString& sourcePath, const QString& projectRoot, QString logFileName, int silent);
+    // Why the last Restore of this object gave 0: the step, the controller it stopped at when one was
+    // being worked on, and the reason; empty after a success.
+    QString RestoreFailure() const { return m_strRestoreFailure; }
     // Settles the name the restore goes on with: -1 the name stays (no project has it), 10 the
     // project of that name is to be overwritten, 11 a new name (the name and the target folder
     // under projectRoot changed), 12 the restore ends. The overwritten project loses nothing until
@@ -324,6 +329,13 @@ public:
     // its entries pointed back at itself. 0 at the first failure.
     int BlankOutRioEntriesInVN36CDevices();
 
+    // --- What a restored project holds beyond what the program makes (app/repair/): each change is
+    // told in the restore log. 1; 0 when the database refused a change.
+    // Network and controller names the name fields would refuse, renamed by their rule.
+    int RenameRefusedNames(const QString& logFileName);
+    // File-variable images longer than their catalogue's file variable, cut to its length.
+    int CutImagesToCatalogueLength(const QString& logFileName);
+
     // --- Node references of a restored project (app/repair/).
     // The KP2 and VN36C node references of every network on its second domain take the domain bit;
     // 0 (told) when a network record cannot be read.
@@ -368,8 +380,11 @@ private:
     int SettleRestoreName(RestoreJob& job);
     int CopyRestoreSource(RestoreJob& job);
     int RestoreFromVolumes(RestoreJob& job);
+    int RestoreSource(RestoreJob& job);
     int RestoreStagedDatabase(RestoreJob& job);
     int RunRestoreChain(RestoreJob& job);
+    // A row's failure: its lines in the log, where the step stopped and why among them; 0.
+    int FailRestoreRow(RestoreJob& job, const RestoreChainRow& row, const QString& step, const QString& reason);
     int FinishRestore(RestoreJob& job);
     int PutRestoredProjectInPlace(RestoreJob& job, const QString& replaced);
     // Takes back whatever the restore made when it did not succeed.
@@ -390,6 +405,7 @@ private:
     int m_nLineFrequency = 0;
     int m_nEngineeringUnits = 0;
     QString m_strVersion;
+    QString m_strRestoreFailure;
     std::list<CNetwork*> m_openNetworks; // owned
     CNetwork* m_pConnectedNetwork = nullptr;
     CNetwork* m_pCurrentNetwork = nullptr;

@@ -5,6 +5,8 @@
 #include "SharedFunctions.h"
 #include "strings.h"
 
+#include <algorithm>
+
 namespace objchk {
 
 namespace {
@@ -37,6 +39,25 @@ bool IsNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == ' ';
+}
+
+bool FollowsNameRule(const QString& name)
+{
+    return name == name.trimmed() && !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), IsNameCharacter);
+}
+
+QString NameByRule(const QString& name, const QStringList& taken, const QString& fallback)
+{
+    QString ruled;
+    for (QChar c : name)
+        ruled += IsNameCharacter(c) ? c : QChar(u'_');
+    ruled = ruled.trimmed();
+    if (ruled.isEmpty())
+        ruled = fallback;
+    QString free = ruled;
+    for (int n = 2; taken.contains(free, Qt::CaseInsensitive); ++n)
+        free = ruled + QStringLiteral("_%1").arg(n);
+    return free;
 }
 
 Check CheckInteger(const QString& text, long minimum, long maximum, Field field, int& value)

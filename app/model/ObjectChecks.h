@@ -24,6 +24,12 @@ using Check = std::optional<Refusal>;
 
 // Letters, digits, underscore and blank: the characters of project, network and subnet names.
 bool IsNameCharacter(QChar c);
+// The name fields' rule applied to a name made elsewhere (a file from outside): each character the
+// fields refuse becomes "_", blanks at its ends go; an empty result is fallback. When one of taken has
+// it already (letter case aside), "_2", "_3", ... is added.
+QString NameByRule(const QString& name, const QStringList& taken, const QString& fallback);
+// Whether the name passes the name fields' rule as it stands.
+bool FollowsNameRule(const QString& name);
 
 // The class library's range check of an integer field; value is set when it passes.
 Check CheckInteger(const QString& text, long minimum, long maximum, Field field, int& value);

@@ -152,7 +152,16 @@ const platform::StringTable& appStrings()
                                     "Aborting."},
         {IDS_RESTORE_NOT_IN_PLACE, "Unable to put the restored database in place as %1, Aborting."},
         {IDS_RESTORE_STEP_WITHOUT_PLUGIN, "Could not run \"%1\": the plug-in \"%2\" cannot be loaded from %3"},
-        {IDS_RESTORE_NOT_A_PROJECT, "%1 is not a project database: it cannot be restored."},
+        {IDS_RESTORE_NOT_A_PROJECT, "%1 is not a project database: it cannot be restored.\n%2"},
+        {IDS_RESTORE_DAMAGED, "%1 holds a damaged project database (%2): nothing of it is restored, Aborting."},
+        {IDS_RESTORE_STEP_FAILED, "The step \"%1\" did not complete: %2"},
+        {IDS_RESTORE_STEP_FAILED_AT, "The step \"%1\" did not complete at %2: %3"},
+        {IDS_RESTORE_UNCOMMISSIONED_BY, "%1 of network %2 is no longer commissioned: the step \"%3\" changed what "
+                                        "the device must hold. Commission it again."},
+        {IDS_RESTORE_UNCOMMISSIONED_AS_BACKED_UP, "%1 of network %2 is no longer commissioned: its backup held changes "
+                                                  "that were never sent to the device. Commission it again."},
+        {IDS_RESTORE_FAILED_OFFER_LOG, "%1\n\nThe restore log %2 tells what the restore did. Do you want to open "
+                                       "it?"},
         {IDS_RESTORE_NOT_COPIED, "The project database could not be copied into %1: %2. The project there is kept "
                                  "as it was, Aborting."},
         {IDS_RESTORE_CLASH_OVERWRITTEN, "A project named %1 exists and nobody answered the question within 45 "
@@ -207,8 +216,8 @@ const platform::StringTable& appStrings()
                                 "and the dial modifiers * # , + W T P - ( ) may appear in it. Correct it in Edit "
                                 "Network."},
         {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1, by which it makes sure that only one copy "
-                                  "runs, belongs to another user, and no running copy answers on it. Ask that user "
-                                  "or the administrator to remove the file."},
+                                  "runs, is in the way, no running copy answers on it, and it cannot be removed (%2). "
+                                  "Remove it, then start Lumetra again."},
     };
     return table;
 }

@@ -33,7 +33,8 @@ const QString kInitiator = QStringLiteral("Dial_initiator_Config");
 const QString kDirectory = QStringLiteral("Dial_directory_Config");
 const QString kSites = QStringLiteral("Dial_site_config");
 const QString kSchedules = QStringLiteral("Dial_initiator_schedule_Config");
-const QString kAlarmRefreshRate = QStringLiteral("NciAlarmRefreshRate");
+// The receiver's file variable (its field is "NciAlarmRefreshRate"): stored names compare with case.
+const QString kAlarmRefreshRate = QStringLiteral("nciAlarmRefreshRate");
 const QString kEmptyEntry = QStringLiteral("!");
 
 const QString kLengthNotice = QStringLiteral(

@@ -20,18 +20,26 @@ bool ForEachNetwork(CCorvexProjectDatabase& db, const std::function<bool(const Q
 
 namespace {
 
+// The database notes the controller each visit is on; a walk that ends leaves the note it found, one
+// that stops (or throws) the controller it stopped at.
 bool ForEachListedController(CCorvexProjectDatabase& db,
                              const std::function<void(int networkId, QStringList& names)>& list,
                              const std::function<bool(const QString&, int, const QString&)>& visit)
 {
-    return ForEachNetwork(db, [&](const QString& networkName, int networkId) {
+    const QString before = db.WorkingOn();
+    const bool walked = ForEachNetwork(db, [&](const QString& networkName, int networkId) {
         QStringList names;
         list(networkId, names);
-        for (const QString& name : names)
+        for (const QString& name : names) {
+            db.SetWorkingOn(name, networkName);
             if (!visit(networkName, networkId, name))
                 return false;
+        }
         return true;
     });
+    if (walked)
+        db.SetWorkingOn(before);
+    return walked;
 }
 
 } // namespace
@@ -45,7 +53,10 @@ bool ForEachControllerOfType(CCorvexProjectDatabase& db, int type,
 
 bool HasControllerOfType(CCorvexProjectDatabase& db, int type)
 {
-    return !ForEachControllerOfType(db, type, [](const QString&, int, const QString&) { return false; });
+    const QString before = db.WorkingOn();
+    const bool held = !ForEachControllerOfType(db, type, [](const QString&, int, const QString&) { return false; });
+    db.SetWorkingOn(before);
+    return held;
 }
 
 bool ForEachController(CCorvexProjectDatabase& db,

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         UsePrivateCatalogues(m_catalogueDir);
-        CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
         auto comm = std::make_unique<FakeComm>();
         m_comm = comm.get();
         m_app = std::make_unique<CTestApp>(std::move(comm));
@@ -29,7 +28,6 @@ protected:
         if (m_started)
             m_app->ExitInstance();
         m_app.reset();
-        CTestApp::SetInstanceServerDirectory({});
         SetGenericDatabaseFolder({});
     }
     int Start(QStringList arguments = {QStringLiteral("Lumetra"), QStringLiteral("-Embedding")})

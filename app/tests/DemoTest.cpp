@@ -21,6 +21,9 @@
 #include "CNewNetworkDlg.h"
 #include "COnlineDeviceStatusDlg.h"
 #include "CProject.h"
+#include "CRestoreNameClashDlg.h"
+#include "CRestoreNoticeDlg.h"
+#include "CFilterEdit.h"
 #include "CSpreadSheet.h"
 #include "CSubnet.h"
 #include "CTestApp.h"
@@ -211,7 +214,6 @@ protected:
         comm::resetZazaDariBinding();
         comm::connectionState() = comm::ConnectionState();
         lonkit::resetKit();
-        CTestApp::SetInstanceServerDirectory(platform::runtimeDirectory());
         m_app = std::make_unique<CTestApp>(CreateLonCommServices());
         ASSERT_NE(m_app->InitInstance({"Lumetra", demo::kProject, demo::kNetwork}), 0);
         m_started = true;
@@ -259,7 +261,6 @@ protected:
         lonkit::resetKit();
         comm::connectionState() = comm::ConnectionState();
         comm::resetZazaDariBinding();
-        CTestApp::SetInstanceServerDirectory({});
         m_vn36b.Stop();
         StopLonsim();
         platform::setDataDirectory(m_savedData);
@@ -860,6 +861,64 @@ TEST_F(DemoTest, TheBuildingsLogsLoopsAndDisplayShowWhatTheDemoSetAndTheSiteHold
     EXPECT_EQ(members, (QStringList{"VN36A_MAIN:VN36A_MAIN", "VN36A_MAIN:Supply Air", "VN36C_PLANT:HW Supply",
                                     "VN36C_PLANT:HW Pump"}));
     EXPECT_EQ(Messages(), QString());
+}
+
+// The demo backed up with its plant controller and operator display commissioned and restored as
+// DEMO2 as a user restores it (the name clash answered RENAME): nothing of the restore changes what
+// either device must hold, so both stay commissioned and the log, opened at the end, names neither as
+// no longer commissioned.
+TEST_F(DemoTest, ARestoredCommissionedDemoKeepsItsControllersCommissioned)
+{
+    Connect(false);
+    const QStringList pair{demo::kPlantController, demo::kDisplay};
+    const QMap<QString, QString> commissioned{{demo::kPlantController, "Commissioned"}, {demo::kDisplay, "Commissioned"}};
+    ASSERT_EQ(ByName(RunBatch(ID_COMMISSION, pair)), commissioned) << Messages().toStdString();
+    Disconnect();
+    QString set = m_home.path() + "/DEMO.ntb";
+    ASSERT_EQ(Current()->Backup(set), 1) << Messages().toStdString();
+
+    QStringList opened;
+    const LogViewer previous = SetLogViewer([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    CCorvexFileDialog::SetRunner([&](CCorvexFileDialog& dialog) {
+        dialog.SetPathName(set);
+        return int(platform::IDOK);
+    });
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto* clash = dynamic_cast<CRestoreNameClashDlg*>(&dialog);
+        EXPECT_NE(clash, nullptr) << dialog.metaObject()->className();
+        if (!clash)
+            return int(QDialog::Rejected);
+        clash->show();
+        clash->findChild<CFilterEdit*>("1071")->setText("DEMO2");
+        clash->findChild<QPushButton*>("1334")->click();
+        return clash->result();
+    });
+    testsupport::messages().clear();
+    testsupport::messages().answer(platform::IDYES);
+    testsupport::whenModal([](QWidget* modal) {
+        ASSERT_NE(qobject_cast<CRestoreNoticeDlg*>(modal), nullptr);
+        modal->findChild<QPushButton*>("1")->click();
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    Frame()->SetDialogRunner({});
+    CCorvexFileDialog::SetRunner({});
+    SetLogViewer(previous);
+    ASSERT_NE(Current(), nullptr);
+    ASSERT_EQ(Current()->GetName(), "DEMO2") << Messages().toStdString();
+    const QString log = platform::logFilePath("DEMO_Restore.log");
+    EXPECT_EQ(opened, QStringList{log});
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains("Restore operation completed succesfully.")) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("is no longer commissioned"), QStringList()) << lines.join('\n').toStdString();
+    EXPECT_EQ(testsupport::queryRows(Db(), "SELECT \"Controller_Name\" || ' ' || \"Config_State\" FROM \"Controllers\" "
+                                           "WHERE \"Controller_Name\" IN ('VN36C_PLANT', 'KP2_1') ORDER BY "
+                                           "\"Controller_Name\""),
+              (QStringList{"KP2_1 2", "VN36C_PLANT 2"}));
 }
 
 // lonsim gone during a Re-Commission: the first controller finds its device silent; with the next

@@ -272,16 +272,18 @@ TEST_F(ProjectFileCommandsTest, RestoreStartsItsLogAndHandsTheBackupOverInModeZe
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_RESTORE_FINISHED).arg(Current()->GetName()));
 
-    // A failing restore: the message, and no project left.
+    // A failing restore: the message, which offers the log, and no project left; Yes opens the log.
     m_paths = {m_dir.file("bad.ntb")};
     testsupport::messages().clear();
-    testsupport::messages().answer(platform::IDYES);
+    testsupport::messages().answer({platform::IDYES, platform::IDYES});
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
-    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_RESTORE_FAILED));
+    EXPECT_EQ(testsupport::messages().lastText(),
+              LoadString(IDS_RESTORE_FAILED_OFFER_LOG)
+                  .arg(LoadString(IDS_RESTORE_FAILED), platform::logFilePath("bad_Restore.log")));
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Frame()->MenuId(), int(IDR_MENU_NO_PROJECT));
     EXPECT_EQ(Frame()->ToolbarMode(), 0);
-    EXPECT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened, (QStringList{platform::logFilePath("Site_Restore.log"), platform::logFilePath("bad_Restore.log")}));
     EXPECT_EQ(Frame()->PaneText(0), "Ready");
 }
 

@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "CNetwork.h"
 #include "ModalDialogs.h"
+#include "Paths.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "strings.h"
@@ -15,9 +16,12 @@
 #include <QLocalServer>
 #include <QPushButton>
 #include <cstring>
+#include <functional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 TEST_F(AppTest, StartUpWritesItsTraceLinesInOrderAndShutdownTheLast)
 {
@@ -106,74 +110,78 @@ TEST_F(AppTest, SecondStartHandsOverToTheFirstAndEnds)
         << "the second start says why it ends";
 }
 
-TEST_F(AppTest, InstanceOfAnotherUserIsReported)
+// One instance per user: the name lives in the user's private run-time folder. What another local user
+// puts under the old fixed name in the shared temporary folder (a socket that listens, a file, a folder)
+// keeps nobody out and is left alone.
+TEST_F(AppTest, WhatAnotherUserPutsInTheSharedTemporaryFolderKeepsNobodyOut)
 {
-    // Another user's instance that listens but cannot be reached from here: its one place for a
-    // waiting caller is taken, so a connection can only wait.
-    const QByteArray name = QFile::encodeName(CTestApp::InstanceServerName());
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listening, 0), 0);
-    ASSERT_EQ(::connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    if (chown(name.constData(), getuid() + 1, getgid()) != 0)
-        GTEST_SKIP() << "cannot hand a file to another user here";
-    EXPECT_EQ(Start(), 0);
-    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_ALREADY_RUNNING)});
-    EXPECT_TRUE(QFileInfo::exists(CTestApp::InstanceServerName()));
-    ::close(waiting);
-    ::close(listening);
-}
+    const QString name = CTestApp::InstanceServerName();
+    EXPECT_TRUE(platform::isPathInside(name, platform::runtimeDirectory())) << name.toStdString();
+    struct stat folder {};
+    ASSERT_EQ(::lstat(QFile::encodeName(platform::runtimeDirectory()).constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    EXPECT_EQ(folder.st_uid, getuid());
 
-// A file of the name that nobody listens on, of another user's, keeps nobody out: one of a run
-// that ended without cleaning up, or one put there for that purpose.
-TEST_F(AppTest, AFileOfAnotherUserThatNobodyAnswersOnIsTakenOver)
-{
+    const QByteArray shared = QFile::encodeName(QDir::tempPath() + "/Global\\Velmora.Lumetra");
+    int listening = -1;
     const struct {
         const char* what;
-        bool socket;
-    } cases[] = {{"a plain file", false}, {"the socket of an ended run", true}};
+        std::function<void()> plant;
+    } cases[] = {
+        {"a socket that listens", [&] {
+             listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(size_t(shared.size()), sizeof address.sun_path);
+             std::memcpy(address.sun_path, shared.constData(), size_t(shared.size()));
+             ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ASSERT_EQ(::listen(listening, 0), 0);
+         }},
+        {"a file", [&] {
+             QFile planted(QFile::decodeName(shared));
+             ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+         }},
+        {"a folder with content", [&] { ASSERT_TRUE(QDir().mkpath(QFile::decodeName(shared) + "/content")); }},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.socket) {
-            QLocalServer ended;
-            ASSERT_TRUE(ended.listen(CTestApp::InstanceServerName()));
-            ended.close();
-        }
-        QFile planted(CTestApp::InstanceServerName());
-        if (!planted.exists()) {
-            ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
-            planted.close();
-        }
-        if (chown(QFile::encodeName(planted.fileName()).constData(), getuid() + 1, getgid()) != 0)
+        QDir(QFile::decodeName(shared)).removeRecursively();
+        QFile::remove(QFile::decodeName(shared));
+        c.plant();
+        ASSERT_FALSE(HasFatalFailure());
+        if (::chown(shared.constData(), getuid() + 1, getgid()) != 0)
             GTEST_SKIP() << "cannot hand a file to another user here";
         testsupport::messages().clear();
-        CTestApp app(std::make_unique<FakeComm>());
-        EXPECT_EQ(app.CheckFirstInstance(), 1) << testsupport::messages().texts().join('\n').toStdString();
-        EXPECT_EQ(QFileInfo(CTestApp::InstanceServerName()).ownerId(), uint(getuid()));
+        {
+            CTestApp app(std::make_unique<FakeComm>());
+            EXPECT_EQ(app.CheckFirstInstance(), 1) << testsupport::messages().texts().join('\n').toStdString();
+            EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+            EXPECT_EQ(QFileInfo(name).ownerId(), uint(getuid()));
+        }
+        struct stat info {};
+        EXPECT_EQ(::lstat(shared.constData(), &info), 0) << "the other user's file is left as it is";
+        EXPECT_EQ(info.st_uid, getuid() + 1);
+        if (listening >= 0)
+            ::close(std::exchange(listening, -1));
     }
+    QDir(QFile::decodeName(shared)).removeRecursively();
+    QFile::remove(QFile::decodeName(shared));
 }
 
-// A folder of that name, planted by another user, cannot be removed as a file: the program does not
-// start, and says which file keeps it out and whom to ask.
+// Something in the way under the name that is no socket and cannot be removed (a folder with
+// content) keeps the program from starting, and the message names it and says why.
 TEST_F(AppTest, AnInstanceFileThatCannotBeRemovedIsNamed)
 {
     const QString name = CTestApp::InstanceServerName();
     ASSERT_TRUE(QDir().mkpath(name + "/content"));
-    if (chown(QFile::encodeName(name).constData(), getuid() + 1, getgid()) != 0)
-        GTEST_SKIP() << "cannot hand a folder to another user here";
     testsupport::messages().clear();
     {
         CTestApp app(std::make_unique<FakeComm>());
         EXPECT_EQ(app.CheckFirstInstance(), 0);
     }
     ASSERT_EQ(testsupport::messages().count(), 1);
-    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_INSTANCE_FILE_STUCK).arg(name));
-    EXPECT_TRUE(QFileInfo(name + "/content").isDir()) << "nothing of the other user's is touched";
+    EXPECT_EQ(testsupport::messages().lastText(), LoadString(IDS_INSTANCE_FILE_STUCK).arg(name, qt_error_string(EISDIR)));
+    EXPECT_TRUE(QFileInfo(name + "/content").isDir()) << "nothing in it is touched";
     QDir(name).removeRecursively();
 }
 

@@ -391,6 +391,7 @@ TEST_F(VN36BDatabaseCommandsTest, RetrievedDatabaseIsRestoredInModeOneWithItsOwn
     testsupport::messages().clear();
     testsupport::messages().answer(platform::IDYES);
     RestoreRetrievedDatabase(*Frame(), ProjectFile());
-    EXPECT_EQ(LastText(), "Error in the restore operation.");
+    EXPECT_EQ(LastText(), LoadString(IDS_RESTORE_FAILED_OFFER_LOG)
+                              .arg("Error in the restore operation.", platform::logFilePath("VN36B_UploadDB_Restore.log")));
     EXPECT_EQ(Current(), nullptr);
 }

@@ -391,8 +391,11 @@ TEST_F(ProjectFile, ARunTimeFolderPlantedByAnotherUserIsNeverUsed)
 
         EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
         const QString chosen = platform::runtimeDirectory();
-        EXPECT_NE(chosen, wanted);
-        EXPECT_TRUE(chosen.startsWith(wanted + '-')) << "a fresh folder beside it: " << chosen.toStdString();
+        // One stable folder of the user's under the home folder: every process of the user meets the
+        // same locks, and none leaves a folder of its own behind.
+        EXPECT_EQ(chosen, qEnvironmentVariable("XDG_STATE_HOME") + "/Lumetra/run");
+        EXPECT_TRUE(QDir(shared).entryList({"Lumetra-*"}, QDir::AllEntries | QDir::System).size() <= 1)
+            << QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
         struct stat info {};
         ASSERT_EQ(::lstat(QFile::encodeName(chosen).constData(), &info), 0) << chosen.toStdString();
         EXPECT_TRUE(S_ISDIR(info.st_mode));

@@ -80,7 +80,8 @@ int showBox(const MessageRequest& request)
     return (request.type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
 }
 // Turns every label plain text before it is first shown: a label's text may be a name from a file
-// or a device, and none of ours is markup.
+// or a device, and none of ours is markup. The window that shows a tool tip (of a widget or of a
+// list's row) is a label too, so tool tips show their names as they stand by the same rule.
 class PlainTextLabels : public QObject {
 public:
     using QObject::QObject;

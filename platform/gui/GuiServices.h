@@ -4,8 +4,8 @@ namespace platform {
 
 void installGuiMessageHandler();
 void installGuiHelpHandler();
-// Every label of the application shows its text as it stands, never as markup (with links or
-// pictures): the programs call this once their application object exists.
+// Every label of the application, tool tips' included, shows its text as it stands, never as markup
+// (with links or pictures): the programs call this once their application object exists.
 void installPlainTextLabels();
 
 } // namespace platform

@@ -23,9 +23,12 @@
 #include <QLabel>
 #include <QDialog>
 #include <QMessageBox>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
@@ -380,6 +383,46 @@ TEST(GuiServices, NamesFromFilesAndDevicesAreShownAsTheyStand)
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     label.setText(name + QStringLiteral(" again"));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+// A tool tip may carry a point or controller name from a project or a device: the window that shows it
+// is a label, and the rule of the labels shows it as it stands, on a widget and on a list's row alike.
+TEST(GuiServices, ToolTipsShowNamesAsTheyStand)
+{
+    platform::installPlainTextLabels();
+    const QString name = QStringLiteral("<b>AHU</b><img src=\"/etc/x.png\"><a href=\"file:///etc\">:1</a>");
+    const auto shownTip = []() -> QLabel* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* label = qobject_cast<QLabel*>(top); label && label->isVisible() && top->inherits("QTipLabel"))
+                return label;
+        return nullptr;
+    };
+    QWidget field;
+    field.setToolTip(name);
+    field.resize(100, 30);
+    field.show();
+    QHelpEvent onField(QEvent::ToolTip, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&field, &onField);
+    QLabel* tip = shownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->textFormat(), Qt::PlainText);
+    EXPECT_EQ(tip->text(), name);
+    QToolTip::hideText();
+
+    QTableWidget table(1, 1);
+    auto* row = new QTableWidgetItem(QStringLiteral("row"));
+    row->setToolTip(name + QStringLiteral(" again"));
+    table.setItem(0, 0, row);
+    table.resize(200, 100);
+    table.show();
+    const QPoint at = table.visualItemRect(row).center();
+    QHelpEvent onRow(QEvent::ToolTip, at, table.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table.viewport(), &onRow);
+    tip = shownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->textFormat(), Qt::PlainText);
+    EXPECT_EQ(tip->text(), name + QStringLiteral(" again"));
+    QToolTip::hideText();
 }
 
 // A box comes up in front of the window it is about: the modal dialog that runs, whichever window

@@ -1,17 +1,16 @@
 #include "CRestoreNoticeDlg.h"
 
+#include "CRestoreLogDlg.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "Settings.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,16 +23,18 @@ LogViewer& installedViewer()
 }
 
 // The text editor of the settings: a program by its absolute path, handed the log as its one
-// argument, never a command line; without one the desktop's opener for text files.
-bool openInEditor(const QString& path)
+// argument, never a command line; without one, or when it does not start, the program's own window
+// (a desktop need not have an opener for text files).
+bool openInEditor(QWidget* parent, const QString& logFileName)
 {
+    const QString path = platform::logFilePath(logFileName);
     const LogViewer& viewer = installedViewer();
     if (viewer)
         return viewer(path);
     const QString editor = TextEditorSetting();
-    if (editor.isEmpty())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    return QFileInfo(editor).isAbsolute() && QProcess::startDetached(editor, {path});
+    if (!editor.isEmpty() && QFileInfo(editor).isAbsolute() && QProcess::startDetached(editor, {path}))
+        return true;
+    return ShowRestoreLog(parent, logFileName);
 }
 } // namespace
 
@@ -86,8 +87,12 @@ void ShowRestoreClosing(QWidget* parent, const QString& logFileName)
 {
     CRestoreNoticeDlg notice(parent);
     notice.exec();
-    const QString path = platform::logFilePath(logFileName);
-    if (!openInEditor(path))
+    OpenRestoreLog(parent, logFileName);
+}
+
+void OpenRestoreLog(QWidget* parent, const QString& logFileName)
+{
+    if (!openInEditor(parent, logFileName))
         platform::MessageBox(QStringLiteral("Unable to open the log file. Please open the file %1 from %2 Directory")
                                  .arg(logFileName, QDir::toNativeSeparators(platform::logDirectory())));
 }

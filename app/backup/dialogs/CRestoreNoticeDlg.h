@@ -13,13 +13,15 @@ public:
     static QStringList Texts();
 };
 
-// Closing a restore: the notice, then the log in the text editor; when no editor opens, a message
-// says where the log is.
+// Closing a restore: the notice, then the log (OpenRestoreLog).
 void ShowRestoreClosing(QWidget* parent, const QString& logFileName);
+// The restore log of that name in the text editor of the settings, else in the program's own window;
+// when neither opens it, a message says where the log is.
+void OpenRestoreLog(QWidget* parent, const QString& logFileName);
 
 // The text editor that opens the log: the "TextEditor" setting under
-// "Software\Velmora Inc\Lumetra\Settings", a program by its absolute path; empty for the desktop's
-// opener of text files.
+// "Software\Velmora Inc\Lumetra\Settings", a program by its absolute path; empty for the program's own
+// window.
 QString TextEditorSetting();
 
 // Opens a file in the user's text editor; false when none could be started. Tests put their own.

@@ -1,12 +1,15 @@
 #pragma once
 // What the backup and restore tests share besides the model's test steps: a file's bytes, diskettes
 // in a drive, a fixed drive of the test's free space.
+#include "CCorvexDatabase.h"
 #include "DriveInfo.h"
 #include "MessageBox.h"
 #include "ModelTestSupport.h"
 #include "strings.h"
 
 #include <QMap>
+
+#include <cstdint>
 #include <vector>
 
 namespace backuptest {
@@ -15,6 +18,36 @@ inline QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A database file that opens and whose first tables read well, with the first page of a table
+// further on garbled: only a read of that table, or the engine's check of every page, finds it.
+inline bool DamageTablePage(const QString& path, const QString& table)
+{
+    int root = 0;
+    {
+        CCorvexDatabase db;
+        db.OpenFile(path, true);
+        root = db.Scalar(QStringLiteral("SELECT \"rootpage\" FROM \"sqlite_master\" WHERE \"name\" = ?"), {table}).toInt();
+        db.CloseConnection();
+    }
+    QFile file(path);
+    if (root < 2 || !file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100)
+        return false;
+    const int stored = std::uint8_t(header[16]) << 8 | std::uint8_t(header[17]);
+    const qint64 page = stored == 1 ? 65536 : stored;
+    QByteArray noise(int(page), '\0');
+    std::uint32_t x = 2463534242u;
+    for (char& b : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = char(x);
+    }
+    return file.seek((root - 1) * page) && file.write(noise) == noise.size();
 }
 
 // Diskettes in one drive: the drive is a folder; inserting another diskette puts the folder's files

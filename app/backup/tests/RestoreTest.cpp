@@ -4,6 +4,7 @@
 #include "BackupTestSupport.h"
 #include "CBinderDLL.h"
 #include "CConfigImage.h"
+#include "CController.h"
 #include "CLogFile.h"
 #include "ControllerModels.h"
 #include "IsProjectDatabase.h"
@@ -178,8 +179,10 @@ protected:
         ASSERT_TRUE(QFile::copy(file, path));
         DeleteProject("Scratch");
     }
-    // The restore as the commands start it: a fresh project made the current one.
-    int Restore(const QString& source, int silent = 1, const QString& log = "Plant1_Restore.log")
+    // The restore as the commands start it: a fresh project made the current one. failure gets what
+    // the restore tells of a failure.
+    int Restore(const QString& source, int silent = 1, const QString& log = "Plant1_Restore.log",
+                QString* failure = nullptr)
     {
         if (Current())
             Current()->Close();
@@ -187,9 +190,20 @@ protected:
         Workspace().SetCurrentProject(project);
         QString path = source;
         const int result = project->Restore(path, m_root, log, silent);
+        if (failure)
+            *failure = project->RestoreFailure();
         if (!result)
             Workspace().DeleteCurrentProject();
         return result;
+    }
+    // The statements run on a database file (a set's data file) as whoever made it could run them.
+    static void Change(const QString& file, const QStringList& statements)
+    {
+        CCorvexDatabase db;
+        db.OpenFile(file);
+        for (const QString& statement : statements)
+            db.ExecuteSQL(statement);
+        db.CloseConnection();
     }
     QStringList CatalogueNetworks(const QString& project)
     {
@@ -254,7 +268,10 @@ TEST_F(RestoreTest, AProjectBackedUpDeletedAndRestoredIsWhatItWas)
 
     EXPECT_EQ(ChainStatusTexts(), (QStringList{"Updating Network Table design. ", "Updating Version information",
                                                "Upgrading database to the current version.",
-                                               "Updating group table size.", "Checking RF configuration...",
+                                               "Updating group table size.",
+                                               "Checking the names of networks and controllers.",
+                                               "Checking the length of file variable images.",
+                                               "Checking RF configuration...",
                                                "Updating Flow Sensors database", "Checking for invalid bindings"}));
     EXPECT_EQ(TraceTexts().last(), "Restore Operation is completed");
     EXPECT_EQ(LogLines(), (QStringList{kSeparator, "Restoring project - Plant1 ", "Restore operation completed succesfully.",
@@ -285,13 +302,15 @@ TEST_F(RestoreTest, ARestoredBoxOfANamedSensorTypeTakesTheSharedTableAndIsTold)
 TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
 {
     const QStringList always{"Updating Network Table design. ", "Updating Version information",
-                             "Upgrading database to the current version.", "Updating group table size."};
+                             "Upgrading database to the current version.", "Updating group table size.",
+                             "Checking the names of networks and controllers.",
+                             "Checking the length of file variable images."};
     const QString domainIndex = "Updating the domain index for KP2 and VN36C.";
     const QString fvCorrection = "Correcting the FV data in the project database.";
     const struct {
         const char* what;
         QStringList statements;
-        QStringList expected; // after the four that always run; empty: only the checks below
+        QStringList expected; // after the six that always run; empty: only the checks below
     } cases[] = {
         {"4.6.9", olderprojects::WithVersion("04.06.09.00"),
          {"Checking RF configuration...", "Updating Flow Sensors database", "Updating Keypane configuration...",
@@ -318,9 +337,9 @@ TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
         if (QString(c.what).startsWith("1.5")) {
             EXPECT_EQ(texts.takeAt(2), "Upgrading the database from old version to new version. ");
         }
-        EXPECT_EQ(texts.mid(0, 4), always);
+        EXPECT_EQ(texts.mid(0, 6), always);
         if (!c.expected.isEmpty()) {
-            EXPECT_EQ(texts.mid(4), c.expected);
+            EXPECT_EQ(texts.mid(6), c.expected);
         }
         if (QString(c.what).startsWith("2.0.")) {
             EXPECT_EQ(texts.contains(domainIndex), QString(c.what) == "2.0.12");
@@ -330,7 +349,7 @@ TEST_F(RestoreTest, TheReleaseThatSavedTheFileChoosesTheSteps)
         if (QString(c.what).startsWith("1.5")) {
             EXPECT_EQ(Current()->GetVersion(), "05.01.00.00");
             // Row 6 shows the text of the version reading again, then the rest of the 1.x block.
-            EXPECT_EQ(texts.mid(4, 6), (QStringList{"Updating group table size.", "Cleaning VN36A general poll tables. ",
+            EXPECT_EQ(texts.mid(6, 6), (QStringList{"Updating group table size.", "Cleaning VN36A general poll tables. ",
                                                     "Upgrading the RIO controller database.",
                                                     "Upgrading the HMR controller database.",
                                                     "Upgrading the UV controller database.", fvCorrection}));
@@ -371,7 +390,10 @@ TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
     ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.ntb", m_sets + "/Space.ntb"));
     const QString missingHeader = LoadString(IDS_RESTORE_HEADER_MISSING).arg(m_sets + "/Plant1.hdr");
     const QString invalid = LoadString(IDS_RESTORE_NAME_INVALID).arg("../x", m_sets + "/Escape.ntb");
-    const QString junkRefused = LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(m_sets + "/Junk.ntb");
+    QString junkReason;
+    ASSERT_EQ(IsProjectDatabase(m_sets + "/Junk.ntb", &junkReason), 0);
+    EXPECT_TRUE(junkReason.contains("not a database")) << junkReason.toStdString();
+    const QString junkRefused = LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(m_sets + "/Junk.ntb", junkReason);
 
     const struct {
         const char* what;
@@ -665,6 +687,189 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
 // The chain fails after the clash was answered OVERWRITE: the existing project keeps its file,
 // catalogue rows and tree item, and nothing of the restore stays; also when the source is the
 // project's own file.
+// Sets that no backup of the program holds are refused by name before any step reads them, with the
+// database's own reason, in the log and in what the restore tells; nothing of them is restored.
+TEST_F(RestoreTest, ADamagedOrForeignSetIsRefusedByNameWithItsReason)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString good = BackUp();
+    DeleteProject("Plant1");
+    const QString set = m_sets + "/Hostile.ntb";
+    const QString refusedDamaged = LoadString(IDS_RESTORE_DAMAGED).arg(set, "%1");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString told;   // the start of what the log's last line and the failure say
+        QString reason; // part of the database's reason given with it
+    } cases[] = {
+        {"a page damaged after the first tables",
+         [&] { ASSERT_TRUE(backuptest::DamageTablePage(set, "Controller_File_Variable_Data")); },
+         refusedDamaged.section("%1", 0, 0), "btreeInitPage"},
+        {"a trigger of its own",
+         [&] {
+             Change(set, {"CREATE TRIGGER \"Spy\" AFTER UPDATE ON \"Controllers\" BEGIN SELECT 1; END"});
+         },
+         LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(set, QString()), "trigger \"Spy\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(set);
+        ASSERT_TRUE(QFile::copy(good, set));
+        QFile::setPermissions(set, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(m_sets + "/Hostile.hdr");
+        ASSERT_TRUE(QFile::copy(m_sets + "/Plant1.hdr", m_sets + "/Hostile.hdr"));
+        c.make();
+        ASSERT_FALSE(HasFatalFailure());
+        QFile::remove(platform::logFilePath("Plant1_Restore.log"));
+        QString failure;
+        EXPECT_EQ(Restore(set, 1, "Plant1_Restore.log", &failure), 0);
+        ASSERT_FALSE(LogLines().isEmpty());
+        EXPECT_TRUE(LogLines().last().startsWith(c.told)) << LogLines().last().toStdString();
+        EXPECT_TRUE(LogLines().last().contains(c.reason)) << LogLines().last().toStdString();
+        EXPECT_TRUE(failure.startsWith(c.told)) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(c.reason)) << failure.toStdString();
+        EXPECT_TRUE(filesBelow(m_root).isEmpty()) << filesBelow(m_root).join(' ').toStdString();
+        QStringList projects;
+        Catalogue()->Get_list_of_Projects(projects);
+        EXPECT_TRUE(projects.isEmpty());
+        EXPECT_EQ(Current(), nullptr);
+        EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << "a silent restore tells the log only";
+    }
+    // The set it was made from restores.
+    EXPECT_EQ(Restore(good), 1) << LogLines().join('\n').toStdString();
+}
+
+// A set whose pages are sound but whose tables refuse what a step writes (an index of its own that a
+// new row breaks): the database's error in that step is the step's failure, told with where and why;
+// nothing is restored, and the restore returns as any failed one does.
+TEST_F(RestoreTest, AStepThatTheDatabaseFailsIsThatStepsFailure)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    Change(set, {"UPDATE \"Projects\" SET \"Version\" = '01.00.00.00'",
+                 "DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'Counter_Config'",
+                 "CREATE UNIQUE INDEX \"Theirs\" ON \"Controller_File_Variable_Data\" (\"Controller_ID\") WHERE "
+                 "\"FileVarName\" IN ('Counter_Config', 'User_Attribute_Name_Table')"});
+    QString failure;
+    EXPECT_EQ(Restore(set, 1, "Plant1_Restore.log", &failure), 0);
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{"Restore operation failed.", kSeparator}));
+    EXPECT_TRUE(failure.contains("UNIQUE constraint failed")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("HMR_1 of network North")) << failure.toStdString();
+    EXPECT_TRUE(lines.contains(failure)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(filesBelow(m_root).isEmpty()) << filesBelow(m_root).join(' ').toStdString();
+    EXPECT_EQ(Current(), nullptr);
+}
+
+// Names the name fields refuse (":" separates "controller:point" texts) and images longer than their
+// file variable are what no program of ours makes: the restore renames the one by the fields' rule and
+// cuts the other to its file variable's length, each told in the log, and no controller is the less
+// commissioned for it.
+TEST_F(RestoreTest, RefusedNamesAndOverlongImagesAreBroughtToWhatTheProgramMakes)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    const QString surplus = QString(1000, 'A');
+    Change(set, {"UPDATE \"Networks\" SET \"Network_Name\" = 'North;\"1' WHERE \"Network_Name\" = 'North'",
+                 "UPDATE \"Controllers\" SET \"Controller_Name\" = 'FCU:1' WHERE \"Controller_Name\" = 'FCU_1'",
+                 "UPDATE \"Controllers\" SET \"Controller_Name\" = '~VAV,1' WHERE \"Controller_Name\" = 'VAV_1'",
+                 "UPDATE \"Controllers\" SET \"Config_State\" = 2",
+                 "UPDATE \"Controller_File_Variable_Data\" SET \"ChangedOrNot\" = 0",
+                 "UPDATE \"Config_NV\" SET \"ChangedOrNot\" = 0",
+                 "UPDATE \"Controller_File_Variable_Data\" SET \"FileVarData\" = \"FileVarData\" || '" + surplus +
+                     "' WHERE \"Controller_Type_ID\" = " + QString::number(ctype::FCU)});
+    ASSERT_EQ(Restore(set), 1) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(CatalogueNetworks("Plant1"), QStringList{"North__1"});
+    CCorvexProjectDatabase& db = *Current()->ProjectDatabase();
+    EXPECT_EQ(testsupport::queryRows(db, "SELECT \"Controller_Name\" FROM \"Controllers\" ORDER BY \"Controller_ID\""),
+              (QStringList{"FCU_1", "HMR_1", "_VAV_1"}));
+    const QStringList lines = LogLines();
+    EXPECT_TRUE(lines.contains("The network name 'North;\"1' holds characters the name fields refuse: renamed 'North__1'."))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("The name of controller 'FCU:1' of network 'North__1' holds characters the name fields "
+                               "refuse: renamed 'FCU_1'."));
+    EXPECT_TRUE(lines.contains("The name of controller '~VAV,1' of network 'North__1' holds characters the name fields "
+                               "refuse: renamed '_VAV_1'."));
+    // Each FCU image is its file variable's length again; its changed mark is as it was.
+    const QStringList cut = lines.filter("hex digits more than its file variable");
+    EXPECT_FALSE(cut.isEmpty());
+    for (const QString& line : cut)
+        EXPECT_TRUE(line.contains("of controller 'FCU_1' of network 'North__1' held ")) << line.toStdString();
+    EXPECT_EQ(testsupport::queryRows(db, "SELECT count(*) FROM \"Controller_File_Variable_Data\" WHERE "
+                                         "\"FileVarData\" LIKE '%" + surplus + "%'"),
+              QStringList{"0"});
+    EXPECT_EQ(testsupport::queryRows(db, "SELECT DISTINCT \"Config_State\" FROM \"Controllers\""), QStringList{"2"})
+        << "a cut image sends the device nothing new";
+}
+
+// A controller commissioned in the backup that the restore leaves not commissioned is named in the
+// log, with the step that changed what the device must hold, or with the backup's own changes that were
+// never sent; one that nothing changed stays commissioned and is not named.
+TEST_F(RestoreTest, AControllerThatIsNoLongerCommissionedIsToldWithWhatChangedIt)
+{
+    UseShippedPlugins();
+    ASSERT_NE(MakePlant(), nullptr);
+    NameSensorType("VAV_1");
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    Change(set, {"UPDATE \"Controllers\" SET \"Config_State\" = 2", "UPDATE \"Config_NV\" SET \"ChangedOrNot\" = 0",
+                 "UPDATE \"Controller_File_Variable_Data\" SET \"ChangedOrNot\" = 0 WHERE \"Controller_Type_ID\" <> " +
+                     QString::number(ctype::VN36A)});
+
+    ASSERT_EQ(Restore(set), 1) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(LogLines().filter("is no longer commissioned"),
+              (QStringList{LoadString(IDS_RESTORE_UNCOMMISSIONED_AS_BACKED_UP).arg("HMR_1", "North"),
+                           LoadString(IDS_RESTORE_UNCOMMISSIONED_BY).arg("VAV_1", "North", "Updating Flow Sensors database")}))
+        << LogLines().join('\n').toStdString();
+    EXPECT_EQ(testsupport::queryRows(*Current()->ProjectDatabase(),
+                                     "SELECT \"Controller_Name\", \"Config_State\" FROM \"Controllers\" ORDER BY "
+                                     "\"Controller_ID\""),
+              (QStringList{"FCU_1|2", "HMR_1|1", "VAV_1|1"}));
+}
+
+// A project of release 1 with a controller of every model, restored without a window system: every
+// shipped plug-in's repair runs headless (their wait cursors among them) and the project is restored.
+TEST_F(RestoreTest, ARelease1ProjectOfEveryModelRestoresThroughTheShippedPluginsWithoutAWindow)
+{
+    UseShippedPlugins();
+    CProject* project = Create("Plant1");
+    ASSERT_NE(project, nullptr);
+    CSubnet* floor = modeltest::AddSubnet(*AddCurrentNetwork("North", 1193046, 3), 2, "FLOOR 1");
+    QStringList added;
+    for (const models::ControllerModel& model : models::All()) {
+        if (!model.namePrefix || !model.catalogue)
+            continue;
+        auto* controller = new CController;
+        controller->SetName(QLatin1String(model.namePrefix) + QString::number(added.size() + 1));
+        controller->SetControllerType(model.type);
+        controller->SetNeuronID("000000000000");
+        if (floor->AddController(controller, 1, 0) == 1)
+            added << QString::number(model.type);
+        else
+            delete controller;
+    }
+    for (const int type : {ctype::VN36A, ctype::VN36C, ctype::Keypane2, ctype::RIO, ctype::UnitVent, ctype::VAVII})
+        EXPECT_TRUE(added.contains(QString::number(type))) << type;
+    project->ProjectDatabase()->ExecuteSQL("UPDATE \"Projects\" SET \"Version\" = '01.00.00.00'");
+    const QString set = BackUp();
+    DeleteProject("Plant1");
+    testsupport::messages().clear();
+
+    ASSERT_EQ(Restore(set), 1) << LogLines().join('\n').toStdString();
+    EXPECT_EQ(LogLines().filter("did not complete"), QStringList()) << LogLines().join('\n').toStdString();
+    for (const char* ran : {"Upgrading the RIO controller database: done.", "Upgrading the HMR controller database: done.",
+                            "Upgrading the UV controller database: done."})
+        EXPECT_TRUE(LogLines().contains(ran)) << ran << " is told";
+    EXPECT_EQ(testsupport::queryRows(*Current()->ProjectDatabase(), "SELECT count(*) FROM \"Controllers\"").value(0),
+              QString::number(added.size()));
+}
+
 TEST_F(RestoreTest, AFailingStepLeavesTheOverwrittenProjectAsItWas)
 {
     // The VAV II's shipped module fails the flow-sensor step: the box's sensor type cannot be stored.

@@ -48,7 +48,7 @@ const std::vector<Layout>& DialLayouts()
             sites.fields.push_back({prefixes[k] + "Schedule_Type_C1", 36 + k});
         all.push_back(sites);
         all.push_back({ctype::VN36A, "Dial_initiator_schedule_Config", 4, {}});
-        all.push_back({ctype::M5170, "NciAlarmRefreshRate", 1, {}});
+        all.push_back({ctype::M5170, "nciAlarmRefreshRate", 1, {}});
         return all;
     }();
     return layouts;
@@ -370,12 +370,12 @@ TEST_F(DialOutRepair, AlarmRefreshRateKeepsItsLowByte)
 {
     const ControllerData twoBytes = AddController(40, "RF1", ctype::M5170, 2);
     const ControllerData oneByte = AddController(41, "RF2", ctype::M5170, 2);
-    StoreFV(twoBytes, "NciAlarmRefreshRate", "001E");
-    StoreFV(oneByte, "NciAlarmRefreshRate", "1E");
+    StoreFV(twoBytes, "nciAlarmRefreshRate", "001E");
+    StoreFV(oneByte, "nciAlarmRefreshRate", "1E");
     QString log = kLog;
     ASSERT_EQ(m_project->CorrectAlarmRefreshRate(log), 1);
-    EXPECT_EQ(FV(twoBytes, "NciAlarmRefreshRate").toUpper(), "1E");
-    EXPECT_EQ(FV(oneByte, "NciAlarmRefreshRate").toUpper(), "1E");
+    EXPECT_EQ(FV(twoBytes, "nciAlarmRefreshRate").toUpper(), "1E");
+    EXPECT_EQ(FV(oneByte, "nciAlarmRefreshRate").toUpper(), "1E");
     EXPECT_TRUE(Log().isEmpty());
 
     AddController(42, "RF3", ctype::M5170, 2);

@@ -352,7 +352,8 @@ int CVN36BConfigData::WriteGlobalSchedulesSummary(FILE* report)
 {
     Writer writer(report);
     writer.WriteTitle(QStringLiteral("Global Schedules Information"), 0);
-    for (const auto& [key, global] : m_mapGlobalSchedules) {
+    for (const auto& entry : m_mapGlobalSchedules) {
+        const auto& global = entry.second;
         if (!global)
             continue;
         writer.WriteTitle(NameTitle("Global Schedule Name:\t", global->szGlobalScheduleName), kTitleWidth);
@@ -469,7 +470,8 @@ int CVN36BConfigData::WriteScheduleAssignmentSummary(FILE* report)
     writer.WriteHeading(QStringLiteral("UnScheduled Devices:"), 0);
     for (const QString& device : std::as_const(unscheduled))
         writer.WriteLine(device, 0);
-    for (const auto& [key, global] : m_mapGlobalSchedules) {
+    for (const auto& entry : m_mapGlobalSchedules) {
+        const auto& global = entry.second;
         if (!global)
             continue;
         writer.WriteTitle(NameTitle("Global Schedule Name:\t", global->szGlobalScheduleName), kTitleWidth);

@@ -2,6 +2,7 @@
 // of the frame on the real restore: Restore, Batch Restore and the restore of a retrieved database.
 #include "../../tests/BackupTestSupport.h"
 #include "AppIcons.h"
+#include "BackupFileSet.h"
 #include "CCorvexFileDialog.h"
 #include "CFilterEdit.h"
 #include "CLogFile.h"
@@ -10,6 +11,7 @@
 #include "CRestoreNameClashDlg.h"
 #include "CRestoreNoticeDlg.h"
 #include "DatabaseUtility.h"
+#include "IsProjectDatabase.h"
 #include "DialogSupport.h"
 #include "FrameFixture.h"
 #include "Help.h"
@@ -308,6 +310,23 @@ protected:
     {
         return QString::fromUtf8(readAll(platform::logFilePath(name))).split("\r\n", Qt::SkipEmptyParts);
     }
+    // The batch-restore dialog answers with every file of the sets folder and the log "Site.log".
+    void ChooseEverySetForTheBatch()
+    {
+        Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
+            auto* files = qobject_cast<CRestoreFilesDlg*>(&dialog);
+            EXPECT_NE(files, nullptr);
+            if (!files)
+                return int(QDialog::Rejected);
+            files->show();
+            Control<QLineEdit>(files, 1387)->setText(m_sets);
+            Control<QLineEdit>(files, 1387)->editingFinished();
+            Control<QPushButton>(files, 1027)->click();
+            Control<QLineEdit>(files, 1388)->setText("Site.log");
+            Control<QPushButton>(files, 1)->click();
+            return files->result();
+        });
+    }
     // The restored project Plant is open in the window.
     void ExpectPlantOpen()
     {
@@ -333,19 +352,7 @@ TEST_F(RestoreCommandsTest, BatchRestoreRestoresTheChosenFilesSilently)
 {
     const QString set = BackUpAndDeletePlant();
     ASSERT_TRUE(Frame()->IsCommandEnabled(ID_BATCH_RESTORE));
-    Frame()->SetDialogRunner([this](QDialog& dialog, const QString&) {
-        auto* files = qobject_cast<CRestoreFilesDlg*>(&dialog);
-        EXPECT_NE(files, nullptr);
-        if (!files)
-            return int(QDialog::Rejected);
-        files->show();
-        Control<QLineEdit>(files, 1387)->setText(m_sets);
-        Control<QLineEdit>(files, 1387)->editingFinished();
-        Control<QPushButton>(files, 1027)->click();
-        Control<QLineEdit>(files, 1388)->setText("Site.log");
-        Control<QPushButton>(files, 1)->click();
-        return files->result();
-    });
+    ChooseEverySetForTheBatch();
     closeRestoreNotice();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_BATCH_RESTORE));
     ExpectPlantOpen();
@@ -356,6 +363,71 @@ TEST_F(RestoreCommandsTest, BatchRestoreRestoresTheChosenFilesSilently)
     EXPECT_EQ(lines.mid(1), (QStringList{kSeparator, "Restoring project - Plant ", "Restore operation completed succesfully.",
                                          kSeparator, " "}));
     EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+}
+
+// A set with a damaged page further on, of release 1 so that the whole chain would read it: a batch
+// refuses it by name in the log, restores nothing of it and goes on with the next file; a single
+// restore tells what failed and why, and offers the log.
+TEST_F(RestoreCommandsTest, ADamagedSetIsRefusedByNameAndABatchGoesOnPastIt)
+{
+    const QString set = BackUpAndDeletePlant();
+    const QString damaged = m_sets + "/Damaged.ntb";
+    ASSERT_TRUE(QFile::copy(set, damaged));
+    QFile::setPermissions(damaged, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        CCorvexDatabase db;
+        db.OpenFile(damaged);
+        db.ExecuteSQL("UPDATE \"Projects\" SET \"Version\" = '01.00.00.00'");
+        db.CloseConnection();
+    }
+    ASSERT_TRUE(backuptest::DamageTablePage(damaged, "Controller_File_Variable_Data"));
+    {
+        QFile header(m_sets + "/Damaged.hdr");
+        ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+        header.write(backupset::SingleSetHeader("Damaged", QFileInfo(damaged).size()));
+    }
+    const QString refused = LoadString(IDS_RESTORE_DAMAGED).arg(damaged, "%1").section("%1", 0, 0);
+
+    ChooseEverySetForTheBatch();
+    closeRestoreNotice();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_BATCH_RESTORE));
+    // Plant is restored whichever came first; the damaged set left nothing.
+    EXPECT_TRUE(QFileInfo::exists(platform::dataDirectory() + "/Plant/project.mdb"));
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_EQ(projects, QStringList{"Plant"});
+    EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Damaged"));
+    EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_BATCH_RESTORE_FINISHED).arg(1).arg(2));
+    const QStringList lines = LogLines("Site.log");
+    EXPECT_EQ(lines.filter(refused).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Restore operation completed succesfully."));
+    EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Site.log")});
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
+
+    // Alone: the box says what failed and why, and Yes opens the log.
+    if (Current())
+        DeleteOpenProject();
+    Frame()->SetDialogRunner([](QDialog& dialog, const QString&) {
+        auto* name = dynamic_cast<CProjectNameDlg*>(&dialog);
+        EXPECT_NE(name, nullptr) << "the name is asked before the set is read";
+        if (!name)
+            return int(QDialog::Rejected);
+        name->show();
+        Control<QPushButton>(name, 1)->click();
+        return name->result();
+    });
+    m_paths = {damaged};
+    testsupport::messages().clear();
+    testsupport::messages().answer({platform::IDOK, platform::IDYES});
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
+    EXPECT_EQ(Current(), nullptr);
+    ASSERT_EQ(testsupport::messages().count(), 2);
+    EXPECT_TRUE(testsupport::messages().texts()[0].startsWith(refused)) << "the refusal itself";
+    const QString offer = testsupport::messages().lastText();
+    EXPECT_TRUE(offer.startsWith(LoadString(IDS_RESTORE_FAILED) + "\n\n" + refused)) << offer.toStdString();
+    EXPECT_TRUE(offer.contains(platform::logFilePath("Damaged_Restore.log"))) << offer.toStdString();
+    EXPECT_EQ(m_opened.last(), platform::logFilePath("Damaged_Restore.log"));
+    EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Damaged"));
 }
 
 // The Restore command asks for the name in the project name dialog (no project has it), which keeps
@@ -410,7 +482,9 @@ TEST_F(RestoreCommandsTest, RestoreAsksForTheBackupAndItsName)
     testsupport::messages().clear();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
     EXPECT_EQ(Current(), nullptr);
-    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_RESTORE_FAILED)});
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{LoadString(IDS_RESTORE_FAILED_OFFER_LOG)
+                              .arg(LoadString(IDS_RESTORE_FAILED), platform::logFilePath("Plant_Restore.log"))});
     EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Plant"));
     EXPECT_EQ(titles.size(), 3);
 }
@@ -451,9 +525,11 @@ TEST_F(RestoreCommandsTest, AFileThatIsNotAProjectDatabaseIsRefusedOnce)
     m_paths = {garbled};
     testsupport::messages().clear();
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_PROJECT_RESTORE));
-    // The question whether the open project may close, then the refusal alone.
+    // The question whether the open project may close, then the refusal alone, with the database's reason.
+    QString reason;
+    ASSERT_EQ(IsProjectDatabase(garbled, &reason), 0);
     EXPECT_EQ(testsupport::messages().texts(), (QStringList{LoadString(IDS_RESTORE_CLOSES_PROJECT),
-                                                            LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(garbled)}));
+                                                            LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(garbled, reason)}));
     EXPECT_EQ(Current(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(platform::dataDirectory() + "/Garbled"));
     EXPECT_FALSE(QFileInfo::exists(platform::logFilePath("Garbled_Restore.log")));

@@ -1,9 +1,11 @@
 // The closing notice of a restore and the log opened after it.
+#include "CRestoreLogDlg.h"
 #include "CRestoreNoticeDlg.h"
 #include "Paths.h"
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -64,5 +66,40 @@ TEST(RestoreNotice, ShowsTheSevenTextsThenTheLog)
     EXPECT_EQ(testsupport::messages().texts(),
               QStringList{"Unable to open the log file. Please open the file Plant1_Restore.log from " +
                           QDir::toNativeSeparators(platform::logDirectory()) + " Directory"});
+    SetLogViewer(previous);
+}
+
+// Without an editor in the settings the log opens in the program's own window, in front, with the
+// log's lines as they stand; a desktop need not have an opener for text files.
+TEST(RestoreNotice, WithoutAnEditorTheLogOpensInTheProgramsOwnWindow)
+{
+    const LogViewer previous = SetLogViewer({});
+    QFile log(platform::logFilePath("Plant1_Restore.log"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write("Log File Created while restoring - Date: 01/02/24 Time: 10:11:12 am\r\n"
+              "===================================================\r\n"
+              "Restoring project - <b>Plant1</b> \r\n"
+              "Restore operation completed succesfully.\r\n");
+    log.close();
+    QStringList shown;
+    closeNoticeWhenShown(&shown);
+    ShowRestoreClosing(nullptr, "Plant1_Restore.log");
+    EXPECT_EQ(testsupport::messages().count(), 0) << testsupport::messages().texts().join('\n').toStdString();
+    CRestoreLogDlg* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<CRestoreLogDlg*>(top); found && found->isVisible())
+            window = found;
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isModal()) << "the log stays beside the program while the engineer corrects";
+    EXPECT_EQ(window->windowTitle(), QString("Restore log - Plant1_Restore.log"));
+    EXPECT_EQ(window->Text().split('\n').mid(1),
+              (QStringList{QString(51, '='), "Restoring project - <b>Plant1</b> ", "Restore operation completed succesfully.",
+                           ""}));
+    const QString dir = qEnvironmentVariable("LUMETRA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QTest::qWait(100);
+        window->grab().save(dir + "/restore-log-window.png");
+    }
+    window->close();
     SetLogViewer(previous);
 }

@@ -4,10 +4,14 @@
 #include "CEngineeringUnit.h"
 #include "ConfigReport.h"
 #include "FlexLoops.h"
+#include "PluginCall.h"
+#include "PluginExports.h"
 #include "Setpoints.h"
 #include "TestSupport.h"
 #include "UnitNames.h"
 #include "VN36CFixture.h"
+
+#include <QCoreApplication>
 
 using namespace vn36c;
 
@@ -223,3 +227,16 @@ TEST_F(ConfigReport, ADeadBandInTheDeltaUnitOfItsMeasure)
 }
 
 } // namespace
+
+// The module's restore repair as a restore run without a window system calls it (the restore fuzzer,
+// a headless batch): the wait cursor it shows is nothing there, and the repair is done.
+TEST_F(ConfigReport, TheModulesRestoreRepairRunsInAProgramWithoutAWindowSystem)
+{
+    ASSERT_FALSE(QCoreApplication::instance()->inherits("QGuiApplication"));
+    m_context.End();
+    pluginkit::PluginCall call{QStringLiteral("VN36CController")};
+    ASSERT_TRUE(call.Load());
+    const auto blankOut = call.Resolve<BlankOutRioEntriesInUATifNotAssociatedFn>("BlankOutRioEntriesInUATifNotAssociated");
+    ASSERT_NE(blankOut, nullptr);
+    EXPECT_EQ(blankOut(VN36C()), 1);
+}
