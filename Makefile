@@ -28,13 +28,27 @@ build-stats:
 
 # The package's test (label "package") needs Debian's dpkg-deb and lintian.
 PACKAGE_TOOLS = $(and $(shell command -v dpkg-deb),$(shell command -v lintian))
+# Tests run two to a core: the longest of them (a commission and an upload over UDP, the demo's main
+# job, a commission killed at every step) spend their time in the program's own pauses and in other
+# processes' answers, at a few per cent of a core (measured on 2 cores: 9.2 minutes at 4 tests
+# against 15.4 at 2, every test passing in both).
+TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 test: build
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --timeout 300 --output-on-failure $(if $(PACKAGE_TOOLS),,-LE '^package$$')
+	ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --timeout 300 --output-on-failure $(if $(PACKAGE_TOOLS),,-LE '^package$$')
 
 # Each program prints its table and writes Google Benchmark's JSON beside itself (<program>.json),
-# so that two runs can be compared (for example with the compare.py of Google Benchmark's tools).
+# so that two runs can be compared (for example with the compare.py of Google Benchmark's tools). The
+# run begins and ends with the machine's core count and load; every program runs, and the run fails
+# when one of them did (named at the end).
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json; done
+	@echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg) at the start"; \
+	failed=""; \
+	for b in $(BUILD_DIR)/bench/*_bench; do \
+	  [ -x "$$b" ] || continue; \
+	  "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json || failed="$$failed $$(basename $$b)"; \
+	done; \
+	echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg) at the end"; \
+	if [ -n "$$failed" ]; then echo "bench: failed:$$failed"; exit 1; fi
 
 run: build
 	@bash scripts/run-demo.sh $(BUILD_DIR)

@@ -1,8 +1,7 @@
 // A plug-in's configuration sheet on a site: Application Selection of a controller in a network of
 // 1,000 controllers of every model the program adds, through the shipped module's
 // ShowConfigurationScreen as the program calls it (the module loaded, the sheet built and shown,
-// offscreen), timed to the sheet shown; then cancelled. One row of kSheets per model: a model whose
-// plug-in lands adds its row.
+// offscreen), timed to the sheet shown; then cancelled. One row per installed plug-in.
 #include "BenchSite.h"
 #include "ModalDriver.h"
 #include "PluginHost.h"
@@ -13,20 +12,29 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
-// The models whose sheets are measured.
+// The models whose sheets are measured: the first model of the site of each installed plug-in.
 struct Sheet {
-    const char* name;
+    std::string name;
     int type;
 };
-constexpr Sheet kSheets[] = {
-    {"FCU", ctype::FCU},
-    {"VAV_II", ctype::VAVII},
-    {"K2410", ctype::K2410},
-    {"VN36A", ctype::VN36A},
-    {"VN36C", ctype::VN36C},
-};
+
+std::vector<Sheet> sheetsOfSite()
+{
+    std::vector<Sheet> sheets;
+    std::set<std::string> plugins;
+    for (int type : benchsite::SiteModels()) {
+        const models::ControllerModel& model = models::Of(type);
+        if (benchsite::PluginInstalled(type) && plugins.insert(model.plugin).second)
+            sheets.push_back({model.name, type});
+    }
+    return sheets;
+}
 
 constexpr int kControllers = 1000;
 
@@ -97,8 +105,8 @@ int main(int argc, char** argv)
         site = buildSite();
         if (!site)
             return QStringLiteral("the site could not be built");
-        for (const Sheet& sheet : kSheets)
-            benchmark::RegisterBenchmark((std::string("BM_ShowConfigurationScreen/") + sheet.name).c_str(),
+        for (const Sheet& sheet : sheetsOfSite())
+            benchmark::RegisterBenchmark(("BM_ShowConfigurationScreen/" + sheet.name).c_str(),
                                          BM_ShowConfigurationScreen, sheet)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()

@@ -9,7 +9,29 @@ set(LUMETRA_TEST_OPTIONS -O1 $<$<CONFIG:RelWithDebInfo>:-g1>)
 # support's testPluginBase, sourcePath), not from paths compiled in.
 set(LUMETRA_TEST_DIR ${CMAKE_BINARY_DIR}/tests)
 
-# Precompiled headers (LUMETRA_PCH, off by default: see the top-level CMakeLists.txt). GCC takes a
+# The temporary folder of the tests (TMPDIR), under which each test program makes its private folders
+# and projects. Most of a test's time on a disk is the engine's flushes of the files it makes (each
+# commit waits for the disk, and a shared disk is slow to answer), which in a memory folder cost
+# nothing: a memory folder is taken where there is one with room to spare. Empty: the system's
+# temporary folder. Only the tests' files go there; what they check is the same on either.
+if(NOT DEFINED LUMETRA_TEST_TMPDIR)
+  set(_tmp "")
+  if(IS_DIRECTORY /dev/shm)
+    execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE _df RESULT_VARIABLE _rc ERROR_QUIET)
+    if(_rc EQUAL 0 AND _df MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+      # A run of the whole suite keeps well under a gigabyte there at a time.
+      if(CMAKE_MATCH_1 GREATER 2097152)
+        execute_process(COMMAND test -w /dev/shm RESULT_VARIABLE _rc)
+        if(_rc EQUAL 0)
+          set(_tmp /dev/shm)
+        endif()
+      endif()
+    endif()
+  endif()
+  set(LUMETRA_TEST_TMPDIR "${_tmp}" CACHE PATH "Temporary folder of the tests (empty: the system's)")
+endif()
+
+# Precompiled headers (LUMETRA_PCH, on by default: see the top-level CMakeLists.txt). GCC takes a
 # precompiled header only with the options it was made with, so there is one per set of options, made
 # once by a small target of its own and reused by every target of the set (lumetra_pch):
 #   CORE       libraries and programs without windows
@@ -564,11 +586,15 @@ function(lumetra_tests name)
   else()
     lumetra_pch(${name} TESTS)
   endif()
+  set(_environment "QT_QPA_PLATFORM=offscreen;LUMETRA_BIN_DIR=${LUMETRA_BIN_DIR}")
+  if(LUMETRA_TEST_TMPDIR)
+    list(APPEND _environment "TMPDIR=${LUMETRA_TEST_TMPDIR}")
+  endif()
   # A test named DISABLED_* is the child process of another test: it runs only when that one starts it.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     TEST_FILTER "-*.DISABLED_*"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_BIN_DIR=${LUMETRA_BIN_DIR}"
+    PROPERTIES ENVIRONMENT "${_environment}"
                LABELS ${name})
 endfunction()
 
@@ -622,11 +648,18 @@ function(lumetra_plugin_families)
     list(FILTER _links INCLUDE REGEX "^Qt6::(Gui|Widgets)$")
     list(JOIN _links "," _links)
     set(_program)
+    set(_program_links)
     if(TARGET ${_family}_core_tests)
       set(_program -DPROGRAM=$<TARGET_FILE:${_family}_core_tests>)
+      # By its targets too: what the linker keeps of a library that nothing calls depends on the
+      # build (a sanitizer build links every library named).
+      _lumetra_link_closure(_program_links ${_family}_core_tests)
+      list(FILTER _program_links INCLUDE REGEX "^Qt6::(Gui|Widgets)$")
+      list(JOIN _program_links "," _program_links)
     endif()
     add_test(NAME PluginLayers.${_family}CoreIsHeadless
              COMMAND ${CMAKE_COMMAND} -DCHECK=headless -DTARGET=${_core} "-DLINKS=${_links}" ${_program}
+                     "-DPROGRAM_LINKS=${_program_links}"
                      -DBUILD_DIR=${CMAKE_BINARY_DIR}
                      -DGENERATOR=${CMAKE_GENERATOR} -DOBJECTS=${_objects}
                      -P ${CMAKE_SOURCE_DIR}/cmake/PluginChecks.cmake)
@@ -732,5 +765,7 @@ __attribute__((section(".note.lumetra.version"), used, aligned(4))) static const
 } lumetra_version_note = {8, sizeof(LUMETRA_VERSION_TEXTS), 1, "Lumetra", LUMETRA_VERSION_TEXTS};
 ]] @ONLY)
     target_sources(${_t} PRIVATE ${_file})
+    # C, which the precompiled headers (C++) are not made for.
+    set_source_files_properties(${_file} TARGET_DIRECTORY ${_t} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endforeach()
 endfunction()

@@ -3,9 +3,10 @@
 #             linker's own), nothing of its insides
 #   symbols   DIR, LIMIT: every module of the folder shows at most LIMIT dynamic symbols of its own
 #             (the linker's own not counted)
-#   headless  TARGET, LINKS, [PROGRAM], BUILD_DIR, GENERATOR, OBJECTS: the core links neither Qt Gui
-#             nor Widgets (LINKS: those of them it links, directly or not; its test program PROGRAM
-#             keeps neither), and no object of the core (under OBJECTS) included a header of theirs
+#   headless  TARGET, LINKS, [PROGRAM, PROGRAM_LINKS], BUILD_DIR, GENERATOR, OBJECTS: the core links
+#             neither Qt Gui nor Widgets (LINKS: those of them it links, directly or not), nor does its
+#             test program PROGRAM (PROGRAM_LINKS: those its targets link; the program keeps neither),
+#             and no object of the core (under OBJECTS) included a header of theirs
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -80,6 +81,10 @@ elseif(CHECK STREQUAL "symbols")
 elseif(CHECK STREQUAL "headless")
   if(LINKS)
     message(FATAL_ERROR "${TARGET} links ${LINKS}, directly or through a library it links")
+  endif()
+  if(PROGRAM_LINKS)
+    message(FATAL_ERROR "${PROGRAM} links ${PROGRAM_LINKS}, directly or through a library it links: the core's "
+                        "tests are headless as the core is")
   endif()
   if(PROGRAM)
     execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE _libraries RESULT_VARIABLE _rc)

@@ -58,6 +58,7 @@ private:
 };
 
 struct CatalogueNVRows;
+struct CatalogueFVNames;
 
 // One open catalogue file with its "Controller_Field" record set and field-layout cache.
 class CGenericDaoDatabase : public CCorvexDatabase {
@@ -78,9 +79,12 @@ public:
     // The file's "Controller_NV" rows of a type, read again whenever the file may have changed
     // since they were read; null when they cannot be read.
     const CatalogueNVRows* NVRowsOf(int type);
+    // The names of the file variables with default contents of a type, kept as the NV rows are.
+    const CatalogueFVNames* FVNamesOf(int type);
 
 private:
     std::map<int, std::unique_ptr<CatalogueNVRows>> m_NVRows;
+    std::map<int, std::unique_ptr<CatalogueFVNames>> m_FVNames;
     void BuildFieldCache();
     static void BumpLayoutGeneration();
 

@@ -138,35 +138,59 @@ NetworkVariableDetails readNVRow(const Rows& q)
 }
 } // namespace
 
+namespace {
+// What is kept of one type of a catalogue file, read again whenever the file may have changed since.
+template <class Kept, class Read>
+const Kept* keptOf(const CCorvexDatabase& db, std::map<int, std::unique_ptr<Kept>>& all, int type, const Read& read)
+{
+    const CCorvexDatabase::ContentStamp now = db.ContentStampNow();
+    if (now.ownChanges < 0)
+        return nullptr;
+    std::unique_ptr<Kept>& kept = all[type];
+    if (kept && kept->stamp == now)
+        return kept.get();
+    auto fresh = std::make_unique<Kept>();
+    read(*fresh);
+    fresh->stamp = now;
+    kept = std::move(fresh);
+    return kept.get();
+}
+} // namespace
+
 // The NVs of a download are looked up one by one, a hundred or so a commission: their rows are read
 // once a type and looked up in memory while the catalogue stays as it was.
 const CatalogueNVRows* CGenericDaoDatabase::NVRowsOf(int type)
 {
-    const ContentStamp now = ContentStampNow();
-    if (now.ownChanges < 0)
-        return nullptr;
-    std::unique_ptr<CatalogueNVRows>& kept = m_NVRows[type];
-    if (kept && kept->stamp == now)
-        return kept.get();
-    auto read = std::make_unique<CatalogueNVRows>();
-    Rows q = Select(*this, QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type});
-    while (q.next()) {
-        NetworkVariableDetails d = readNVRow(q);
-        const int at = int(read->rows.size());
-        // The first row by stored order, as the queries' ORDER BY rowid gave it.
-        const QString name = FoldedName(d.NV_Name), alias = FoldedName(d.AliasNVName);
-        if (!read->byName.contains(name))
-            read->byName.insert(name, at);
-        if (!read->byAlias.contains(alias))
-            read->byAlias.insert(alias, at);
-        const int index = int(q.value(QLatin1String("NV_Index")).toLongLong());
-        if (!read->byIndex.contains(index))
-            read->byIndex.insert(index, at);
-        read->rows.push_back(std::move(d));
-    }
-    read->stamp = now;
-    kept = std::move(read);
-    return kept.get();
+    return keptOf(*this, m_NVRows, type, [&](CatalogueNVRows& read) {
+        Rows q = Select(*this, QStringLiteral("Controller_NV"), QStringLiteral("\"Controller_TypeID\" = ?"), {type});
+        while (q.next()) {
+            NetworkVariableDetails d = readNVRow(q);
+            const int at = int(read.rows.size());
+            // The first row by stored order, as the queries' ORDER BY rowid gave it.
+            const QString name = FoldedName(d.NV_Name), alias = FoldedName(d.AliasNVName);
+            if (!read.byName.contains(name))
+                read.byName.insert(name, at);
+            if (!read.byAlias.contains(alias))
+                read.byAlias.insert(alias, at);
+            const int index = int(q.value(QLatin1String("NV_Index")).toLongLong());
+            if (!read.byIndex.contains(index))
+                read.byIndex.insert(index, at);
+            read.rows.push_back(std::move(d));
+        }
+    });
+}
+
+// The value codec checks the name of every file-variable image it loads: the names are read once a
+// type, without the contents, which run to many pages for the larger models.
+const CatalogueFVNames* CGenericDaoDatabase::FVNamesOf(int type)
+{
+    return keptOf(*this, m_FVNames, type, [&](CatalogueFVNames& read) {
+        Run(QStringLiteral("SELECT \"FileVarName\" FROM \"Controller_File_Variable_Data\" WHERE \"Controller_Type_ID\" = ?"),
+            {type}, [&read](CStatementRows& q) {
+                while (q.next())
+                    read.names.insert(FoldedName(q.value(0).toString()));
+            });
+    });
 }
 
 namespace {
@@ -425,6 +449,8 @@ int CCorvexGenericDatabase::CheckForFVRecordsInGenDbs(unsigned char& type, QStri
 {
     if (!GetDatabase(type))
         return 0;
+    if (const CatalogueFVNames* kept = m_pCurrentDatabase->FVNamesOf(type))
+        return kept->names.contains(FoldedName(fv)) ? 1 : 0;
     return anyRow(Select(Current(), QStringLiteral("Controller_File_Variable_Data"),
                          QStringLiteral("\"Controller_Type_ID\" = ? AND \"FileVarName\" = ?"), {type, fv}));
 }

@@ -9,6 +9,7 @@
 #include "CStatementRows.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -118,5 +119,12 @@ struct CatalogueNVRows {
     std::vector<NetworkVariableDetails> rows;
     QHash<QString, int> byName, byAlias;
     QHash<int, int> byIndex;
+};
+
+// The names of one type's default file-variable contents ("Controller_File_Variable_Data"), folded as
+// their NOCASE column compares.
+struct CatalogueFVNames {
+    CCorvexDatabase::ContentStamp stamp;
+    QSet<QString> names;
 };
 

@@ -84,6 +84,7 @@ int CNVUtility::Init(unsigned char type, const QString& nvName, const char* hexT
     m_nControllerType = type;
     m_strName = nvName;
     m_pFields = nullptr;
+    m_pLastField = nullptr;
     m_nImageSize = 0;
     m_Image.clear();
     if (!m_pDLLGenDbsPtr)
@@ -114,6 +115,7 @@ int CNVUtility::InitFV(unsigned char type, const QString& fvName, const char* he
     m_nControllerType = type;
     m_strName = fvName;
     m_pFields = nullptr;
+    m_pLastField = nullptr;
     m_nImageSize = 0;
     m_Image.clear();
     if (size < 0)
@@ -154,12 +156,18 @@ int CNVUtility::Locate(const QString& field, Width width, const CCorvexNVFields*
         m_pFields = m_pDLLGenDbsPtr->FindNVFieldIndex(m_nControllerType, m_strName);
         m_pFieldsOwner = m_pDLLGenDbsPtr;
         m_nFieldsGeneration = CCorvexGenericDatabase::LayoutGeneration();
+        m_pLastField = nullptr;
         if (!m_pFields)
             return -1;
     }
-    const CCorvexNVFields* f = m_pFields->Find(field);
+    // A field is mostly read and then written: the one found last answers the same name again.
+    const CCorvexNVFields* f = m_pLastField && field == m_strLastField ? m_pLastField : m_pFields->Find(field);
     if (!f)
         return -1;
+    if (f != m_pLastField) {
+        m_pLastField = f;
+        m_strLastField = field;
+    }
     long long offset = f->Byte_Offset;
     long long bytes = 0;
     switch (width) {

@@ -89,6 +89,9 @@ private:
     mutable const NVFieldIndex* m_pFields = nullptr;
     mutable const CCorvexGenericDatabase* m_pFieldsOwner = nullptr;
     mutable quint64 m_nFieldsGeneration = 0;
+    // The field found last in m_pFields and the name it was asked by.
+    mutable const CCorvexNVFields* m_pLastField = nullptr;
+    mutable QString m_strLastField;
     std::vector<unsigned char> m_Image;
     int m_nLoaded = 0;
     int m_nImageSize = 0;

@@ -50,9 +50,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_edit || m_edit->isReadOnly())
+        // Only the events the rule takes, and only from a whole line edit: a focused edit that is
+        // being destroyed still hands its focus notices through here, when it is a QLineEdit no more.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::ContextMenu &&
+            type != QEvent::Drop)
             return false;
-        switch (event->type()) {
+        if (watched != m_edit || !qobject_cast<QLineEdit*>(watched) || m_edit->isReadOnly())
+            return false;
+        switch (type) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->matches(QKeySequence::Paste)) {

@@ -3,9 +3,15 @@
 # carries the project's version and it stays under 25 MB; unpacked into a scratch root (dpkg -x) its
 # libraries are read-only and its programs executable, the installed program passes its install
 # check with a fresh home, the desktop entry is valid and finds its icon, and man finds the manual
-# page; lintian reports no error. Exit 77 (skipped) where Debian's tools are missing.
+# page; lintian reports no error. Exit 77 (skipped) where Debian's tools are missing, and in a build
+# with sanitizers or fuzzing instrumentation, whose package is not what ships (its programs need the
+# sanitizers' run time and are several times larger): the release build's package is the one checked.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
+if grep -Eq '^LUMETRA_(SANITIZE|FUZZ):BOOL=(ON|TRUE|1)$' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "skipped: $build is a sanitizer or fuzzing build; the package is checked in the release build (make test)"
+  exit 77
+fi
 for tool in dpkg-deb lintian desktop-file-validate man; do
   command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"; exit 77; }
 done

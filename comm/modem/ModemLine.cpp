@@ -257,12 +257,18 @@ int ModemLineApp::MakeCall(int line, const QString& number, const CallParams&, i
     }
     if (callId)
         *callId = call->id;
-    call->thread = std::thread(&ModemLineApp::dial, this, call, number);
+    {
+        // The dial waits for its thread to be stored: a quick answer's callback may drop and free the
+        // call on that thread, which must then find its own thread there to detach.
+        std::lock_guard lock(call->mutex);
+        call->thread = std::thread(&ModemLineApp::dial, this, call, number);
+    }
     return kOk;
 }
 
 void ModemLineApp::dial(std::shared_ptr<Call> call, QString number)
 {
+    { std::lock_guard stored(call->mutex); }
     auto stopped = [&] {
         std::lock_guard lock(call->mutex);
         return call->stop;

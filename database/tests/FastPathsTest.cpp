@@ -4,6 +4,7 @@
 #include "CNVUtility.h"
 #include "ProjectFixture.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -291,6 +292,48 @@ TEST_F(FieldIndex, ACodecFollowsALayoutThatChangesWhileItHoldsAValue)
     QString out;
     codec.GetFVResult(out);
     EXPECT_EQ(out, QString("001100000022"));
+}
+
+// Whether the catalogue holds default contents of a file variable: what a plain query of the table
+// finds, as the catalogue is now (another program may have edited it since the last look-up).
+TEST_F(FieldIndex, FileVariableChecksFindWhatAPlainQueryFinds)
+{
+    const QStringList asked = {"nvoMix", "NVOMIX", "nvoAdded", QString::fromUtf8("nvoÄrger"),
+                               QString::fromUtf8("NVOäRGER"), "nvoMissing", ""};
+    const auto check = [&](const char* when) {
+        QSqlDatabase plain = QSqlDatabase::database("catalogue-plain");
+        ASSERT_TRUE(plain.open());
+        for (const QString& name : asked) {
+            SCOPED_TRACE(std::string(when) + " / " + name.toStdString());
+            QSqlQuery query(plain);
+            query.prepare("SELECT 1 FROM \"Controller_File_Variable_Data\" WHERE \"Controller_Type_ID\" = 10 "
+                          "AND \"FileVarName\" = ?");
+            query.bindValue(0, name);
+            ASSERT_TRUE(query.exec());
+            const int expected = query.next() ? 1 : 0;
+            unsigned char type = 10;
+            QString fv = name;
+            EXPECT_EQ(gen.CheckForFVRecordsInGenDbs(type, fv), expected);
+        }
+        plain.close();
+    };
+    QSqlDatabase::addDatabase("QSQLITE", "catalogue-plain").setDatabaseName(path);
+    {
+        CCorvexDatabase cat;
+        cat.OpenFile(path);
+        cat.ExecuteSQL(QString::fromUtf8("INSERT INTO \"Controller_File_Variable_Data\" (\"Controller_Type_ID\", "
+                                         "\"FileVarName\", \"FileVarData\") VALUES (10, 'nvoÄrger', '00')"));
+    }
+    check("as installed");
+    {
+        CCorvexDatabase cat;
+        cat.OpenFile(path);
+        cat.ExecuteSQL("INSERT INTO \"Controller_File_Variable_Data\" (\"Controller_Type_ID\", \"FileVarName\", "
+                       "\"FileVarData\") VALUES (10, 'NVOADDED', '00'), (11, 'nvoMissing', '00')");
+        cat.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'nvoMix'");
+    }
+    check("edited by another program");
+    QSqlDatabase::removeDatabase("catalogue-plain");
 }
 
 // The template rows of a new controller, copied with one kept insert, against a copy through

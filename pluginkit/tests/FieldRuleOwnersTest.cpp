@@ -1,0 +1,155 @@
+// Every kind of window that holds an edit with a field rule goes while the edit has the focus: the
+// edit loses its focus while it is being destroyed, when it is a QLineEdit no more, and that notice
+// passes through the rule's filter (the sanitizer build reports a filter that treats it as an edit).
+#include "CDialog.h"
+#include "CSpreadSheet.h"
+#include "DataExchange.h"
+#include "FieldRules.h"
+#include "PropertyPage.h"
+#include "PropertySheet.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace pluginkit;
+
+namespace {
+
+bool IsDigit(QChar c)
+{
+    return c.isDigit();
+}
+
+// A kit dialog whose name (1001) is exchanged with a length, as the plug-ins' dialogs exchange theirs.
+class NameDialog : public CDialog {
+public:
+    NameDialog() : CDialog(100)
+    {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName("1001");
+        (new QVBoxLayout(this))->addWidget(edit);
+        DataExchange dx(this, false);
+        dx.Text(1001, m_name, 8);
+    }
+
+private:
+    QString m_name = "AHU";
+};
+
+// A page whose name (1001) is exchanged with a length.
+class NamePage : public PropertyPage {
+public:
+    NamePage() : PropertyPage(101, "Name") {}
+    bool OnInitDialog() override
+    {
+        auto* edit = new QLineEdit(Window());
+        edit->setObjectName("1001");
+        return PropertyPage::OnInitDialog();
+    }
+    void DoDataExchange(DataExchange& dx) override { dx.Text(1001, m_name, 8); }
+
+private:
+    QString m_name = "AHU";
+};
+
+// A property sheet with its page: the sheet goes first, the page after it.
+struct SheetWithPage {
+    NamePage page;
+    std::unique_ptr<PropertySheet> sheet = std::make_unique<PropertySheet>("Sheet");
+};
+
+// A dialog of the program's own holding the edit, given a rule of digits.
+std::function<void()> RuledInDialog(QDialog* dialog, QLineEdit* ruled, QWidget*& window, QLineEdit*& edit)
+{
+    ApplyTextRule(ruled, {&IsDigit, false, 5, QStringLiteral("digits")});
+    window = dialog;
+    edit = ruled;
+    return [dialog] { delete dialog; };
+}
+
+struct Owner {
+    const char* kind;
+    // The window, shown, and the edit with the rule in it; the window is deleted by the returned end.
+    std::function<std::function<void()>(QWidget*& window, QLineEdit*& edit)> make;
+};
+
+} // namespace
+
+TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
+{
+    const Owner owners[] = {
+        {"a dialog of the program",
+         [](QWidget*& window, QLineEdit*& edit) {
+             auto* dialog = new QDialog;
+             return RuledInDialog(dialog, new QLineEdit(dialog), window, edit);
+         }},
+        {"a kit dialog with an exchanged text",
+         [](QWidget*& window, QLineEdit*& edit) {
+             auto* dialog = new NameDialog;
+             edit = dialog->findChild<QLineEdit*>("1001");
+             window = dialog;
+             return std::function<void()>([dialog] { delete dialog; });
+         }},
+        {"a property sheet's page",
+         [](QWidget*& window, QLineEdit*& edit) {
+             auto* both = new SheetWithPage;
+             both->sheet->AddPage(&both->page);
+             both->sheet->CreateSheet();
+             edit = both->page.Window()->findChild<QLineEdit*>("1001");
+             window = both->sheet.get();
+             return std::function<void()>([both] { delete both; });
+         }},
+        {"an editable combo box's edit",
+         [](QWidget*& window, QLineEdit*& edit) {
+             auto* dialog = new QDialog;
+             auto* combo = new QComboBox(dialog);
+             combo->setEditable(true);
+             combo->addItems({"AHU", "VAV"});
+             return RuledInDialog(dialog, combo->lineEdit(), window, edit);
+         }},
+        {"a grid's open cell editor",
+         [](QWidget*& window, QLineEdit*& edit) {
+             auto* grid = new CSpreadSheet;
+             grid->SetColumnCount(2);
+             grid->SetRowCount(2);
+             grid->SetCol(1);
+             grid->SetRow(-1);
+             grid->SetTextRule({&IsDigit, false, 4, QStringLiteral("digits")});
+             grid->show();
+             QApplication::setActiveWindow(grid);
+             grid->SetCol(1);
+             grid->SetRow(1);
+             edit = grid->EditCell() ? grid->Table()->viewport()->findChild<QLineEdit*>() : nullptr;
+             window = grid;
+             return std::function<void()>([grid] { delete grid; });
+         }},
+    };
+    for (const Owner& owner : owners) {
+        SCOPED_TRACE(owner.kind);
+        QWidget* window = nullptr;
+        QLineEdit* edit = nullptr;
+        const std::function<void()> destroy = owner.make(window, edit);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(HasTextRule(edit));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        edit->setFocus();
+        // An editable combo box keeps the focus itself and hands its edit the notices.
+        QWidget* focused = edit->focusProxy() ? edit->focusProxy() : edit;
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+            focused = combo;
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        destroy();
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    }
+}
