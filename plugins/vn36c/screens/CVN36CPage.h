@@ -67,6 +67,10 @@ public:
     bool OnSetActive() override;
 
 protected:
+    // The kit's rename step for the page's list of names, a name refused as the controller refuses it.
+    pluginkit::TypedName CommitTypedName(QComboBox* list, int current, QString& name, int count,
+                                         const std::function<QString(int)>& nameAt, bool quiet);
+
     // The sheet's store writes every page, window or not, through the part's write.
     bool StorePage() override { return WriteToDatabase() != 0; }
 
