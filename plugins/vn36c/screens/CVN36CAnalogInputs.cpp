@@ -513,11 +513,8 @@ void CVN36CAnalogInputs::OnNameSelected()
 
 void CVN36CAnalogInputs::HandleNameEdit(bool dropping)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_names, m_current, Input().name, kAnalogInputCount,
+        m_namePending, m_names, m_current, Input().name, kAnalogInputCount,
         [this](int i) { return m_data.m_inputs[std::size_t(i)].name; }, dropping);
     if (typed.outcome == pluginkit::TypedName::Other) {
         // Another input by its name: shown, the one left is not taken over.

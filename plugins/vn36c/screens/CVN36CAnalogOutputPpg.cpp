@@ -192,11 +192,8 @@ void CVN36CAnalogOutputPpg::TakeOverCurrent()
 
 void CVN36CAnalogOutputPpg::HandleNameEdit(bool dropping)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_names, m_current, Output().name, kAnalogOutputCount,
+        m_namePending, m_names, m_current, Output().name, kAnalogOutputCount,
         [this](int i) { return m_data.m_outputs[std::size_t(i)].name; }, dropping);
     if (typed.outcome == pluginkit::TypedName::Other) {
         TakeOverCurrent();

@@ -302,11 +302,8 @@ void CVN36CDigitalInputPage::ShowInput(int index)
 
 void CVN36CDigitalInputPage::CommitNameEdit(bool quiet)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_names, m_current, Input().name, kDigitalInputCount,
+        m_namePending, m_names, m_current, Input().name, kDigitalInputCount,
         [this](int i) { return m_data.m_inputs[std::size_t(i)].name; }, quiet);
     if (typed.outcome == pluginkit::TypedName::Other) {
         // Another input by its name: shown, neither renamed.

@@ -358,11 +358,8 @@ void CVN36CDigitalOutputPage::SelectOutput(int index)
 
 void CVN36CDigitalOutputPage::CommitNameEdit(bool messages)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_names, m_current, Output().name, kDigitalOutputCount,
+        m_namePending, m_names, m_current, Output().name, kDigitalOutputCount,
         [this](int i) { return m_data.m_outputs[std::size_t(i)].name; }, !messages);
     if (typed.outcome == pluginkit::TypedName::Other) {
         SelectOutput(typed.other);

@@ -446,11 +446,10 @@ void CVN36CFlexLoops::EnableElements()
 
 void CVN36CFlexLoops::CommitLoopName()
 {
-    if (!m_namePending || !HasWindow())
+    if (!HasWindow())
         return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_loops, m_current, m_data.m_names[std::size_t(m_current)], kFlexLoops,
+        m_namePending, m_loops, m_current, m_data.m_names[std::size_t(m_current)], kFlexLoops,
         [this](int n) { return m_data.m_names[std::size_t(n)]; }, m_loops->IsMessageSuppressed());
     if (typed.outcome == pluginkit::TypedName::Other) {
         StoreRadioButtons();

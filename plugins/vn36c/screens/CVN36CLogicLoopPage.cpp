@@ -562,11 +562,10 @@ void CVN36CLogicLoopPage::SwitchTo(int loop)
 
 void CVN36CLogicLoopPage::CommitLoopName(bool quiet)
 {
-    if (!m_namePending || !HasWindow())
+    if (!HasWindow())
         return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_names, m_current, Loop().name, kLogicLoopCount,
+        m_namePending, m_names, m_current, Loop().name, kLogicLoopCount,
         [this](int n) { return m_data.m_loops[std::size_t(n)].name; }, quiet);
     if (typed.outcome == pluginkit::TypedName::Other)
         SwitchTo(typed.other);

@@ -492,18 +492,14 @@ void CVN36CMathFunPpg::OnNetworkFunctionSelected()
 
 void CVN36CMathFunPpg::CommitName(bool network, bool dropping)
 {
-    bool& edited = network ? m_networkNameEdited : m_nameEdited;
-    if (!edited)
-        return;
-    edited = false;
     const auto nameAt = [this, network](int i) {
         return network ? m_data.m_network[std::size_t(i)].name : m_data.m_functions[std::size_t(i)].name;
     };
     m_filling = true;
-    const pluginkit::TypedName typed =
-        CommitTypedName(network ? m_networkNames : m_names, network ? m_currentNetwork : m_current,
-                        network ? Network().name : Function().name,
-                        network ? kNetworkMathFunctions : kMathFunctions, nameAt, dropping);
+    const pluginkit::TypedName typed = CommitTypedName(
+        network ? m_networkNameEdited : m_nameEdited, network ? m_networkNames : m_names,
+        network ? m_currentNetwork : m_current, network ? Network().name : Function().name,
+        network ? kNetworkMathFunctions : kMathFunctions, nameAt, dropping);
     m_filling = false;
     if (typed.outcome == pluginkit::TypedName::Other) {
         StoreOperator();

@@ -36,9 +36,12 @@ CVN36CPage::CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex)
     SetHasHelp(true);
 }
 
-pluginkit::TypedName CVN36CPage::CommitTypedName(QComboBox* list, int current, QString& name, int count,
-                                                 const std::function<QString(int)>& nameAt, bool quiet)
+pluginkit::TypedName CVN36CPage::CommitTypedName(bool& pending, QComboBox* list, int current, QString& name,
+                                                 int count, const std::function<QString(int)>& nameAt, bool quiet)
 {
+    if (!pending)
+        return {};
+    pending = false;
     return pluginkit::CommitTypedName(
         list, current, name, count, nameAt, [this](const QString& text) { return Context().NameRefusal(text); },
         quiet);

@@ -254,11 +254,8 @@ void CVN36CSSLoopPpg::SwitchLoop()
 
 void CVN36CSSLoopPpg::CommitLoopName(bool dropping)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
     const pluginkit::TypedName typed = CommitTypedName(
-        m_names, m_current, Loop().name, kStartStopLoopCount,
+        m_namePending, m_names, m_current, Loop().name, kStartStopLoopCount,
         [this](int i) { return m_data.m_loops[std::size_t(i)].name; }, dropping);
     if (typed.outcome == pluginkit::TypedName::Other) {
         StoreLoop();
