@@ -1,6 +1,7 @@
 #include "FieldRules.h"
 
 #include "ExtensionLists.h"
+#include "MessageBox.h"
 #include "PluginKitStrings.h"
 
 #include <QApplication>
@@ -229,6 +230,34 @@ QString ForField(const QWidget* field, const QString& message)
 TextRule EntryNameRule(int maxLength)
 {
     return {&extlists::IsRecordSafe, false, maxLength, QStringLiteral("any character but ':', '~' and ','")};
+}
+
+TypedName CommitTypedName(QComboBox* list, int current, QString& name, int count,
+                          const std::function<QString(int)>& nameAt,
+                          const std::function<QString(const QString&)>& refusalOf, bool quiet)
+{
+    const QString text = list->lineEdit()->text().trimmed();
+    const auto showCurrent = [&] {
+        list->setCurrentIndex(current);
+        list->lineEdit()->setText(name);
+    };
+    if (text.isEmpty() || text == name) {
+        showCurrent();
+        return {};
+    }
+    for (int i = 0; i < count; ++i)
+        if (nameAt(i) == text)
+            return {TypedName::Other, i};
+    if (const QString refusal = refusalOf(text); !refusal.isEmpty()) {
+        if (!quiet)
+            platform::MessageBox(refusal, platform::MB_OK);
+        showCurrent();
+        return {TypedName::Refused};
+    }
+    name = text;
+    list->setItemText(current, text);
+    list->setCurrentIndex(current);
+    return {TypedName::Renamed};
 }
 
 } // namespace pluginkit

@@ -9,7 +9,9 @@
 //     pluginkit::ApplyTextRule(m_name, {&IsNameCharacter, true, 18, QStringLiteral("letters, digits, ...")});
 //     platform::MessageBox(pluginkit::ForField(edit, LoadString(IDS_ENTER_NUMBER_RANGE).arg(0).arg(5)));
 #include <QString>
+#include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -38,6 +40,20 @@ void ApplyTextRule(QLineEdit* edit, const TextRule& rule);
 // maxLength characters.
 TextRule EntryNameRule(int maxLength);
 bool HasTextRule(const QLineEdit* edit);
+
+// The rename step of a list whose entries are named in its edit field (a list of loops or points).
+// The typed name, trimmed, becomes name (the current entry's) and the list's item, unless:
+// - it is empty or the current name: Kept, the current name shown again;
+// - another of the count entries (nameAt) has it: Other, that entry for the caller to show;
+// - refusalOf refuses it: Refused, the refusal shown unless quiet, the current name shown again.
+struct TypedName {
+    enum Outcome { Kept, Other, Refused, Renamed };
+    Outcome outcome = Kept;
+    int other = -1;
+};
+TypedName CommitTypedName(QComboBox* list, int current, QString& name, int count,
+                          const std::function<QString(int)>& nameAt,
+                          const std::function<QString(const QString&)>& refusalOf, bool quiet);
 
 // The text of the field's label (the label whose buddy it is, as a form layout's rows have), without
 // its mnemonic and colon; empty when it has none.

@@ -11,7 +11,9 @@
 #include "CommonUtilities.h"
 #include "ComboUtilities.h"
 #include "DialogUnits.h"
+#include "FieldRules.h"
 #include "Help.h"
+#include "MessageRecorder.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "StringTable.h"
@@ -89,6 +91,51 @@ TEST(ExactMatchComboBox, NameListsRefuseASpaceWhileEmpty)
     EXPECT_EQ(points.currentText(), " ");
     combo.SetMessageSuppressed(true);
     EXPECT_TRUE(combo.IsMessageSuppressed());
+}
+
+TEST(TypedName, RenamesTheCurrentEntryOrShowsItsNameAgain)
+{
+    struct Case {
+        const char* typed;
+        bool quiet;
+        TypedName::Outcome outcome;
+        int other;
+        const char* name; // the current entry's name after the step, as its item and the edit show it
+        int messages;
+    };
+    const Case cases[] = {
+        {"", false, TypedName::Kept, -1, "AHU_2", 0},
+        {"  AHU_2 ", false, TypedName::Kept, -1, "AHU_2", 0},
+        {"AHU_3", false, TypedName::Other, 2, "AHU_2", 0},
+        {"AHU:2", false, TypedName::Refused, -1, "AHU_2", 1},
+        {"AHU:2", true, TypedName::Refused, -1, "AHU_2", 0},
+        {" FAN_2 ", false, TypedName::Renamed, -1, "FAN_2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::MessageRecorder boxes;
+        QComboBox list;
+        list.setEditable(true);
+        list.addItems({"AHU_1", "AHU_2", "AHU_3"});
+        list.setCurrentIndex(1);
+        QString name = "AHU_2";
+        const QStringList names = {"AHU_1", name, "AHU_3"};
+        list.lineEdit()->setText(c.typed);
+        const auto refusalOf = [](const QString& text) {
+            return text.contains(':') ? QString("A name holds no ':'.") : QString();
+        };
+        const TypedName typed =
+            CommitTypedName(&list, 1, name, 3, [&](int i) { return names[i]; }, refusalOf, c.quiet);
+        EXPECT_EQ(typed.outcome, c.outcome);
+        EXPECT_EQ(typed.other, c.other);
+        EXPECT_EQ(boxes.count(), c.messages);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(list.itemText(1), c.name);
+        if (c.outcome != TypedName::Other) {
+            EXPECT_EQ(list.currentIndex(), 1);
+            EXPECT_EQ(list.lineEdit()->text(), c.name);
+        }
+    }
 }
 
 TEST(ListBox, SearchesSortsAndTellsTheUsersSelections)

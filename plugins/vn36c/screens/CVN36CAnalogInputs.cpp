@@ -513,37 +513,18 @@ void CVN36CAnalogInputs::OnNameSelected()
 
 void CVN36CAnalogInputs::HandleNameEdit(bool dropping)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
-    const QString text = m_names->lineEdit()->text().trimmed();
-    const auto reselect = [this] {
-        m_names->setCurrentIndex(m_current);
-        m_names->lineEdit()->setText(Input().name);
-    };
-    if (text.isEmpty()) {
-        reselect();
-        return;
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_names, m_current, Input().name, kAnalogInputCount,
+        [this](int i) { return m_data.m_inputs[std::size_t(i)].name; }, dropping);
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        // Another input by its name: shown, the one left is not taken over.
+        m_current = typed.other;
+        m_names->setCurrentIndex(typed.other);
+        ShowInput(false);
+    } else if (typed.outcome == pluginkit::TypedName::Renamed) {
+        m_data.m_bNamesChanged = true;
+        SetModified(true);
     }
-    for (int i = 0; i < kAnalogInputCount; ++i)
-        if (m_data.m_inputs[std::size_t(i)].name == text) {
-            // Another input by its name: shown, the one left is not taken over.
-            m_current = i;
-            m_names->setCurrentIndex(i);
-            ShowInput(false);
-            return;
-        }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!dropping)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    Input().name = text;
-    m_names->setItemText(m_current, text);
-    m_names->setCurrentIndex(m_current);
-    m_data.m_bNamesChanged = true;
-    SetModified(true);
 }
 
 void CVN36CAnalogInputs::TakeOverCurrent()

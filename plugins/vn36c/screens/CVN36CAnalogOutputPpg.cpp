@@ -192,36 +192,14 @@ void CVN36CAnalogOutputPpg::TakeOverCurrent()
 
 void CVN36CAnalogOutputPpg::HandleNameEdit(bool dropping)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
-    const QString text = m_names->lineEdit()->text().trimmed();
-    const auto reselect = [this] {
-        m_names->setCurrentIndex(m_current);
-        m_names->lineEdit()->setText(Output().name);
-    };
-    if (text.isEmpty()) {
-        reselect();
-        return;
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_names, m_current, Output().name, kAnalogOutputCount,
+        [this](int i) { return m_data.m_outputs[std::size_t(i)].name; }, dropping);
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        TakeOverCurrent();
+        m_current = typed.other;
+        ShowOutput();
     }
-    if (text == Output().name)
-        return;
-    for (int i = 0; i < kAnalogOutputCount; ++i)
-        if (m_data.m_outputs[std::size_t(i)].name == text) {
-            TakeOverCurrent();
-            m_current = i;
-            ShowOutput();
-            return;
-        }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!dropping)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    Output().name = text;
-    m_names->setItemText(m_current, text);
-    m_names->setCurrentIndex(m_current);
 }
 
 void CVN36CAnalogOutputPpg::OnNameSelected()

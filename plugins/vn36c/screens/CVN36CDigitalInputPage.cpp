@@ -302,35 +302,16 @@ void CVN36CDigitalInputPage::ShowInput(int index)
 
 void CVN36CDigitalInputPage::CommitNameEdit(bool quiet)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
-    const QString text = m_names->lineEdit()->text().trimmed();
-    const auto reselect = [this] {
-        m_names->setCurrentIndex(m_current);
-        m_names->lineEdit()->setText(Input().name);
-    };
-    if (text.isEmpty() || text == Input().name) {
-        reselect();
-        return;
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_names, m_current, Input().name, kDigitalInputCount,
+        [this](int i) { return m_data.m_inputs[std::size_t(i)].name; }, quiet);
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        // Another input by its name: shown, neither renamed.
+        StoreCurrentInput();
+        ShowInput(typed.other);
+    } else if (typed.outcome == pluginkit::TypedName::Renamed) {
+        SetModified(true);
     }
-    for (int i = 0; i < kDigitalInputCount; ++i)
-        if (m_data.m_inputs[std::size_t(i)].name == text) {
-            // Another input by its name: shown, neither renamed.
-            StoreCurrentInput();
-            ShowInput(i);
-            return;
-        }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!quiet)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    Input().name = text;
-    m_names->setItemText(m_current, text);
-    m_names->setCurrentIndex(m_current);
-    SetModified(true);
 }
 
 bool CVN36CDigitalInputPage::OnCommand(int id, int code)

@@ -358,36 +358,15 @@ void CVN36CDigitalOutputPage::SelectOutput(int index)
 
 void CVN36CDigitalOutputPage::CommitNameEdit(bool messages)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
-    const QString text = m_names->lineEdit()->text().trimmed();
-    const auto reselect = [this] {
-        m_names->setCurrentIndex(m_current);
-        m_names->lineEdit()->setText(Output().name);
-    };
-    if (text.isEmpty()) {
-        reselect();
-        return;
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_names, m_current, Output().name, kDigitalOutputCount,
+        [this](int i) { return m_data.m_outputs[std::size_t(i)].name; }, !messages);
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        SelectOutput(typed.other);
+    } else if (typed.outcome == pluginkit::TypedName::Renamed) {
+        m_data.m_bNamesChanged = true;
+        SetModified(true);
     }
-    if (text == Output().name)
-        return;
-    const int other = m_data.FindOutputByName(text);
-    if (other >= 0) {
-        SelectOutput(other);
-        return;
-    }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (messages)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    Output().name = text;
-    m_names->setItemText(m_current, text);
-    m_names->setCurrentIndex(m_current);
-    m_data.m_bNamesChanged = true;
-    SetModified(true);
 }
 
 void CVN36CDigitalOutputPage::ShowFloatPairingMessage() const

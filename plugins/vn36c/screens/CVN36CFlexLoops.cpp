@@ -446,39 +446,24 @@ void CVN36CFlexLoops::EnableElements()
 
 void CVN36CFlexLoops::CommitLoopName()
 {
-    if (!m_namePending || !HasWindow())
+    if (!HasWindow())
         return;
-    m_namePending = false;
-    const QString text = m_loops->lineEdit()->text().trimmed();
-    const auto reselect = [this] {
-        m_loops->setCurrentIndex(m_current);
-        m_loops->lineEdit()->setText(m_data.m_names[std::size_t(m_current)]);
-    };
-    if (text == m_data.m_names[std::size_t(m_current)] || text.isEmpty()) {
-        reselect();
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_loops, m_current, m_data.m_names[std::size_t(m_current)], kFlexLoops,
+        [this](int n) { return m_data.m_names[std::size_t(n)]; }, m_loops->IsMessageSuppressed());
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        StoreRadioButtons();
+        m_current = typed.other;
+        m_loops->setCurrentIndex(typed.other);
+        ShowCurrentLoop();
         return;
     }
-    for (int n = 0; n < kFlexLoops; ++n)
-        if (m_data.m_names[std::size_t(n)] == text) {
-            StoreRadioButtons();
-            m_current = n;
-            m_loops->setCurrentIndex(n);
-            ShowCurrentLoop();
-            return;
-        }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!m_loops->IsMessageSuppressed())
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
+    if (typed.outcome == pluginkit::TypedName::Renamed) {
+        m_data.m_bNamesChanged = true;
+        SetModified(true);
+    }
+    if (typed.outcome != pluginkit::TypedName::Kept)
         m_leaving = false;
-        return;
-    }
-    m_data.m_names[std::size_t(m_current)] = text;
-    m_loops->setItemText(m_current, text);
-    m_loops->setCurrentIndex(m_current);
-    m_data.m_bNamesChanged = true;
-    SetModified(true);
-    m_leaving = false;
 }
 
 void CVN36CFlexLoops::OnSelectLoop()

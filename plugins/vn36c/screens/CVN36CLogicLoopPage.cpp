@@ -562,34 +562,15 @@ void CVN36CLogicLoopPage::SwitchTo(int loop)
 
 void CVN36CLogicLoopPage::CommitLoopName(bool quiet)
 {
-    if (!m_namePending || !HasWindow())
+    if (!HasWindow())
         return;
-    m_namePending = false;
-    const QString text = m_names->lineEdit()->text().trimmed();
-    QString& name = Loop().name;
-    const auto reselect = [this, &name] {
-        m_names->setCurrentIndex(m_current);
-        m_names->lineEdit()->setText(name);
-    };
-    if (text.isEmpty() || text == name) {
-        reselect();
-        return;
-    }
-    for (int n = 0; n < kLogicLoopCount; ++n)
-        if (m_data.m_loops[std::size_t(n)].name == text) {
-            SwitchTo(n);
-            return;
-        }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!quiet)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    name = text;
-    m_names->setItemText(m_current, text);
-    m_names->setCurrentIndex(m_current);
-    SetModified(true);
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_names, m_current, Loop().name, kLogicLoopCount,
+        [this](int n) { return m_data.m_loops[std::size_t(n)].name; }, quiet);
+    if (typed.outcome == pluginkit::TypedName::Other)
+        SwitchTo(typed.other);
+    else if (typed.outcome == pluginkit::TypedName::Renamed)
+        SetModified(true);
 }
 
 void CVN36CLogicLoopPage::OnSelectLoop()

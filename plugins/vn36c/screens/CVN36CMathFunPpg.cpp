@@ -492,49 +492,24 @@ void CVN36CMathFunPpg::OnNetworkFunctionSelected()
 
 void CVN36CMathFunPpg::CommitName(bool network, bool dropping)
 {
-    bool& edited = network ? m_networkNameEdited : m_nameEdited;
-    if (!edited)
-        return;
-    edited = false;
-    pluginkit::CExactMatchComboBox* list = network ? m_networkNames : m_names;
-    const int current = network ? m_currentNetwork : m_current;
-    QString& name = network ? Network().name : Function().name;
-    const QString text = list->lineEdit()->text().trimmed();
-    const auto reselect = [&] {
-        m_filling = true;
-        list->setCurrentIndex(current);
-        list->lineEdit()->setText(name);
-        m_filling = false;
+    const auto nameAt = [this, network](int i) {
+        return network ? m_data.m_network[std::size_t(i)].name : m_data.m_functions[std::size_t(i)].name;
     };
-    if (text.isEmpty() || text == name) {
-        reselect();
-        return;
-    }
-    const int count = network ? kNetworkMathFunctions : kMathFunctions;
-    for (int i = 0; i < count; ++i) {
-        const QString& other = network ? m_data.m_network[std::size_t(i)].name : m_data.m_functions[std::size_t(i)].name;
-        if (other == text) {
-            StoreOperator();
-            (network ? m_currentNetwork : m_current) = i;
-            if (!network)
-                FillInputPointCombos();
-            ShowCurrentFunction();
-            ShowInputUnits();
-            UpdateOutputUnit();
-            return;
-        }
-    }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!dropping)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    name = text;
-    list->setItemText(current, text);
     m_filling = true;
-    list->setCurrentIndex(current);
+    const pluginkit::TypedName typed = CommitTypedName(
+        network ? m_networkNameEdited : m_nameEdited, network ? m_networkNames : m_names,
+        network ? m_currentNetwork : m_current, network ? Network().name : Function().name,
+        network ? kNetworkMathFunctions : kMathFunctions, nameAt, dropping);
     m_filling = false;
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        StoreOperator();
+        (network ? m_currentNetwork : m_current) = typed.other;
+        if (!network)
+            FillInputPointCombos();
+        ShowCurrentFunction();
+        ShowInputUnits();
+        UpdateOutputUnit();
+    }
 }
 
 void CVN36CMathFunPpg::OnOperatorChanged()

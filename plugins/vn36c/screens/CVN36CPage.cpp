@@ -36,6 +36,17 @@ CVN36CPage::CVN36CPage(CVN36CPropertySheet& sheet, int pageIndex)
     SetHasHelp(true);
 }
 
+pluginkit::TypedName CVN36CPage::CommitTypedName(bool& pending, QComboBox* list, int current, QString& name,
+                                                 int count, const std::function<QString(int)>& nameAt, bool quiet)
+{
+    if (!pending)
+        return {};
+    pending = false;
+    return pluginkit::CommitTypedName(
+        list, current, name, count, nameAt, [this](const QString& text) { return Context().NameRefusal(text); },
+        quiet);
+}
+
 bool CVN36CPage::OnInitDialog()
 {
     Window()->setMinimumSize(kPageWidth, kPageHeight);

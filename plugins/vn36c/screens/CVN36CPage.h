@@ -67,6 +67,11 @@ public:
     bool OnSetActive() override;
 
 protected:
+    // The kit's rename step for the page's list of names once a name was typed (pending, then
+    // cleared; Kept with nothing done while it is not), a name refused as the controller refuses it.
+    pluginkit::TypedName CommitTypedName(bool& pending, QComboBox* list, int current, QString& name, int count,
+                                         const std::function<QString(int)>& nameAt, bool quiet);
+
     // The sheet's store writes every page, window or not, through the part's write.
     bool StorePage() override { return WriteToDatabase() != 0; }
 

@@ -254,37 +254,15 @@ void CVN36CSSLoopPpg::SwitchLoop()
 
 void CVN36CSSLoopPpg::CommitLoopName(bool dropping)
 {
-    if (!m_namePending)
-        return;
-    m_namePending = false;
-    const QString text = m_names->lineEdit()->text().trimmed();
-    const auto reselect = [this] {
-        m_names->setCurrentIndex(m_current);
-        m_names->lineEdit()->setText(Loop().name);
-    };
-    if (text.isEmpty()) {
-        reselect();
-        return;
+    const pluginkit::TypedName typed = CommitTypedName(
+        m_namePending, m_names, m_current, Loop().name, kStartStopLoopCount,
+        [this](int i) { return m_data.m_loops[std::size_t(i)].name; }, dropping);
+    if (typed.outcome == pluginkit::TypedName::Other) {
+        StoreLoop();
+        m_current = typed.other;
+        RefreshPointLists();
+        ShowLoop();
     }
-    if (text == Loop().name)
-        return;
-    for (int i = 0; i < kStartStopLoopCount; ++i)
-        if (m_data.m_loops[std::size_t(i)].name == text) {
-            StoreLoop();
-            m_current = i;
-            RefreshPointLists();
-            ShowLoop();
-            return;
-        }
-    if (const QString refusal = Context().NameRefusal(text); !refusal.isEmpty()) {
-        if (!dropping)
-            platform::MessageBox(refusal, platform::MB_OK);
-        reselect();
-        return;
-    }
-    Loop().name = text;
-    m_names->setItemText(m_current, text);
-    m_names->setCurrentIndex(m_current);
 }
 
 void CVN36CSSLoopPpg::OnPointChosen(int controlId, quint16 code)

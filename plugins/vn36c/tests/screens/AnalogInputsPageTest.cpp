@@ -289,6 +289,27 @@ TEST_F(AnalogInputsPage, TypedValuesStayWhenTheInputIsRenamedOrItsMeasureChosen)
     EXPECT_FLOAT_EQ(config.Float("atod_output_high1"), 95);
 }
 
+// The input's own name typed again (as the engineer leaves the list) changes nothing: the values typed
+// stay, no input is shown again.
+TEST_F(AnalogInputsPage, ItsOwnNameTypedAgainKeepsTypedValues)
+{
+    Run([&](CVN36CPropertySheet& sheet, Page& page) {
+        Choose(page, Page::IDC_KIND, "Voltage");
+        const QString own = page.Data().m_inputs[0].name;
+        const char* typed[] = {"1", "9", "5", "95"};
+        for (int i = 0; i < 4; ++i)
+            On<QLineEdit>(page, Page::kValueEdits[i])->setText(typed[i]);
+        QLineEdit* name = On<QComboBox>(page, Page::IDC_NAMES)->lineEdit();
+        name->setText(own + " ");
+        emit name->textEdited(own + " ");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(name, &out);
+        EXPECT_EQ(name->text(), own);
+        EXPECT_EQ(Values(page), QStringList({"1", "9", "5", "95"}));
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+    });
+}
+
 TEST_F(AnalogInputsPage, ACustomScalingInAnotherUnitOfItsMeasure)
 {
     Run([&](CVN36CPropertySheet& sheet, Page& page) {
