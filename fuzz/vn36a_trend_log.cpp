@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -18,10 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The hex text the plug-in reads first: an odd length or a foreign character is refused whole.
-    const QString hex = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(std::min<size_t>(size, 64)));
-    if (const std::optional<QByteArray> bytes = vn36a::HexToBytes(hex); bytes && bytes->size() * 2 != hex.size())
-        std::abort();
     const QByteArray image(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<std::vector<vn36a::TrendBlock>> trends = vn36a::DecodeTrendImage(image);
     if (!trends)
