@@ -131,6 +131,21 @@ QVariant CStatementRows::value(int column) const
     }
 }
 
+qint64 CStatementRows::integer(int column) const
+{
+    if (m_query)
+        return m_query->value(column).toLongLong();
+    if (!m_hasRow || m_firstPending || column < 0 || column >= columnCount())
+        return 0;
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+    case SQLITE_NULL:
+        return sqlite3_column_int64(m_statement, column);
+    default:
+        return value(column).toLongLong();
+    }
+}
+
 QSqlRecord CStatementRows::record() const
 {
     if (m_query)

@@ -29,6 +29,9 @@ public:
     bool next();
     int columnCount() const;
     QVariant value(int column) const;
+    // The column as value(column).toLongLong() gives it, without making the variant: for a pass over
+    // a whole table.
+    qint64 integer(int column) const;
     const QString& columnName(int column) const;
     const QString& columnTable(int column) const;
     // Names, tables and declared types of the columns, shared with the statement that keeps them.
