@@ -55,8 +55,9 @@ struct RestoreJob {
     QHash<QString, QStringList> changedBy;
 };
 
-// The configuration NVs and file variables marked changed, by controller (ControllerKey); none of a
-// table that cannot be read.
+// The configuration NVs and file variables marked changed, by controller (ControllerKey), of the
+// controllers commissioned now: only they can be told no longer commissioned, and no step of the
+// chain commissions one. None of a table that cannot be read.
 QHash<QString, QSet<QString>> ChangedImageMarks(CCorvexProjectDatabase& db);
 QString ControllerKey(int networkId, int subnetId, int controllerId);
 
