@@ -44,6 +44,8 @@ struct RestoreJob {
     bool madeTarget = false;
     bool madeProgress = false;
     bool done = false;    // the project is in place: nothing is taken back
+    bool setLinesOpen = false; // the log's separator opened the set's lines and none closed them yet
+    QString restoredOver; // what the log says of an unanswered name clash, once the set is in place
 
     StoredVersion version;
     bool complete = true; // no step asked the user to correct the configuration
