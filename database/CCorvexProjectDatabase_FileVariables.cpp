@@ -450,7 +450,12 @@ bool CCorvexProjectDatabase::CutFVDataToCatalogueLength(const QList<int>& networ
         unsigned char type = 0;
         int networkId = 0, subnetId = 0, controllerId = 0;
         std::vector<Image> images; // in the order of their first rows
+        bool asModel = true;       // the images so far are those of modelImages, in their order
     };
+    // A controller most often holds the images another of its model holds, in the same order: the
+    // first such controller's are known by model, and the next one's that match them need no search
+    // and no look-up of their length.
+    std::map<unsigned char, std::vector<Image>> modelImages;
     // Two names as the column compares them.
     const auto sameFolded = [](const QString& a, const QString& b) {
         if (a.size() != b.size())
@@ -480,21 +485,38 @@ bool CCorvexProjectDatabase::CutFVDataToCatalogueLength(const QList<int>& networ
                         node = &at->second;
                         if (added)
                             *node = {type->second, int(std::get<0>(key)), int(std::get<1>(key)),
-                                     int(std::get<2>(key)), {}};
+                                     int(std::get<2>(key)), {}, true};
+                        else
+                            node->asModel = false; // its rows come again after other controllers' rows
                     }
                 }
                 if (!node)
                     continue;
-                const QString name = rows.value(3).toString();
+                const QString name = rows.text(3);
                 if (!last || last->name != name) {
                     last = nullptr;
-                    for (Image& image : node->images)
-                        if (sameFolded(image.name, name)) {
-                            last = &image;
-                            break;
+                    std::vector<Image>& model = modelImages[node->type];
+                    const std::size_t k = node->images.size();
+                    if (node->asModel && k < model.size() && model[k].name == name) {
+                        last = &node->images.emplace_back(Image{name, model[k].length, 0});
+                    } else {
+                        // The first controller of its model that holds more makes the model's
+                        // images longer; any other goes its own way.
+                        const bool extends = node->asModel && k == model.size();
+                        node->asModel = false;
+                        for (Image& image : node->images)
+                            if (sameFolded(image.name, name)) {
+                                last = &image;
+                                break;
+                            }
+                        if (!last) {
+                            last = &node->images.emplace_back(Image{name, lengthOf(node->type, name), 0});
+                            if (extends) {
+                                model.push_back({name, last->length, 0});
+                                node->asModel = true;
+                            }
                         }
-                    if (!last)
-                        last = &node->images.emplace_back(Image{name, lengthOf(node->type, name), 0});
+                    }
                 }
                 if (last->name == name)
                     last->bytes += rows.integer(4);
