@@ -237,7 +237,7 @@ TEST_F(FlasherImageTest, AnElfFileWithDamagedHeaderTablesIsRefusedAtOnce)
         elf2bin::ElfReader elf(c.bytes);
         QByteArray error;
         EXPECT_EQ(elf.parse(&error), c.error == nullptr);
-        EXPECT_EQ(error, QByteArray(c.error));
+        EXPECT_EQ(error.toStdString(), c.error ? c.error : "");
         if (c.error) {
             EXPECT_TRUE(elf.segments.empty());
             EXPECT_TRUE(elf.sections.empty());
