@@ -117,8 +117,6 @@ public:
         *said = seen;
         return seen.contains("listening");
     }
-    // lonsim's dump of every device (SIGUSR1); empty when it does not come within 10 s.
-    QByteArray Dump() { return testsupport::LonsimProgram::ReadDump(m_process); }
     void Stop()
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -195,11 +193,7 @@ protected:
         // The simulators take the ports the system gives them, and the settings the script wrote are
         // pointed at them: no port is chosen before its user holds it.
         QString heard;
-        ASSERT_TRUE(m_lonsim.Start("lonsim", {"--site", source + "/sim/sites/demo.site", "--port", "0"}, &heard))
-            << heard.toStdString();
-        m_lonsimUp = true;
-        const int lonPort = listeningPort(heard);
-        ASSERT_GT(lonPort, 0) << heard.toStdString();
+        ASSERT_TRUE(StartLonsim(&heard)) << heard.toStdString();
         ASSERT_TRUE(m_vn36b.Start("vn36bsim",
                                   {"--port", "0", "--certificate", m_data + "/demo/vn36b.pem", "--key",
                                    m_data + "/demo/vn36b.key"},
@@ -207,8 +201,6 @@ protected:
             << heard.toStdString();
         const int vn36bPort = listeningPort(heard);
         ASSERT_GT(vn36bPort, 0) << heard.toStdString();
-        ASSERT_TRUE(platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(lonPort),
-                                           platform::Hive::LocalMachine));
         ASSERT_TRUE(platform::writeSetting(WinHttpDriver::kSettingsKey, "Port", vn36bPort, platform::Hive::LocalMachine));
 
         comm::resetZazaDariBinding();
@@ -576,6 +568,15 @@ protected:
         return rows;
     }
 
+    // lonsim on the demo's site, the settings the script wrote pointed at its port.
+    bool StartLonsim(QString* heard)
+    {
+        if (!m_lonsim.Start(sourceTree() + "/sim/sites/demo.site", m_home.path(), heard))
+            return false;
+        m_lonsimUp = true;
+        return platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1",
+                                      QStringLiteral("127.0.0.1:%1").arg(m_lonsim.Port()), platform::Hive::LocalMachine);
+    }
     void StopLonsim()
     {
         m_lonsimUp = false;
@@ -586,7 +587,8 @@ protected:
     std::atomic<bool> m_lonsimUp{false};
     DemoClock m_clock{m_lonsimUp};
     QString m_data, m_savedData, m_savedSettings, m_savedLogs, m_savedRun;
-    Program m_lonsim, m_vn36b;
+    testsupport::LonsimProcess m_lonsim;
+    Program m_vn36b;
     std::unique_ptr<CTestApp> m_app;
     bool m_started = false;
     QTimer m_answerer;
@@ -753,7 +755,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         return int(QDialog::Accepted);
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
-    const QByteArray dump = m_lonsim.Dump();
+    const QByteArray dump = testsupport::LonsimProgram::ReadDump(m_lonsim.Process());
     EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviTimeIn config=\\w+ value=07EA0C110C0000")))
         << "the clock set to noon\n" << dump.constData();
 
