@@ -61,6 +61,18 @@ TEST(LonsimProcessTest, ASanitizerReportOrAnEndItWasNotToldIsAFindingOfTheTestTh
              ASSERT_TRUE(endsWithin10s(lonsim));
          },
          "lonsim ended by a signal of its own (6)"},
+        // A fault of lonsim itself: in a build with the sanitizers its own runtime reports it into the
+        // file, and ends it.
+        {"a fault of its own",
+         [](testsupport::LonsimProcess& lonsim) {
+             ::kill(pid_t(lonsim.ProcessId()), SIGSEGV);
+             ASSERT_TRUE(endsWithin10s(lonsim));
+         },
+#if defined(__SANITIZE_ADDRESS__)
+         "ERROR: AddressSanitizer: SEGV"},
+#else
+         "lonsim ended by a signal of its own (11)"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
