@@ -1001,8 +1001,16 @@ TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBo
         });
         Current()->Workspace()->AddObserver(&watch);
         testsupport::messages().clear();
+        // What the status bar says behind each box as it shows.
+        QStringList paneAtBox;
+        auto recorder = std::make_shared<platform::MessageHandler>();
+        *recorder = platform::setMessageHandler([&, recorder](const platform::MessageRequest& request) {
+            paneAtBox << Frame()->PaneText(1);
+            return (*recorder)(request);
+        });
         const QStringList lines = RunBatch(c.command, {"VN36C_PLANT"});
         const std::uint64_t endedAt = platform::clock().tickCount();
+        platform::setMessageHandler(*recorder);
         Current()->Workspace()->RemoveObserver(&watch);
 
         ASSERT_GT(stoppedAt, 0u) << "the site stopped";
@@ -1016,6 +1024,7 @@ TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBo
             << why.toStdString();
         EXPECT_EQ(testsupport::messages().texts(),
                   QStringList{LoadString(IDS_NETWORK_DISCONNECTED) + "\n\nVN36C_PLANT: " + why});
+        EXPECT_EQ(paneAtBox, QStringList{"OFFLINE"}) << "behind the box, the status bar says what it tells";
         EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
         EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
         EXPECT_FALSE(waiting.isEmpty());
