@@ -147,10 +147,11 @@ int CController::ClaimNode(int nodeState)
     case kInUseHeld:
         platform::MessageBox(QString::fromLatin1(commstr::NODE_IN_USE));
         return -1;
-    case kInUseNoAnswer:
-        platform::MessageBox(QString::fromLatin1(commstr::IN_USE_UNREAD) +
-                             QString::fromLatin1(commstr::NOT_ANSWERING).arg(GetName()));
+    case kInUseNoAnswer: {
+        CEchelonBusAddress address = NodeAddress();
+        TellFailed(QString::fromLatin1(commstr::IN_USE_UNREAD), address);
         return -2;
+    }
     default:
         // An unconfigured node takes no network variable: the value never lands.
         platform::MessageBox(QString::fromLatin1(commstr::IN_USE_NOT_KEPT).arg(GetName()) +

@@ -277,6 +277,9 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
         {"no interface", m_fcu, nullptr, [] { lonkit::pullNetworkInterface(true); }, -3,
          {Text(commstr::INTERFACE_NOT_AVAILABLE)}},
         {"silent before", m_fcu, nullptr, silent(fcu), -2, {Text(commstr::NODE_NOT_RESPONDING)}},
+        // After its status, program ID and the selector of nviInUse: no other tool is there.
+        {"silent at the in-use check", m_fcu, nullptr, [&] { fcu.faults.silentFrom = int(fcu.log.size()) + 4; }, -2,
+         {Text(commstr::IN_USE_UNREAD) + notAnswering}},
         {"held by another tool", m_fcu, nullptr, [&] { fcu.nvByName("nviInUse")->value = {0x12, 0x34}; }, -1,
          {Text(commstr::NODE_IN_USE)}},
         // Each failed step says which it was and why.
