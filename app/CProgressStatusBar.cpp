@@ -28,34 +28,91 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QFontMetrics metrics(font());
-        // An area is at least as wide as pane 0's text and as high as the bar, so that nothing of
-        // that text shows beside or under it; it ends before the next area, the progress control
-        // or the connection pane, and a longer text is cut short with an ellipsis.
-        const QLabel* pane = m_bar->m_messagePane;
-        const int paneTextRight = pane->geometry().left() + pane->contentsMargins().left() + pane->indent() +
-                                  metrics.horizontalAdvance(pane->text()) + 6;
-        int rightEnd = m_bar->m_connectionPane->geometry().left() - 4;
-        if (m_bar->m_progress)
-            rightEnd = std::min(rightEnd, m_bar->m_progress->geometry().left() - 4);
-        auto draw = [&](int x, const QString& text, int minRight, int maxRight) {
-            if (text.isEmpty() || maxRight <= x)
+        const Areas areas = m_bar->TextAreas();
+        auto draw = [&](const QRect& area, const QString& shown) {
+            if (area.isEmpty())
                 return;
-            const int right = std::clamp(std::max(x + metrics.horizontalAdvance(text) + 4, minRight), x, maxRight);
-            const QRect area(x, 1, right - x, height() - 2);
             painter.fillRect(area, areaGrey);
             painter.setPen(Qt::black);
-            painter.drawText(area.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             metrics.elidedText(text, Qt::ElideRight, area.width() - 2));
+            painter.drawText(area.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
         };
-        const bool step = !m_bar->m_stepText.isEmpty();
-        draw(operationX, m_bar->m_operationText, paneTextRight, step ? stepX - 4 : rightEnd);
-        draw(stepX, m_bar->m_stepText, step && m_bar->m_operationText.isEmpty() ? paneTextRight : 0, rightEnd);
+        const QFontMetrics metrics(font());
+        draw(areas.operation,
+             metrics.elidedText(m_bar->m_operationText, Qt::ElideRight, areas.operation.width() - 2));
+        draw(areas.step, m_bar->ShownStepText());
     }
 
 private:
     CProgressStatusBar* m_bar;
 };
+
+CProgressStatusBar::Areas CProgressStatusBar::TextAreas() const
+{
+    const QFontMetrics metrics(m_textLayer->font());
+    // An area is at least as wide as pane 0's text and as high as the bar, so that nothing of that
+    // text shows beside or under it; it ends before the next area, the progress control or the
+    // connection pane.
+    const int paneTextRight = m_messagePane->geometry().left() + m_messagePane->contentsMargins().left() +
+                              m_messagePane->indent() + metrics.horizontalAdvance(m_messagePane->text()) + 6;
+    int rightEnd = m_connectionPane->geometry().left() - 4;
+    if (m_progress)
+        rightEnd = std::min(rightEnd, m_progress->geometry().left() - 4);
+    auto area = [&](int x, const QString& text, int minRight, int maxRight) {
+        if (text.isEmpty() || maxRight <= x)
+            return QRect();
+        const int right = std::clamp(std::max(x + metrics.horizontalAdvance(text) + 4, minRight), x, maxRight);
+        return QRect(x, 1, right - x, m_textLayer->height() - 2);
+    };
+    const bool step = !m_stepText.isEmpty();
+    return {area(operationX, m_operationText, paneTextRight, step ? stepX - 4 : rightEnd),
+            area(stepX, m_stepText, step && m_operationText.isEmpty() ? paneTextRight : 0, rightEnd)};
+}
+
+QString CProgressStatusBar::ShownStepText() const
+{
+    const QRect area = TextAreas().step;
+    return area.isEmpty() ? QString()
+                          : Fitted(m_stepText, m_operationText, QFontMetrics(m_textLayer->font()), area.width() - 2);
+}
+
+QString CProgressStatusBar::Fitted(const QString& text, const QString& operation, const QFontMetrics& metrics,
+                                   int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The longest end of the operation text, whole words, that the text holds: the controller's name
+    // of "Commissioning <name>".
+    const QStringList words = operation.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString kept;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < words.size() && at < 0; ++i) {
+        kept = words.mid(i).join(QLatin1Char(' '));
+        at = text.indexOf(kept);
+    }
+    if (at < 0)
+        return metrics.elidedText(text, Qt::ElideMiddle, width);
+    const int room = width - metrics.horizontalAdvance(kept);
+    if (room <= 0)
+        return metrics.elidedText(kept, Qt::ElideRight, width);
+    // What is left of the width goes to the parts before and after the name. What follows it says what
+    // becomes of the controller: it stays whole when it can, and the step before it is shortened
+    // first; else each has half.
+    const QString before = text.left(at), after = text.mid(at + kept.size());
+    const int beforeWidth = metrics.horizontalAdvance(before), afterWidth = metrics.horizontalAdvance(after);
+    int beforeRoom = room / 2;
+    if (afterWidth <= room - metrics.horizontalAdvance(QStringLiteral("\u2026 ")))
+        beforeRoom = room - afterWidth;
+    else if (beforeWidth <= room / 2)
+        beforeRoom = beforeWidth;
+    const auto shortened = [&](const QString& part, int partRoom) {
+        return metrics.horizontalAdvance(part) <= partRoom ? part : metrics.elidedText(part, Qt::ElideMiddle, partRoom);
+    };
+    // The parts measured apart may come a pixel or two wider joined.
+    QString shown = shortened(before, beforeRoom) + kept + shortened(after, room - beforeRoom);
+    for (int less = 1; metrics.horizontalAdvance(shown) > width && less <= 8; ++less)
+        shown = shortened(before, beforeRoom - less) + kept + shortened(after, room - beforeRoom);
+    return shown;
+}
 
 CProgressStatusBar::CProgressStatusBar(QWidget* parent) : QStatusBar(parent)
 {

@@ -372,8 +372,8 @@ int CTestApp::QueryInterfaceStatus()
         WriteTraceLine(QStringLiteral("Query Status End Time- Success ") + timeText());
         return 1;
     }
-    // The window's own notice of the lost interface: one box for the event, whatever runs.
-    platform::MessageBox(LoadString(IDS_NETWORK_DISCONNECTED), platform::MB_OK | platform::MB_SYSTEMMODAL);
+    // Off line first, so that the status bar behind the window's notice shows what the notice says;
+    // then one box for the event, whatever runs.
     CProject* project = m_workspace.CurrentProject();
     if (!(m_nConnectionType == 2 && m_nNetworkInterfaceIndex == 0) && project && project->ConnectedNetwork())
         project->ConnectedNetwork()->Disconnect();
@@ -381,6 +381,7 @@ int CTestApp::QueryInterfaceStatus()
         m_pMainWnd->ShowOfflineMenu();
     if (project)
         project->SetConnectedNetwork(nullptr);
+    platform::MessageBox(LoadString(IDS_NETWORK_DISCONNECTED), platform::MB_OK | platform::MB_SYSTEMMODAL);
     g_keepAliveInProgress = 0;
     WriteTraceLine(QStringLiteral("Query Status End Time- Failure ") + timeText());
     return 0;

@@ -104,6 +104,9 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     state.domainId = domainId;
     state.domainLength = domainLength;
     state.openError.clear();
+    // A new connection owes nothing of the silence of the last one.
+    state.requestUnanswered = false;
+    state.unansweredSince.reset();
 
     const CCommParameters& p = Parameters();
     const bool modem = p.m_nConnectionType == 1;

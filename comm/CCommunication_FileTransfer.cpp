@@ -55,9 +55,12 @@ bool isModem(CCommunication& comm)
     return comm.get_comm_parameters() && comm.get_comm_parameters()->m_nConnectionType == 1;
 }
 
+// A wait for the device, which a channel that has stopped answering is not given: the polls and
+// handshakes around it then end at once.
 void sleepMs(int ms)
 {
-    platform::clock().sleep(ms);
+    if (!comm::stoppedAnswering())
+        platform::clock().sleep(ms);
 }
 
 quint64 now()
@@ -116,7 +119,11 @@ public:
                 return -1;
         }
         const unsigned char bytes[2] = {static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-        if (!m_comm.NV_Update(m_address, m_selector, 0, 2, bytes))
+        const bool written = m_comm.NV_Update(m_address, m_selector, 0, 2, bytes) != 0;
+        // A value whose acknowledgement was lost may have landed all the same.
+        if (m_address.LonForm().nMode == LON_ADDR_NEURON_ID)
+            comm::noteInUseValue(QString::fromLatin1(m_address.LonForm().neuronId.szId), value, written);
+        if (!written)
             return 0;
         m_claimedAt = now();
         return 1;

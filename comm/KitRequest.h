@@ -1,6 +1,7 @@
 #pragma once
 // The request pattern over the kit: create, set service and retry, send, decode, compare the
 // response code, free on every path.
+#include "Clock.h"
 #include "CommState.h"
 #include "ZazaDariKit.h"
 
@@ -28,10 +29,20 @@ inline KitExchange kitExchange(TLonMessage* msg, TLonAddress& address, int servi
         address.nServiceType = serviceType;
     if (retry != kRetryAsSet)
         address.nRetry = unsigned(retry);
+    // The interface's own answers say nothing of the channel, and a message that wants none gets none.
+    const bool channelAnswers = address.nMode != LON_ADDR_LOCAL &&
+                                (address.nServiceType == LON_SERVICE_ACKD || address.nServiceType == LON_SERVICE_REQUEST);
+    // A device of a channel that has stopped answering is not asked again; the whole domain is.
+    const bool toDevice = address.nMode != LON_ADDR_LOCAL && address.nMode != LON_ADDR_BROADCAST;
+    if (toDevice && stoppedAnswering()) {
+        noteRefused();
+        ZAZADARI_CALL(LonMsgFree, (void)0, msg);
+        return result;
+    }
+    const std::uint64_t askedAt = platform::clock().tickCount();
     result.sent = ZAZADARI_CALL(LonMsgSend, 0, msg, &address) != 0;
-    // The interface's own answers say nothing of the channel.
-    if (address.nMode != LON_ADDR_LOCAL)
-        connectionState().requestUnanswered = !result.sent;
+    if (channelAnswers)
+        noteAnswer(result.sent, askedAt, toDevice);
     if (result.sent && decode)
         result.decoded = decode(msg);
     ZAZADARI_CALL(LonAnyMsgInit, (void)0, &result.response);

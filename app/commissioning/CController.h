@@ -84,8 +84,14 @@ public:
     int FetchInUseSelector();
     // Writes the value into the node's nviInUse, high byte first.
     int SetInUse(std::uint16_t value);
-    // 1 once the node is free and holds this run's token, read back after it settled.
+    // What CheckNodeInUse found: the node free and holding this run's token, held by another tool,
+    // free but not keeping the token written to it, or not answering the check.
+    enum InUseCheck : int { kInUseHeld = 0, kInUseClaimed = 1, kInUseNotKept = 2, kInUseNoAnswer = -2 };
+    // kInUseClaimed once the node is free and holds this run's token, read back after it settled.
     int CheckNodeInUse();
+    // CheckNodeInUse for a run, which says what stopped it: 1 claimed; -1 held by another tool; -2
+    // the node does not answer; 0 it does not keep the token (nodeState: its node state).
+    int ClaimNode(int nodeState);
 
     // --- Device checks and node states (CController_Checks.cpp) ---
     // The last byte of the program ID against the type; a VN36A also gets its version text.
@@ -125,6 +131,8 @@ public:
     // The failure of a write: "Unable to write X", naming the controller and why when it stopped
     // answering.
     void TellWriteFailed(const QString& failure, bool answers);
+    // The failure of a step, naming the controller and why when it no longer answers a status query.
+    void TellFailed(const QString& failure, CEchelonBusAddress& address);
     // The project's refresh and failure-detect times in tenths of a second into the model's NVs.
     int WriteProjectTimeSettings(int unused = 0);
     // The same times into the heartbeat FV images of the UnitVent, M5100 and M5170 (project only).

@@ -62,7 +62,7 @@ template <typename Accept>
 bool pollFor(CEchelonBusAddress& address, int count, Accept accept)
 {
     for (int poll = 0; poll < count; ++poll) {
-        platform::clock().sleep(kPollWaitMs);
+        commsteps::WaitForDevice(kPollWaitMs);
         if (accept(nodeState(address)))
             return true;
     }

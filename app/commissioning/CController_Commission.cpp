@@ -86,7 +86,9 @@ private:
     int NetworkId() const { return c.GetNetworkID(); }
     std::uint8_t SubnetId() const { return c.GetSubnetID(); }
     std::uint8_t NodeId() const { return c.GetNodeID(); }
-    bool Renew() { return c.SetInUse(c.m_wInUseToken) != 0; }
+    // The lock renewed; a renewal the device does not answer ends the run with why (failure: what
+    // could not be done, the renewal itself when empty).
+    bool Renew(const QString& failure = {});
     ControllerData PluginRecord() const;
 
     int CheckVN36C();
@@ -116,6 +118,16 @@ private:
     bool m_fullDownload = false;
     std::uint8_t m_quick = 0;
 };
+
+bool CommissioningRun::Renew(const QString& failure)
+{
+    if (c.SetInUse(c.m_wInUseToken))
+        return true;
+    // A thermostat that another device took over has said so itself.
+    if (!c.StillAnswers(m_address))
+        c.TellWriteFailed(failure.isEmpty() ? text(commstr::IN_USE_NOT_RENEWED) : failure, false);
+    return false;
+}
 
 ControllerData CommissioningRun::PluginRecord() const
 {
@@ -189,10 +201,13 @@ std::optional<int> CommissioningRun::SetUpFileVariables()
     CCommunication comm;
     if (kinds == 1 || kinds == 3) {
         m_fvKind = 2;
-        if (!catalogue->GetFileTransferIndices(short(m_type), m_requestNv, m_positionNv, m_statusNv)
-            || !comm.FetchNVSelector(m_address, m_requestNv, &m_requestSelector)
-            || !comm.FetchNVSelector(m_address, m_positionNv, &m_positionSelector))
+        if (!catalogue->GetFileTransferIndices(short(m_type), m_requestNv, m_positionNv, m_statusNv))
             return 0;
+        if (!comm.FetchNVSelector(m_address, m_requestNv, &m_requestSelector)
+            || !comm.FetchNVSelector(m_address, m_positionNv, &m_positionSelector)) {
+            c.TellFailed(text(commstr::UNABLE_TO_FETCH_SELECTOR) + QStringLiteral("nviFileReq"), m_address);
+            return 0;
+        }
     }
     Trace(commstr::TRACE_MEMORY_INDEX);
     if (kinds == 2 || kinds == 3) {
@@ -214,12 +229,8 @@ std::optional<int> CommissioningRun::SendItems(int pass, const QStringList& name
             return c.WriteFileIndices() ? std::nullopt : std::optional<int>(0);
         for (qsizetype i = 0; i < names.size(); ++i) {
             ShowStep(text(commstr::STEP_SENDING_FV) + names[i], true);
-            if (!Renew()) {
-                // The lock's renewal the device did not answer: the run ends with the reason.
-                if (!c.StillAnswers(m_address))
-                    c.TellWriteFailed(text(commstr::UNABLE_TO_WRITE) + names[i], false);
+            if (!Renew(text(commstr::UNABLE_TO_WRITE) + names[i]))
                 return 0;
-            }
             WriteTraceLine(text(commstr::TRACE_START_SENDING) + names[i]);
             if (!c.WriteFileVariables(names[i], images.value(i), m_address, unsigned(std::uint16_t(m_requestSelector)),
                                       unsigned(std::uint16_t(m_positionSelector)), m_statusNv, m_directoryNv, 1))
@@ -242,8 +253,10 @@ std::optional<int> CommissioningRun::SendItems(int pass, const QStringList& name
                 return 0;
         }
     }
-    if (pass == 0 && !ChangeControllerStateToOnline(m_address, 0))
+    if (pass == 0 && !ChangeControllerStateToOnline(m_address, 0)) {
+        c.TellFailed(text(commstr::UNABLE_TO_SET_STATE), m_address);
         return 0;
+    }
     return std::nullopt;
 }
 
@@ -293,8 +306,10 @@ std::optional<int> CommissioningRun::RunPass(int pass)
             return 0;
         return SendItems(pass, names, images);
     }
-    if (pass == 0 && !ChangeControllerStateToOnline(m_address, 0))
+    if (pass == 0 && !ChangeControllerStateToOnline(m_address, 0)) {
+        c.TellFailed(text(commstr::UNABLE_TO_SET_STATE), m_address);
         return 0;
+    }
     return std::nullopt;
 }
 
@@ -429,8 +444,11 @@ int CommissioningRun::Execute()
         return -2;
     }
     Trace(commstr::TRACE_QUERY_END);
-    if (status[nodestate::kStateByte] != nodestate::kConfiguredOnline && !c.SetDeviceToOnline())
+    if (status[nodestate::kStateByte] != nodestate::kConfiguredOnline && !c.SetDeviceToOnline()) {
+        if (!c.StillAnswers(m_address))
+            c.TellWriteFailed(text(commstr::UNABLE_TO_SET_STATE), false);
         return 0;
+    }
     Trace(commstr::TRACE_ONLINE_END);
 
     if (m_type == ctype::VN36A)
@@ -441,13 +459,13 @@ int CommissioningRun::Execute()
     Trace(commstr::TRACE_TYPE_END);
     if (m_mode == 2 && !CheckFileLayoutKnown())
         return 0;
-    if (!c.FetchInUseSelector())
+    if (!c.FetchInUseSelector()) {
+        c.TellFailed(text(commstr::IN_USE_SELECTOR_UNREAD), m_address);
         return 0;
-    Trace(commstr::TRACE_SELECTOR_END);
-    if (!c.CheckNodeInUse()) {
-        message(commstr::NODE_IN_USE);
-        return -1;
     }
+    Trace(commstr::TRACE_SELECTOR_END);
+    if (const int claimed = c.ClaimNode(nodestate::kConfiguredOnline); claimed != 1)
+        return claimed;
     Trace(commstr::TRACE_INUSE_END);
 
     if (m_mode == 2) {
@@ -513,7 +531,7 @@ int CController::Commission(int fullyCommission, int sequential)
     m_nTransferFlag = 1;
     const int result = RunCommissioning(2, fullyCommission, sequential);
     if (GetControllerType() == ctype::VN36C)
-        platform::clock().sleep(kVN36CSettleMs);
+        commsteps::WaitForDevice(kVN36CSettleMs);
     ReleaseInUse(result);
     return result;
 }

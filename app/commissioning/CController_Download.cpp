@@ -190,7 +190,7 @@ int CController::UpdateNetworkVariables(const QString& nvName, QString image, CE
     if (nvName == QLatin1String("nciApplVer") && g_nCommissionOperation == 2) {
         unsigned char current[kNvBuffer] = {};
         if (!comm.FetchNV(address, index, current)) {
-            platform::MessageBox(text(commstr::NODE_NOT_RESPONDING));
+            TellFailed(text(commstr::NODE_NOT_RESPONDING), address);
             return 0;
         }
         image = hexOf(current, 8);
@@ -199,7 +199,7 @@ int CController::UpdateNetworkVariables(const QString& nvName, QString image, CE
     }
     short selector = 0;
     if (!comm.FetchNVSelector(address, index, &selector)) {
-        platform::MessageBox(text(commstr::FETCH_SELECTOR_FAILED));
+        TellFailed(text(commstr::FETCH_SELECTOR_FAILED), address);
         return 0;
     }
     Trace(commstr::TRACE_NV_LOOKUP_AFTER);
@@ -212,7 +212,7 @@ int CController::UpdateNetworkVariables(const QString& nvName, QString image, CE
             unsigned char back[kNvBuffer] = {};
             if (!comm.NV_Update(address, selector, 0, std::uint8_t(size), value)
                 || !comm.FetchNV(address, index, back)) {
-                platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+                TellFailed(text(commstr::UPDATE_NV_FAILED), address);
                 return 0;
             }
             // As text: up to the first zero byte, within the image.
@@ -224,7 +224,7 @@ int CController::UpdateNetworkVariables(const QString& nvName, QString image, CE
         return 0;
     }
     if (!comm.NV_Update(address, selector, 0, std::uint8_t(size), value)) {
-        platform::MessageBox(text(commstr::UPDATE_NV_FAILED));
+        TellFailed(text(commstr::UPDATE_NV_FAILED), address);
         return 0;
     }
     return 1;
@@ -308,7 +308,8 @@ bool CController::StillAnswers(CEchelonBusAddress& address, const QString& step,
     unsigned char status[255];
     if (CCommunication().QueryStatus(address, status) != 0)
         return true;
-    if (!step.isEmpty() && attempt < kFileWriteAttempts)
+    // Once the channel has stopped answering the attempts left end at once: nothing is tried again.
+    if (!step.isEmpty() && attempt < kFileWriteAttempts && !comm::stoppedAnswering())
         ShowStep(text(commstr::STEP_NOT_ANSWERING).arg(step, GetName()).arg(attempt + 1).arg(kFileWriteAttempts),
                  true);
     return false;
@@ -317,6 +318,11 @@ bool CController::StillAnswers(CEchelonBusAddress& address, const QString& step,
 void CController::TellWriteFailed(const QString& failure, bool answers)
 {
     platform::MessageBox(answers ? failure : failure + text(commstr::NOT_ANSWERING).arg(GetName()));
+}
+
+void CController::TellFailed(const QString& failure, CEchelonBusAddress& address)
+{
+    TellWriteFailed(failure, StillAnswers(address));
 }
 
 int CController::WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,

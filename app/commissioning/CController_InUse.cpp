@@ -6,9 +6,12 @@
 #include "CCorvexGenericDatabase.h"
 #include "CatalogueRecords.h"
 #include "Clock.h"
+#include "CommState.h"
+#include "CommissioningSteps.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NodeStates.h"
 
 namespace {
 
@@ -96,35 +99,66 @@ int CController::SetInUse(std::uint16_t value)
             return 0;
         }
     }
-    return writeValue(address, short(m_wInUseSelector), value);
+    const int written = writeValue(address, short(m_wInUseSelector), value);
+    comm::noteInUseValue(GetNeuronID(), value, written != 0);
+    return written;
 }
 
 int CController::CheckNodeInUse()
 {
     if (!HasInUseLock(GetControllerType()))
-        return 1;
+        return kInUseClaimed;
     CEchelonBusAddress address = NodeAddress();
     unsigned char held[32] = {};
     if (!CCommunication().FetchNV(address, short(m_wInUseIndex), held))
-        return 0;
-    const std::uint16_t holder = valueOf(held);
-    if (holder != 0 && holder != 0xFFFF)
-        return 0;
+        return kInUseNoAnswer;
+    // What this program wrote in an earlier run, whose release the device did not answer, is no other
+    // tool's.
+    const std::uint16_t own = comm::ownInUseValue(GetNeuronID());
+    const auto taken = [own](std::uint16_t value) { return value != 0 && value != 0xFFFF && value != own; };
+    if (taken(valueOf(held)))
+        return kInUseHeld;
     SetInUse(m_wInUseToken);
+    bool answered = false, other = false;
     for (int attempt = 0; attempt < kInUseAttempts; ++attempt) {
         if (!CCommunication().FetchNV(address, short(m_wInUseIndex), held)) {
-            platform::clock().sleep(kRetryWaitMs);
+            commsteps::WaitForDevice(kRetryWaitMs);
             continue;
         }
+        answered = true;
         SetInUse(m_wInUseToken);
-        platform::clock().sleep(kSettleWaitMs);
+        commsteps::WaitForDevice(kSettleWaitMs);
         if (!CCommunication().FetchNV(address, short(m_wInUseIndex), held))
-            return 0;
+            return kInUseNoAnswer;
         if (valueOf(held) == m_wInUseToken)
-            return 1;
-        platform::clock().sleep(kRetryWaitMs);
+            return kInUseClaimed;
+        // Another tool's value: it wrote it between ours.
+        other = other || taken(valueOf(held));
+        commsteps::WaitForDevice(kRetryWaitMs);
     }
-    return 0;
+    return other ? kInUseHeld : answered ? kInUseNotKept : kInUseNoAnswer;
+}
+
+int CController::ClaimNode(int nodeState)
+{
+    switch (CheckNodeInUse()) {
+    case kInUseClaimed:
+        return 1;
+    case kInUseHeld:
+        platform::MessageBox(QString::fromLatin1(commstr::NODE_IN_USE));
+        return -1;
+    case kInUseNoAnswer: {
+        CEchelonBusAddress address = NodeAddress();
+        TellFailed(QString::fromLatin1(commstr::IN_USE_UNREAD), address);
+        return -2;
+    }
+    default:
+        // An unconfigured node takes no network variable: the value never lands.
+        platform::MessageBox(QString::fromLatin1(commstr::IN_USE_NOT_KEPT).arg(GetName()) +
+                             (nodeState == nodestate::kUnconfigured ? QString::fromLatin1(commstr::NOT_CONFIGURED)
+                                                                    : QString()));
+        return 0;
+    }
 }
 
 int WriteInUseValue(std::uint16_t value, short nvIndex)
@@ -136,5 +170,7 @@ int WriteInUseValue(std::uint16_t value, short nvIndex)
     short selector = 0;
     if (!CCommunication().FetchNVSelector(address, nvIndex, &selector))
         return 0;
-    return writeValue(address, selector, value);
+    const int written = writeValue(address, selector, value);
+    comm::noteInUseValue(g_strCurrentNeuronID, value, written != 0);
+    return written;
 }

@@ -63,7 +63,7 @@ int CController::UpdateDomainTable(CEchelonBusAddress& address)
         unsigned char message[16] = {index};
         entry.SetDomainIndex(index);
         entry.Read(message + 1);
-        platform::clock().sleep(kEntryWaitMs);
+        commsteps::WaitForDevice(kEntryWaitMs);
         if (!CCommunication().UpdateDomainTable(address, message))
             return 0;
     }
@@ -80,7 +80,7 @@ int CController::UpdateAddressTable(CEchelonBusAddress& address)
         unsigned char message[6] = {index};
         table.SelectEntry(index);
         table.ReadEntry(message + 1);
-        platform::clock().sleep(kEntryWaitMs);
+        commsteps::WaitForDevice(kEntryWaitMs);
         if (!CCommunication().UpdateAddressTable(address, message))
             return 0;
     }
@@ -120,7 +120,7 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
                     platform::MessageBox(text(commstr::NO_NV_DETAILS));
                     return 0;
                 }
-                platform::clock().sleep(kUnboundWaitMs);
+                commsteps::WaitForDevice(kUnboundWaitMs);
                 ShowStep(text(commstr::STEP_SELECTOR_UNBOUND).arg(index), false);
                 bool written = false;
                 for (int attempt = 0; attempt < kUnboundAttempts && !written; ++attempt)
@@ -130,6 +130,11 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
                 if (written)
                     continue;
                 ShowStep(QString(), false);
+                // A channel that has stopped answering is asked nothing more: no question for each NV.
+                if (comm::stoppedAnswering()) {
+                    TellWriteFailed(text(commstr::SELECTOR_TABLE_FAILED), false);
+                    return 0;
+                }
                 const int answer = AskSelectorDownloadError(text(commstr::UNBOUND_SELECTOR_ERROR));
                 if (answer == 2)
                     return 0;
@@ -153,12 +158,16 @@ int CController::UpdateSelectorTable(CEchelonBusAddress& address, std::uint8_t q
             return 0;
         unsigned char entry[3] = {};
         CNVUtility::convert_hex_to_byte(entries[i].toLatin1().constData(), entry, 3);
-        platform::clock().sleep(kEntryWaitMs);
+        commsteps::WaitForDevice(kEntryWaitMs);
         const int index = nvIndexes[i].toInt();
         ShowStep(text(commstr::STEP_BIND_SELECTOR).arg(index), true);
         if (CCommunication().UpdateNV_Config(address, short(index), entry))
             continue;
         ShowStep(QString(), false);
+        if (comm::stoppedAnswering()) {
+            TellWriteFailed(text(commstr::SELECTOR_TABLE_FAILED), false);
+            return 0;
+        }
         boundFailed = true;
         if (AskSelectorDownloadError(text(commstr::BOUND_SELECTOR_ERROR)) == 2)
             break;

@@ -19,6 +19,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NodeStates.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
@@ -77,7 +78,8 @@ private:
     int NetworkId() const { return c.GetNetworkID(); }
     std::uint8_t SubnetId() const { return c.GetSubnetID(); }
     std::uint8_t NodeId() const { return c.GetNodeID(); }
-    bool Renew() { return c.SetInUse(c.m_wInUseToken) != 0; }
+    // The lock renewed; a renewal the device does not answer ends the upload with why.
+    bool Renew();
 
     void CompareVN36ADomainEntry();
     void FetchFileTransferIndices();
@@ -94,6 +96,16 @@ private:
     int m_fileKinds = 0;
     short m_requestNv = 0, m_positionNv = 0, m_statusNv = 0, m_directoryNv = 0;
 };
+
+bool UploadRun::Renew()
+{
+    if (c.SetInUse(c.m_wInUseToken))
+        return true;
+    // A thermostat that another device took over has said so itself.
+    if (!c.StillAnswers(m_address))
+        c.TellWriteFailed(text(commstr::IN_USE_NOT_RENEWED), false);
+    return false;
+}
 
 void UploadRun::CompareVN36ADomainEntry()
 {
@@ -129,8 +141,10 @@ bool UploadRun::ReceiveNetworkVariables()
             continue;
         }
         ShowStep(text(commstr::STEP_RECEIVING_NV) + name, true);
-        if (!c.ReadNetworkVariables(name, m_address, codec))
+        if (!c.ReadNetworkVariables(name, m_address, codec)) {
+            c.TellFailed(text(commstr::UNABLE_TO_READ_NV) + name, m_address);
             return false;
+        }
         if (++reads == kRenewAfterReads) {
             reads = 0;
             if (!Renew())
@@ -233,12 +247,12 @@ int UploadRun::Execute()
     if (!c.CheckControllerNodeTypeNumber())
         return 0;
     // The token goes to the node's own selector of nviInUse, and only into a node no other tool holds.
-    if (!c.FetchInUseSelector())
+    if (!c.FetchInUseSelector()) {
+        c.TellFailed(text(commstr::IN_USE_SELECTOR_UNREAD), m_address);
         return 0;
-    if (!c.CheckNodeInUse()) {
-        tell(commstr::NODE_IN_USE);
-        return -1;
     }
+    if (const int claimed = c.ClaimNode(status[nodestate::kStateByte]); claimed != 1)
+        return claimed;
     if (m_type == ctype::VN36A)
         CompareVN36ADomainEntry();
     FetchFileTransferIndices();
@@ -255,8 +269,10 @@ int UploadRun::Execute()
             return 0;
         platform::clock().sleep(kThermostatDataWaitMs);
         CNVUtility codec;
-        if (!c.ReadNetworkVariables(QStringLiteral("nvoData1"), m_address, codec))
+        if (!c.ReadNetworkVariables(QStringLiteral("nvoData1"), m_address, codec)) {
+            c.TellFailed(text(commstr::UNABLE_TO_READ_NV) + QStringLiteral("nvoData1"), m_address);
             return 0;
+        }
     }
     if (const models::HardwareModel& source = models::Of(m_type).hardwareModel;
         source.nv && !c.WriteControllerModelToDB(text(source.nv), text(source.field)))
@@ -377,7 +393,7 @@ int CController::ReadFileVariables(const QString& fvName, CEchelonBusAddress& ad
             break;
     }
     if (!read) {
-        platform::MessageBox(text(commstr::UNABLE_TO_FETCH_FV) + fvName);
+        TellFailed(text(commstr::UNABLE_TO_FETCH_FV) + fvName, address);
         return 0;
     }
     const QString image = hexOf(buffer.data(), place->length);
@@ -397,7 +413,7 @@ int CController::ReadMemoryFileVariables(const QString& fvName, CEchelonBusAddre
     std::vector<unsigned char> buffer(std::size_t(place->length) + kBufferSlack, 0);
     if (!CCommunication().ReadMemoryFile(address, directoryNV, short(place->fileIndex), place->offset,
                                          short(place->length), buffer.data())) {
-        platform::MessageBox(text(commstr::UNABLE_TO_FETCH_FV) + fvName);
+        TellFailed(text(commstr::UNABLE_TO_FETCH_FV) + fvName, address);
         return 0;
     }
     if (CCorvexProjectDatabase* db = uploadDatabase())
@@ -418,8 +434,10 @@ int CController::WriteControllerModelToDB(QString nvName, QString fieldName)
         return 0;
     CEchelonBusAddress address = NodeAddress();
     unsigned char value[kNvBytes] = {};
-    if (!CCommunication().FetchNV(address, short(details.NV_Index), value))
+    if (!CCommunication().FetchNV(address, short(details.NV_Index), value)) {
+        TellFailed(text(commstr::UNABLE_TO_READ_NV) + nvName, address);
         return 0;
+    }
     const QString image = hexOf(value, kNvBytes);
     CNVUtility codec;
     codec.Init(std::uint8_t(type), nvName, image.toLatin1().constData());

@@ -2,6 +2,8 @@
 // The engine's fixed texts as strings, its trace lines and its step texts on the window's status bar.
 #include "CLogFile.h"
 #include "CWorkspace.h"
+#include "Clock.h"
+#include "CommState.h"
 #include "IProgressObserver.h"
 
 #include <QString>
@@ -34,6 +36,14 @@ inline void ShowStep(const char* step)
 inline void ClearStep()
 {
     ShowStep(QString(), false);
+}
+
+// A wait for the device, which a channel that has stopped answering is not given
+// (comm::stoppedAnswering): the polls and attempts around it then end at once.
+inline void WaitForDevice(int milliseconds)
+{
+    if (!comm::stoppedAnswering())
+        platform::clock().sleep(milliseconds);
 }
 
 } // namespace commsteps

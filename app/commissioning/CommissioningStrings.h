@@ -96,6 +96,19 @@ inline constexpr const char* VERSION_WITHOUT_LAYOUT = "%1 reports version %2; Lu
 inline constexpr const char* NODE_IN_USE =
     "Attempting to commission a controller logged in (nviInUse) with another tool or workstation.  Aborting "
     "operation.\n";
+// The in-use check of a node that does not answer it, or that does not keep the value written to it
+// though no other tool holds it (an unconfigured node takes no network variable).
+inline constexpr const char* IN_USE_UNREAD = "Unable to read the in-use lock (nviInUse)";
+inline constexpr const char* IN_USE_NOT_KEPT =
+    "%1 does not keep the in-use lock (nviInUse) written to it, and no other tool holds it";
+inline constexpr const char* NOT_CONFIGURED = ": the controller is not configured (never commissioned, or reset since)";
+// Steps that failed, each followed by why when the controller no longer answers.
+inline constexpr const char* IN_USE_SELECTOR_UNREAD = "Unable to read the selector of the in-use lock (nviInUse)";
+inline constexpr const char* IN_USE_NOT_RENEWED = "Unable to renew the in-use lock (nviInUse)";
+inline constexpr const char* UNABLE_TO_READ_NV = "Unable to read ";
+inline constexpr const char* UNABLE_TO_SET_STATE = "Unable to set the controller's node state";
+inline constexpr const char* UNABLE_TO_FETCH_SELECTOR = "Unable to read the selector of ";
+inline constexpr const char* SELECTOR_TABLE_FAILED = "Unable to update the selector table";
 inline constexpr const char* OFFLINE_MODE_FAILED = "Unable to put the controller into Offline Mode";
 inline constexpr const char* ONLINE_MODE_FAILED = "Unable to put the controller into Online Mode";
 inline constexpr const char* ADDRESS_TABLE_FAILED = "Unable to update address table";

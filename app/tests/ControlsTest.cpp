@@ -220,3 +220,47 @@ TEST(FileDialogTest, FilterTextBecomesQtFilters)
               "Backup Files (*.ntb);;All Files (*.*)");
     EXPECT_EQ(CCorvexFileDialog::QtFilter("Text|*.txt;*.log||"), "Text (*.txt *.log)");
 }
+
+// A step text too long for its area is shortened in its middle, never cut at its end; the controller's
+// name that it shares with the operation text stays whole, and what follows the name (what becomes
+// of it) is shortened last.
+TEST(StatusBarTest, ALongStepTextIsShortenedInItsMiddleKeepingTheControllersName)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString step = "Sending FV Logic_Configuration28: PLANT ROOM 2 does not answer, waiting (attempt 1 of 3)";
+    const QString operation = "Commissioning PLANT ROOM 2";
+    const int whole = metrics.horizontalAdvance(step);
+    const int name = metrics.horizontalAdvance("PLANT ROOM 2");
+    const int after = metrics.horizontalAdvance(" does not answer, waiting (attempt 1 of 3)");
+    const struct Case {
+        const char* what;
+        int width;
+        QString operation;
+        QStringList holds; // what the shown text holds; the first also begins it
+    } cases[] = {
+        {"room for all", whole, operation, {step}},
+        {"the step before the name shortened", whole - 40, operation,
+         {"Sending", "PLANT ROOM 2 does not answer, waiting (attempt 1 of 3)", QString(QChar(0x2026))}},
+        {"both sides shortened", name + after / 2, operation, {"S", "PLANT ROOM 2", QString(QChar(0x2026))}},
+        {"no name to keep: the middle goes", whole - 40, "Backing up", {"Sending FV", "(attempt 1 of 3)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = CProgressStatusBar::Fitted(step, c.operation, metrics, c.width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(c.holds.front().left(1))) << shown.toStdString();
+        for (const QString& part : c.holds)
+            EXPECT_TRUE(shown.contains(part)) << shown.toStdString() << " holds " << part.toStdString();
+    }
+
+    // On the bar, at its width.
+    CProgressStatusBar bar;
+    bar.resize(1100, 24);
+    bar.CreateProgress();
+    QCoreApplication::processEvents();
+    bar.ShowOperationText(operation, 0);
+    bar.ShowStepText(step, 0);
+    const QString shown = bar.ShownStepText();
+    EXPECT_TRUE(shown.contains("PLANT ROOM 2 does not answer") && shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("(attempt 1 of 3)")) << shown.toStdString();
+}

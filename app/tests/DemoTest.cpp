@@ -21,6 +21,7 @@
 #include "CNewNetworkDlg.h"
 #include "COnlineDeviceStatusDlg.h"
 #include "CProgressBox.h"
+#include "CProgressStatusBar.h"
 #include "CProject.h"
 #include "CRestoreNameClashDlg.h"
 #include "CRestoreNoticeDlg.h"
@@ -122,8 +123,6 @@ public:
         *said = seen;
         return seen.contains("listening");
     }
-    // lonsim's dump of every device (SIGUSR1); empty when it does not come within 10 s.
-    QByteArray Dump() { return testsupport::LonsimProgram::ReadDump(m_process); }
     void Stop()
     {
         if (m_process.state() != QProcess::NotRunning) {
@@ -200,11 +199,7 @@ protected:
         // The simulators take the ports the system gives them, and the settings the script wrote are
         // pointed at them: no port is chosen before its user holds it.
         QString heard;
-        ASSERT_TRUE(m_lonsim.Start("lonsim", {"--site", source + "/sim/sites/demo.site", "--port", "0"}, &heard))
-            << heard.toStdString();
-        m_lonsimUp = true;
-        const int lonPort = listeningPort(heard);
-        ASSERT_GT(lonPort, 0) << heard.toStdString();
+        ASSERT_TRUE(StartLonsim(&heard)) << heard.toStdString();
         ASSERT_TRUE(m_vn36b.Start("vn36bsim",
                                   {"--port", "0", "--certificate", m_data + "/demo/vn36b.pem", "--key",
                                    m_data + "/demo/vn36b.key"},
@@ -212,8 +207,6 @@ protected:
             << heard.toStdString();
         const int vn36bPort = listeningPort(heard);
         ASSERT_GT(vn36bPort, 0) << heard.toStdString();
-        ASSERT_TRUE(platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1", QStringLiteral("127.0.0.1:%1").arg(lonPort),
-                                           platform::Hive::LocalMachine));
         ASSERT_TRUE(platform::writeSetting(WinHttpDriver::kSettingsKey, "Port", vn36bPort, platform::Hive::LocalMachine));
 
         comm::resetZazaDariBinding();
@@ -585,6 +578,15 @@ protected:
         return rows;
     }
 
+    // lonsim on the demo's site, the settings the script wrote pointed at its port.
+    bool StartLonsim(QString* heard)
+    {
+        if (!m_lonsim.Start(sourceTree() + "/sim/sites/demo.site", m_home.path(), heard))
+            return false;
+        m_lonsimUp = true;
+        return platform::writeSetting(lonkit::kLinkSettingsKey, "LON 1",
+                                      QStringLiteral("127.0.0.1:%1").arg(m_lonsim.Port()), platform::Hive::LocalMachine);
+    }
     void StopLonsim()
     {
         m_lonsimUp = false;
@@ -595,7 +597,8 @@ protected:
     std::atomic<bool> m_lonsimUp{false};
     DemoClock m_clock{m_lonsimUp};
     QString m_data, m_savedData, m_savedSettings, m_savedLogs, m_savedRun;
-    Program m_lonsim, m_vn36b;
+    testsupport::LonsimProcess m_lonsim;
+    Program m_vn36b;
     std::unique_ptr<CTestApp> m_app;
     bool m_started = false;
     QTimer m_answerer;
@@ -775,7 +778,7 @@ TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
         return int(QDialog::Accepted);
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_NETWORK_TIME));
-    const QByteArray dump = m_lonsim.Dump();
+    const QByteArray dump = testsupport::LonsimProgram::ReadDump(m_lonsim.Process());
     EXPECT_TRUE(QString::fromLatin1(dump).contains(QRegularExpression("nviTimeIn config=\\w+ value=07EA0C110C0000")))
         << "the clock set to noon\n" << dump.constData();
 
@@ -962,6 +965,148 @@ TEST_F(DemoTest, WhenTheChannelStopsAnsweringTheBatchStopsWithOneBoxAndTheStatus
     EXPECT_EQ(lines[1], second + " Not Re-commissioned: Network interface connection is not available, Aborting the "
                                  "operation");
     EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NETWORK_DISCONNECTED) + "\n\n" + second});
+    EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+    EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+}
+
+namespace {
+
+// Runs each step text the window is told through a function.
+class StepWatch : public IProgressObserver {
+public:
+    explicit StepWatch(std::function<void(const QString&)> seen) : m_seen(std::move(seen)) {}
+    void StepText(const QString& text) override { m_seen(text); }
+
+private:
+    std::function<void(const QString&)> m_seen;
+};
+
+} // namespace
+
+// The site stops answering in the middle of a full Commission of the plant controller, its file
+// variables on their way: lonsim killed, or stopped past the channel's limit. The run ends within 30 s
+// of the site's last answer with one box that names the controller and what failed, and the status
+// bar says OFFLINE; while it waited, its step named the controller whole on a narrow window. With
+// the site back the same Commission goes through.
+TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBoxAndTheStatusBarSaysOffline)
+{
+    Frame()->resize(1100, 860);
+    QApplication::processEvents();
+    const struct Case {
+        const char* what;
+        bool killed;
+        int command;
+        const char* notDone;
+    } cases[] = {
+        {"lonsim killed", true, ID_COMMISSION, "Not Commissioned"},
+        {"lonsim stopped", false, ID_RECOMMISSION, "Not Re-commissioned"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Connect(false);
+        std::uint64_t stoppedAt = 0;
+        int files = 0;
+        QStringList waiting; // the steps that said the controller does not answer, as the bar shows them
+        StepWatch watch([&](const QString& step) {
+            if (step.startsWith("Sending FV") && ++files == 10)
+                // In the middle of the tenth file's transfer.
+                platform::clock().startTimer(120, [&] {
+                    stoppedAt = platform::clock().tickCount();
+                    m_lonsimUp = false;
+                    if (c.killed)
+                        m_lonsim.Kill();
+                    else
+                        EXPECT_TRUE(m_lonsim.Pause());
+                });
+            if (step.contains("does not answer"))
+                waiting << Frame()->StatusBar()->ShownStepText();
+        });
+        Current()->Workspace()->AddObserver(&watch);
+        testsupport::messages().clear();
+        // What the status bar says behind each box as it shows.
+        QStringList paneAtBox;
+        auto recorder = std::make_shared<platform::MessageHandler>();
+        *recorder = platform::setMessageHandler([&, recorder](const platform::MessageRequest& request) {
+            paneAtBox << Frame()->PaneText(1);
+            return (*recorder)(request);
+        });
+        const QStringList lines = RunBatch(c.command, {"VN36C_PLANT"});
+        const std::uint64_t endedAt = platform::clock().tickCount();
+        platform::setMessageHandler(*recorder);
+        Current()->Workspace()->RemoveObserver(&watch);
+
+        ASSERT_GT(stoppedAt, 0u) << "the site stopped";
+        EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        const QString why = lines[0].section(": ", 1);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("VN36C_PLANT %1: Unable to write ").arg(c.notDone)))
+            << lines[0].toStdString();
+        EXPECT_TRUE(why.endsWith(": VN36C_PLANT does not answer (the controller or the network interface stopped "
+                                 "answering)"))
+            << why.toStdString();
+        EXPECT_EQ(testsupport::messages().texts(),
+                  QStringList{LoadString(IDS_NETWORK_DISCONNECTED) + "\n\nVN36C_PLANT: " + why});
+        EXPECT_EQ(paneAtBox, QStringList{"OFFLINE"}) << "behind the box, the status bar says what it tells";
+        EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+        EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+        EXPECT_FALSE(waiting.isEmpty());
+        for (const QString& shown : waiting)
+            EXPECT_TRUE(shown.contains(": VN36C_PLANT does not answer, waiting (attempt 1 of 3)") &&
+                        shown.contains(QChar(0x2026)))
+                << shown.toStdString() << ": shortened in its middle, the name whole";
+
+        // The site back: the same Commission at once.
+        if (c.killed) {
+            QString heard;
+            ASSERT_TRUE(StartLonsim(&heard)) << heard.toStdString();
+        } else {
+            m_lonsim.Resume();
+            m_lonsimUp = true;
+        }
+        Connect(false);
+        testsupport::messages().clear();
+        EXPECT_EQ(RunBatch(ID_COMMISSION, {"VN36C_PLANT"}), QStringList{"VN36C_PLANT Commissioned"})
+            << Messages().toStdString();
+        Disconnect();
+    }
+}
+
+// The site stops answering (lonsim stopped past the channel's limit) while Device Status reads its
+// devices: it ends within 30 s with the one box of the lost network and the status bar says OFFLINE;
+// no table of devices that were not read is shown.
+TEST_F(DemoTest, ADeviceStatusWhoseSiteStopsAnsweringEndsWithinTheLimitWithOneBoxAndTheStatusBarSaysOffline)
+{
+    Connect(false);
+    std::uint64_t stoppedAt = 0;
+    struct Rows : IProgressObserver {
+        std::function<void(int)> read;
+        void SetProgressPos(int position) override { read(position); }
+    } rows;
+    rows.read = [&](int position) {
+        if (position == 3 && !stoppedAt) {
+            stoppedAt = platform::clock().tickCount();
+            m_lonsimUp = false;
+            EXPECT_TRUE(m_lonsim.Pause());
+        }
+    };
+    Current()->Workspace()->AddObserver(&rows);
+    testsupport::messages().clear();
+    bool shown = true;
+    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+        shown = dynamic_cast<COnlineDeviceStatusDlg&>(dialog).OnInitDialog();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
+    Frame()->SetDialogRunner({});
+    const std::uint64_t endedAt = platform::clock().tickCount();
+    Current()->Workspace()->RemoveObserver(&rows);
+    m_lonsim.Resume();
+    m_lonsimUp = true;
+
+    ASSERT_GT(stoppedAt, 0u) << "the site stopped";
+    EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NETWORK_DISCONNECTED)});
     EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
     EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
 }

@@ -100,3 +100,58 @@ TEST(SiteFaults, TheSiteNamesTheMidRunFaults)
     EXPECT_FALSE(f.refusals[1].index.has_value());
     EXPECT_FALSE(simulator.loadSite("device B type=10 neuron=010203040507\n  fault refuse 0x6B x\n", &error));
 }
+
+// A channel whose devices leave every request unanswered for the limit, counted from the first of
+// them, is not asked again: each request then fails at once and a transfer's waits end, so that
+// nothing piles up behind a site that is gone. The whole domain is still asked, and its answer, a
+// stretch in which the program asks nothing, or a new connection ends it.
+TEST_F(MidRunFaultsTest, AChannelSilentForTheLimitIsAskedNothingMoreTillItsDomainAnswers)
+{
+    ASSERT_TRUE(Status(device));
+    ahu().faults.silentFrom = int(ahu().log.size()) + 1;
+    const std::uint64_t silentFrom = clock.tickCount();
+    int asked = 0;
+    while (!comm::stoppedAnswering() && asked < 100) {
+        EXPECT_FALSE(Fetch(12));
+        ++asked;
+    }
+    ASSERT_TRUE(comm::stoppedAnswering());
+    const std::uint64_t stopped = clock.tickCount();
+    EXPECT_GE(stopped - silentFrom, std::uint64_t(comm::kAnswerLimitMs));
+    EXPECT_LT(stopped - silentFrom, std::uint64_t(comm::kAnswerLimitMs + 2000)) << "one request past the limit";
+
+    // At once, without going out, even once the device would answer again; so does a file transfer.
+    ahu().faults.silentFrom = 0;
+    const std::size_t heard = ahu().log.size();
+    EXPECT_FALSE(Status(device));
+    EXPECT_FALSE(Fetch(12));
+    unsigned char data[8] = {};
+    EXPECT_EQ(comm.Write_File_with_random_acsses(device, 0x3FFF - 5, 0x3FFF - 6, 7, 1, 0, 8, data, (unsigned char)0, 1, 1), 0);
+    EXPECT_EQ(clock.tickCount(), stopped);
+    EXPECT_EQ(ahu().log.size(), heard);
+
+    // The channel's own question goes, and its answer ends the silence.
+    EXPECT_EQ(comm.ChannelAnswers(), 1);
+    EXPECT_FALSE(comm::stoppedAnswering());
+    EXPECT_TRUE(Fetch(12));
+
+    // A program that has asked nothing for longer than the limit starts afresh: its next request goes.
+    ahu().faults.silentFrom = int(ahu().log.size()) + 1;
+    for (asked = 0; !comm::stoppedAnswering() && asked < 100; ++asked)
+        Fetch(12);
+    ASSERT_TRUE(comm::stoppedAnswering());
+    clock.advance(comm::kAnswerLimitMs + 1);
+    EXPECT_FALSE(comm::stoppedAnswering());
+    ahu().faults.silentFrom = 0;
+    EXPECT_TRUE(Fetch(12));
+
+    // A new connection starts afresh.
+    ahu().faults.silentFrom = int(ahu().log.size()) + 1;
+    for (asked = 0; !comm::stoppedAnswering() && asked < 100; ++asked)
+        Fetch(12);
+    ASSERT_TRUE(comm::stoppedAnswering());
+    comm.CloseComm(1);
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(comm::stoppedAnswering());
+    EXPECT_FALSE(comm::connectionState().requestUnanswered);
+}

@@ -6,7 +6,7 @@
 #include "Simulator.h"
 
 #include "Clock.h"
-#include "LonsimState.h"
+#include "LonsimProcess.h"
 #include "PatientClock.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -39,21 +39,6 @@
 namespace {
 
 // Waits until the process has stopped (a stop signal takes effect some time after it was sent).
-bool stopped(pid_t pid)
-{
-    for (int waited = 0; waited < 10000; ++waited) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        // "pid (name) state ...": the name may hold spaces, the state follows its closing bracket.
-        const auto name = line.rfind(')');
-        if (name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'T')
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
 // Waits until the process printed text on either stream.
 bool waitForOutput(QProcess& p, const QString& text, int ms, QString* seen)
 {
@@ -145,15 +130,9 @@ protected:
         lonkit::resetKit();
         const QString site = dir.file("site.site");
         std::ofstream(site.toStdString()) << siteText();
-        simulator.setProcessChannelMode(QProcess::MergedChannels);
-        simulator.start(testsupport::binDirectory() + "/lonsim", {"--site", site, "--port", "0"});
         QString seen;
-        ASSERT_TRUE(waitForOutput(simulator, "listening", 10000, &seen)) << seen.toStdString();
-        for (int waited = 0; waited < 10000 && !(port = testsupport::lonsimListeningPort(seen)); waited += 50) {
-            simulator.waitForReadyRead(50);
-            seen += QString::fromLocal8Bit(simulator.readAll());
-        }
-        ASSERT_NE(port, 0) << seen.toStdString();
+        ASSERT_TRUE(simulator.Start(site, dir.path(), &seen)) << seen.toStdString();
+        port = simulator.Port();
         platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
                                platform::Hive::LocalMachine);
         ASSERT_EQ(LonOpenLonTalkAdapter("test", "RUDE COM1 38400 AUTOBAUD"), 1);
@@ -166,8 +145,7 @@ protected:
     {
         LonCloseLonTalkAdapter("test");
         lonkit::resetKit();
-        simulator.terminate();
-        simulator.waitForFinished(5000);
+        simulator.Stop();
     }
 
     virtual std::string siteText() const
@@ -181,7 +159,7 @@ protected:
     testsupport::PatientClock patientClock()
     {
         return testsupport::PatientClock(
-            [this] { return lonkit::answerAwaited() && testsupport::lonsimBehind(int(simulator.processId()), port); });
+            [this] { return lonkit::answerAwaited() && simulator.Behind(); });
     }
 
     // A short exchange: query status, update then query domain, NV fetch; each request once.
@@ -229,7 +207,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    QProcess simulator;
+    testsupport::LonsimProcess simulator;
     int port = 0;
 };
 
@@ -320,15 +298,14 @@ TEST_F(UdpTest, AnAnswerLaterThanTheTimersIsLostOnRealTimeAndTakenOnThePatientCl
              return opened;
          }},
     };
-    const auto device = pid_t(simulator.processId());
+    const auto device = pid_t(simulator.ProcessId());
     for (const auto& q : questions) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(q.question) + " on " + c.clock);
             std::optional<testsupport::PatientClock> clock;
             if (c.limitMs)
                 clock.emplace([] { return lonkit::answerAwaited(); }, c.limitMs);
-            ASSERT_EQ(::kill(device, SIGSTOP), 0);
-            ASSERT_TRUE(stopped(device));
+            ASSERT_TRUE(testsupport::stopProcess(device));
             std::thread resume([&] {
                 using namespace std::chrono;
                 for (const auto until = steady_clock::now() + 10s; !lonkit::answerAwaited() && steady_clock::now() < until;)

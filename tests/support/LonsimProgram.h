@@ -5,7 +5,7 @@
 #include "CCommunication.h"
 #include "CommState.h"
 #include "LonKit.h"
-#include "LonsimState.h"
+#include "LonsimProcess.h"
 #include "Paths.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -24,7 +24,6 @@ namespace testsupport {
 class LonsimProgram {
 public:
     LonsimProgram() = default;
-    ~LonsimProgram() { Stop(); }
     LonsimProgram(const LonsimProgram&) = delete;
     LonsimProgram& operator=(const LonsimProgram&) = delete;
 
@@ -37,27 +36,12 @@ public:
         if (!file.open(QIODevice::WriteOnly) || file.write(site) != site.size())
             return false;
         file.close();
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        // On a port the system gives it, which it names.
-        m_process.start(binDirectory() + "/lonsim", {"--site", path, "--port", "0"});
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.Start(path, folder, said))
             return false;
-        QString seen;
-        int port = 0;
-        for (int waited = 0; waited < 10000 && !(port = lonsimListeningPort(seen)); waited += 50) {
-            m_process.waitForReadyRead(50);
-            seen += QString::fromLocal8Bit(m_process.readAll());
-        }
-        if (said)
-            *said = seen;
-        if (!port)
-            return false;
-        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(port),
+        platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(m_process.Port()),
                                platform::Hive::LocalMachine);
         // The channel's first answer may take long on a busy machine; a prompt one ends the wait.
         platform::writeSetting(lonkit::kLinkSettingsKey, "ProbeTimeout", 30000, platform::Hive::LocalMachine);
-        m_pid = int(m_process.processId());
-        m_port = port;
         m_running = true;
         return true;
     }
@@ -65,12 +49,13 @@ public:
     // answer asks it, so that the waits of a program whose lonsim is gone end on time.
     bool Running() const { return m_running; }
     // The program's process while it runs, 0 otherwise.
-    int ProcessId() const { return m_pid; }
-    // Whether the program may still answer what it was sent (lonsimBehind); any thread may ask.
-    bool Behind() const { return m_running && lonsimBehind(m_pid, m_port); }
+    int ProcessId() const { return m_running ? m_process.ProcessId() : 0; }
+    // Whether the program may still answer what it was sent (lonsimBehind); any thread may ask. A
+    // paused or killed one owes nothing.
+    bool Behind() const { return m_running && m_process.Behind(); }
     // Every device's state as the program prints it on SIGUSR1, whole; empty when it does not come
     // within 10 s.
-    QByteArray Dump() { return ReadDump(m_process); }
+    QByteArray Dump() { return ReadDump(m_process.Process()); }
     // The dump of a lonsim process: its output up to the end marker (a pipe may carry it in pieces).
     static QByteArray ReadDump(QProcess& process)
     {
@@ -87,39 +72,49 @@ public:
     // once lonsim has done it, false when it refused or did not answer within 10 s.
     bool SetOutput(const QString& device, const QString& nv, const QString& hex)
     {
-        m_process.readAll();
-        m_process.write(QStringLiteral("set %1 %2 %3\n").arg(device, nv, hex).toLatin1());
-        QByteArray said;
-        while (!said.contains("set: ") && m_process.waitForReadyRead(10000))
-            said += m_process.readAll();
-        return said.contains("set: done");
+        return Said(QStringLiteral("set %1 %2 %3\n").arg(device, nv, hex), "set: ") == "set: done";
     }
     // The device leaves its next count requests (each with its retries) unanswered; true once lonsim
     // has set it.
     bool Silence(const QString& device, int count)
     {
-        m_process.readAll();
-        m_process.write(QStringLiteral("silent %1 %2\n").arg(device).arg(count).toLatin1());
-        QByteArray said;
-        while (!said.contains("silent: ") && m_process.waitForReadyRead(10000))
-            said += m_process.readAll();
-        return said.contains("silent: done");
+        return Said(QStringLiteral("silent %1 %2\n").arg(device).arg(count), "silent: ") == "silent: done";
     }
+    // The site stops answering (SIGSTOP) until Resume, or goes away (SIGKILL) (LonsimProcess).
+    bool Pause() { return m_process.Pause(); }
+    void Resume() { m_process.Resume(); }
+    void Kill()
+    {
+        m_running = false;
+        m_process.Kill();
+    }
+    // Ends it; what lonsim's end or its sanitizer reports tell of a fault of its own fails the test.
     void Stop()
     {
         m_running = false;
-        m_pid = 0;
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(5000);
-        }
+        m_process.Stop();
     }
 
 private:
-    QProcess m_process;
+    // The line of lonsim's answer to a command, from its first word on; empty when none comes in 10 s.
+    QString Said(const QString& command, const QByteArray& answer)
+    {
+        QProcess& process = m_process.Process();
+        process.readAll();
+        process.write(command.toLatin1());
+        QByteArray said;
+        const auto line = [&] {
+            const qsizetype at = said.indexOf(answer);
+            const qsizetype end = at < 0 ? -1 : said.indexOf('\n', at);
+            return end < 0 ? QString() : QString::fromLatin1(said.mid(at, end - at));
+        };
+        while (line().isEmpty() && process.waitForReadyRead(10000))
+            said += process.readAll();
+        return line();
+    }
+
+    LonsimProcess m_process;
     std::atomic<bool> m_running{false};
-    std::atomic<int> m_pid{0};
-    std::atomic<int> m_port{0};
 };
 
 // The program with the communication library and the kit started afresh around it: Start resets them
@@ -144,6 +139,9 @@ public:
         return m_program.SetOutput(device, nv, hex);
     }
     bool Silence(const QString& device, int count) { return m_program.Silence(device, count); }
+    bool Pause() { return m_program.Pause(); }
+    void Resume() { m_program.Resume(); }
+    void Kill() { m_program.Kill(); }
     void Stop()
     {
         if (comm::connectionState().open)

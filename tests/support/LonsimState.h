@@ -6,11 +6,14 @@
 // from any thread. Header only, with no library of its own.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace testsupport {
 
@@ -73,6 +76,43 @@ inline bool unreadDatagram(int port)
 }
 
 } // namespace lonsimstate
+
+// Every thread of the process shows stopped ('T', or 't' under a tracer); false for one that is gone.
+inline bool allThreadsStopped(int pid)
+{
+    if (pid <= 0)
+        return false;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = ::opendir(tasks.c_str());
+    if (!dir)
+        return false;
+    bool any = false, all = true;
+    for (dirent* task; all && (task = ::readdir(dir));) {
+        if (task->d_name[0] == '.')
+            continue;
+        const char state = lonsimstate::threadState(tasks + '/' + task->d_name + "/stat");
+        any = true;
+        all = state == 'T' || state == 't';
+    }
+    ::closedir(dir);
+    return any && all;
+}
+
+// Stops the process (SIGSTOP) and waits until every thread of it has stopped: kill returns before
+// they have, and one still running would answer what is sent meanwhile. False when they have not
+// within 10 s.
+inline bool stopProcess(int pid)
+{
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+        return false;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < until;) {
+        if (allThreadsStopped(pid))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 // The lonsim process pid, listening on port, may still answer; false once it is gone.
 inline bool lonsimBehind(int pid, int port)

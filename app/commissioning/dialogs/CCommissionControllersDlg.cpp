@@ -9,6 +9,8 @@
 #include "CSubnet.h"
 #include "CTestApp.h"
 #include "Clock.h"
+#include "CommState.h"
+#include "CommissioningPrompts.h"
 #include "ControllerModels.h"
 #include "DialogSupport.h"
 #include "IProgressObserver.h"
@@ -380,7 +382,7 @@ void CCommissionControllersDlg::OnStart()
     bool interfaceLost = false;
     for (int i = 0; i < n; ++i) {
         g_nBatchRunActive = 1;
-        const int result = ProcessController(names[i]);
+        const int result = ProcessController(names[i], i == n - 1);
         if (result == -3) {
             interfaceLost = true;
             break;
@@ -437,8 +439,9 @@ namespace {
 
 // While one controller of a batch runs, a box that can only be acknowledged never stops the batch:
 // its text is kept for the controller's line of the status window, each text once. A question is
-// still asked; a notice of the whole program is shown, ending with the controller's name, as the
-// engines' texts alone do not say which of the batch it came with.
+// still asked; a notice of the whole program is shown, ending with the controller's name and what
+// its run said so far, as the engines' texts alone do not say which of the batch it came with or
+// what failed.
 class BatchBoxesScope {
 public:
     BatchBoxesScope(const QString& name, QStringList& kept)
@@ -454,7 +457,8 @@ public:
             }
             platform::MessageRequest named = request;
             if (acknowledged)
-                named.text += QStringLiteral("\n\n") + name;
+                named.text += QStringLiteral("\n\n") + name +
+                              (kept.isEmpty() ? QString() : QStringLiteral(": ") + kept.join(QStringLiteral(" ")));
             if (*previous)
                 return (*previous)(named);
             QTextStream(stderr) << named.text << Qt::endl;
@@ -472,7 +476,7 @@ private:
 
 } // namespace
 
-int CCommissionControllersDlg::ProcessController(const QString& name)
+int CCommissionControllersDlg::ProcessController(const QString& name, bool lastOfBatch)
 {
     if (!FindController(name))
         return 0;
@@ -483,6 +487,12 @@ int CCommissionControllersDlg::ProcessController(const QString& name)
     {
         BatchBoxesScope boxes(name, said);
         result = RunOperation();
+        // Whether the interface or only the device stopped answering: the window's own check tells
+        // and, when it is the interface, says so once and shows the network off line.
+        const comm::ConnectionState& connection = comm::connectionState();
+        if (result != 1 && result != -3 && (comm::stoppedAnswering() || (lastOfBatch && connection.requestUnanswered)) &&
+            !QueryInterfaceStatus())
+            result = -3;
     }
     const char* line = mode.failLine;
     const char* text = mode.failText;

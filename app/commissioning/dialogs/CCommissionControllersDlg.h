@@ -35,8 +35,10 @@ public:
     void OnInitDialog();
     int exec() override;
 
-    // Runs the mode's operation on the controller of that name and writes its result line.
-    int ProcessController(const QString& name);
+    // Runs the mode's operation on the controller of that name and writes its result line. A run
+    // that ends on a channel that has stopped answering, or the last of a batch that ends on an
+    // unanswered request, has the network interface checked: -3 when it is gone.
+    int ProcessController(const QString& name, bool lastOfBatch = false);
     // The first controller of that name in the current network's subnets; 0 without one.
     int FindController(const QString& name);
 

@@ -5,6 +5,8 @@
 #include "CProject.h"
 #include "CSpreadSheet.h"
 #include "CWorkspace.h"
+#include "CommState.h"
+#include "CommissioningPrompts.h"
 #include "CommissioningSteps.h"
 #include "DeviceStatusStrings.h"
 #include "DialogSupport.h"
@@ -213,6 +215,10 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
         m_status.FindNodes();
         rows = m_status.BuildDeviceRows();
     }
+    // Read to its end on a request nobody answered: whether the network interface is gone the window's
+    // own check tells, says once and shows; then there is nothing to show here.
+    if (comm::connectionState().requestUnanswered && !QueryInterfaceStatus())
+        return false;
     if (rows == 0) {
         platform::MessageBox(text(devstr::NO_DEVICE_FOUND));
         return false;

@@ -2,6 +2,7 @@
 // settled, a held node is left alone, the types without the NV never see in-use traffic.
 #include "CommissioningFixture.h"
 
+#include "CommState.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "NetworkManagement.h"
@@ -118,13 +119,31 @@ TEST_F(ControllerInUseTest, ANodeHeldByAnotherToolIsLeftAlone)
     EXPECT_EQ(Value16(Device("HELD"), "nviInUse"), 1);
 }
 
+// What this program wrote in an earlier run whose release the device did not answer (a site that
+// stopped answering) is its own: the node counts as free, where another tool's value holds it.
+TEST_F(ControllerInUseTest, AValueThisProgramLeftInTheNodeIsNoOtherTools)
+{
+    CController* controller = Prepared("HELD", ctype::FCU, "04A5C1000302");
+    ASSERT_NE(controller, nullptr);
+    Device("HELD").nvByName("nviInUse")->value = {0x43, 0x21};
+    comm::noteInUseValue("04.A5.C1.00.03.02", 0x4321, false);
+    EXPECT_EQ(controller->CheckNodeInUse(), CController::kInUseClaimed);
+    EXPECT_EQ(Value16(Device("HELD"), "nviInUse"), controller->m_wInUseToken);
+    EXPECT_EQ(comm::ownInUseValue("04A5C1000302"), controller->m_wInUseToken);
+    ASSERT_EQ(controller->SetInUse(0), 1);
+    EXPECT_EQ(comm::ownInUseValue("04A5C1000302"), 0) << "released";
+
+    Device("HELD").nvByName("nviInUse")->value = {0x43, 0x21};
+    EXPECT_EQ(controller->CheckNodeInUse(), CController::kInUseHeld);
+}
+
 TEST_F(ControllerInUseTest, ANodeThatNeverReadsBackTheTokenGivesUpAfterFiveAttempts)
 {
     CController* controller = Prepared("STUCK", ctype::FCU, "04A5C1000304");
     ASSERT_NE(controller, nullptr);
     controller->m_wInUseToken = 0x1234;
     const std::uint64_t start = m_clock.tickCount();
-    EXPECT_EQ(controller->CheckNodeInUse(), 0);
+    EXPECT_EQ(controller->CheckNodeInUse(), CController::kInUseNotKept) << "free, but not holding what was written";
     EXPECT_GE(m_clock.tickCount() - start, 5u * (500 + 750));
     const std::vector<int> codes = Codes(Device("STUCK"));
     EXPECT_EQ(Count(codes, 0x80), 6) << "the first write and one an attempt";

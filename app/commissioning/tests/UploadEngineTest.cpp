@@ -265,6 +265,7 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
     const auto silent = [](lonsim::Device& device) {
         return [&device] { device.faults.silentFrom = int(device.log.size()) + 1; };
     };
+    const QString notAnswering = Text(commstr::NOT_ANSWERING).arg("FCU_1");
     const struct Case {
         const char* what;
         CController* controller;
@@ -276,13 +277,18 @@ TEST_F(UploadEngineTest, AnUploadThatDoesNotFinishLeavesTheProjectAsItWas)
         {"no interface", m_fcu, nullptr, [] { lonkit::pullNetworkInterface(true); }, -3,
          {Text(commstr::INTERFACE_NOT_AVAILABLE)}},
         {"silent before", m_fcu, nullptr, silent(fcu), -2, {Text(commstr::NODE_NOT_RESPONDING)}},
+        // After its status, program ID and the selector of nviInUse: no other tool is there.
+        {"silent at the in-use check", m_fcu, nullptr, [&] { fcu.faults.silentFrom = int(fcu.log.size()) + 4; }, -2,
+         {Text(commstr::IN_USE_UNREAD) + notAnswering}},
         {"held by another tool", m_fcu, nullptr, [&] { fcu.nvByName("nviInUse")->value = {0x12, 0x34}; }, -1,
          {Text(commstr::NODE_IN_USE)}},
-        {"silent in the NV pass", m_fcu, "Receiving NV nciSetpoints", silent(fcu), 0, {}},
+        // Each failed step says which it was and why.
+        {"silent in the NV pass", m_fcu, "Receiving NV nciSetpoints", silent(fcu), 0,
+         {Text(commstr::UNABLE_TO_READ_NV) + "nciSetpoints" + notAnswering}},
         {"interface pulled in the NV pass", m_fcu, "Receiving NV nciFanConfig",
-         [] { lonkit::pullNetworkInterface(true); }, 0, {}},
+         [] { lonkit::pullNetworkInterface(true); }, 0, {Text(commstr::UNABLE_TO_READ_NV) + "nciFanConfig" + notAnswering}},
         {"silent in the FV pass", m_fcu, "Receiving FV FCU_Parameters", silent(fcu), 0,
-         {Text(commstr::UNABLE_TO_FETCH_FV) + "FCU_Parameters"}},
+         {Text(commstr::UNABLE_TO_FETCH_FV) + "FCU_Parameters" + notAnswering}},
         {"unknown hardware model", m_fcu, nullptr, [&] { fcu.nvByName("nvoSensor")->value = {0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; }, 0,
          {Text(commstr::UNRECOGNISED_MODEL).arg("FCU_1")}},
         {"another tool takes the K2410's logon", m_thermo, "Receiving FV nciConfig",
@@ -425,5 +431,82 @@ TEST_F(ModelTest, AnUploadOverUdpBringsTheLonsimDevicesConfigurationIntoTheProje
             inUse = line.trimmed();
     EXPECT_TRUE(inUse.endsWith("value=0000")) << inUse.toStdString() << ": the lock is released";
 
+    StopLonsimPlant();
+}
+
+// Over UDP: an upload whose device cannot take the in-use lock, or whose site stops answering (lonsim
+// killed, or stopped past the channel's limit) at a step, ends within the limit and says why, naming
+// the controller: never "logged in with another tool" when no other tool is there, never nothing.
+TEST_F(ModelTest, AnUploadOverUdpThatCannotGoOnSaysWhichStepStoppedItAndWhy)
+{
+    // The second was never commissioned (or a restart of the site reset it): an unconfigured node takes
+    // no NV, the in-use lock included.
+    const QByteArray site = "device FCU type=10 neuron=04A5C1000911 state=4 domain=123456 subnet=1 node=1\n"
+                            "  nv 6 nvoSpaceTemp 2 0bb8\n  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
+                            "  nv 10 nciFanConfig 1 10\n  nv 12 nvoSensor 12 000700000000000000000000\n"
+                            "  file 0 8 8877665544332211\n"
+                            "device FRESH type=10 neuron=04A5C1000912\n";
+    ASSERT_TRUE(StartLonsimPlant(site));
+    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}}) {
+        auto* fcu = new CController;
+        fcu->SetName(name);
+        fcu->SetControllerType(ctype::FCU);
+        fcu->SetNeuronID(neuron);
+        ASSERT_EQ(m_lonsimSubnet->AddController(fcu, 1, 0), 1);
+    }
+    const QString notAnswering = Text(commstr::NOT_ANSWERING).arg("FCU_1");
+    const struct Case {
+        const char* what;
+        const char* controller;
+        const char* step; // the site stops answering when this step shows; null: it answers throughout
+        bool killed;      // SIGKILL, else SIGSTOP until the upload has ended
+        QString message;
+    } cases[] = {
+        {"never commissioned", "FCU_2", nullptr, false,
+         Text(commstr::IN_USE_NOT_KEPT).arg("FCU_2") + Text(commstr::NOT_CONFIGURED)},
+        {"killed in the NV pass", "FCU_1", "Receiving NV nciFanConfig", true,
+         Text(commstr::UNABLE_TO_READ_NV) + "nciFanConfig" + notAnswering},
+        {"stopped in the NV pass", "FCU_1", "Receiving NV nciSetpoints", false,
+         Text(commstr::UNABLE_TO_READ_NV) + "nciSetpoints" + notAnswering},
+        {"killed in the FV pass", "FCU_1", "Receiving FV FCU_Parameters", true,
+         Text(commstr::UNABLE_TO_FETCH_FV) + "FCU_Parameters" + notAnswering},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!m_lonsim->Running()) {
+            m_lonsim->Stop();
+            ASSERT_TRUE(m_lonsim->Start(m_dir.path(), site));
+        }
+        ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+        testsupport::messages().clear();
+        UploadSteps steps;
+        std::uint64_t stoppedAt = 0;
+        if (c.step) {
+            steps.trigger = Text(c.step);
+            steps.action = [&] {
+                stoppedAt = m_clock.tickCount();
+                if (c.killed)
+                    m_lonsim->Kill();
+                else
+                    ASSERT_TRUE(m_lonsim->Pause());
+            };
+        }
+        Workspace().AddObserver(static_cast<IProgressObserver*>(&steps));
+        {
+            TestPlugins plugins(m_dir);
+            EXPECT_EQ(m_lonsimNetwork->FindController(c.controller)->Upload(), 0);
+        }
+        Workspace().RemoveObserver(static_cast<IProgressObserver*>(&steps));
+        if (c.step) {
+            ASSERT_GT(stoppedAt, 0u) << "the step came";
+            EXPECT_LT(m_clock.tickCount() - stoppedAt, 30000u) << "within 30 s of the last answer";
+        }
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{c.message});
+        m_lonsimNetwork->Disconnect();
+        if (c.step) {
+            m_lonsim->Resume();
+            m_lonsim->Stop();
+        }
+    }
     StopLonsimPlant();
 }

@@ -219,8 +219,9 @@ TEST_F(DeviceAccessUdpTest, AStoppedLonsimIsWaitedForAndASilentDeviceIsNot)
     ASSERT_GT(lonsim, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
+        // Every thread of it stopped: one still running would answer at once.
         if (c.stopped) {
-            ASSERT_EQ(::kill(lonsim, SIGSTOP), 0);
+            ASSERT_TRUE(testsupport::stopProcess(lonsim));
         }
         std::future<bool> answered = std::async(std::launch::async, [&] {
             return bool(CDeviceAccess(c.neuronId, kittest::kType).QueryStatus());

@@ -117,7 +117,8 @@ TEST_F(InProcess, TheDeviceHoldsWhatTheSheetStoredAndAnUploadBringsItBack)
 
 // The device stops answering as the first file variable goes (after the run renewed its lock, or
 // before): the steps say it does not answer while the attempts go on, and the failure names the
-// controller and why.
+// controller and why. Silent halfway through the transfer, the attempt waits up to the channel's
+// limit, past which nothing is tried again.
 TEST_F(InProcess, ADeviceThatStopsAnsweringMidDownloadIsNamedWhileWaitedForAndWhenItFails)
 {
     Configure();
@@ -130,7 +131,7 @@ TEST_F(InProcess, ADeviceThatStopsAnsweringMidDownloadIsNamedWhileWaitedForAndWh
         int answered; // requests the device still answers once the first file variable is shown
         bool retried;
         bool waited; // silent halfway through the file transfer: the attempt waits long
-    } cases[] = {{1, true, false}, {0, false, false}, {6, true, true}};
+    } cases[] = {{1, true, false}, {0, false, false}, {6, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answered);
         lonsim::Device& device = *Devices().device(kName);
