@@ -6,14 +6,28 @@ namespace {
 // The engine's primary result code of a full disk (SQLITE_FULL).
 constexpr int kFull = 13;
 std::atomic<int> fullDisks{0};
+thread_local int madeOnThread = 0;
+thread_local QString latestOnThread;
 } // namespace
 
-CDBException::CDBException(QString error, QString statement, int retCode)
+CDBException::CDBException(QString error, QString statement, int retCode, QString reason)
     : m_strError(std::move(error)), m_strStatement(std::move(statement)), m_nRetCode(retCode),
-      m_what(m_strError.toUtf8())
+      m_strReason(std::move(reason).trimmed()), m_what(m_strError.toUtf8())
 {
     if (DiskFull())
         ++fullDisks;
+    ++madeOnThread;
+    latestOnThread = Reason();
+}
+
+int CDBException::ThreadCount()
+{
+    return madeOnThread;
+}
+
+QString CDBException::ThreadLatestReason()
+{
+    return latestOnThread;
 }
 
 bool CDBException::DiskFull() const
