@@ -1,13 +1,13 @@
 #include "CDBException.h"
 
+#include "DatabaseUtility.h"
+
 #include <atomic>
 
 namespace {
 // The engine's primary result code of a full disk (SQLITE_FULL).
 constexpr int kFull = 13;
 std::atomic<int> fullDisks{0};
-thread_local int madeOnThread = 0;
-thread_local QString latestOnThread;
 } // namespace
 
 CDBException::CDBException(QString error, QString statement, int retCode, QString reason)
@@ -16,18 +16,8 @@ CDBException::CDBException(QString error, QString statement, int retCode, QStrin
 {
     if (DiskFull())
         ++fullDisks;
-    ++madeOnThread;
-    latestOnThread = Reason();
-}
-
-int CDBException::ThreadCount()
-{
-    return madeOnThread;
-}
-
-QString CDBException::ThreadLatestReason()
-{
-    return latestOnThread;
+    // The watches of the thread hear of it however it is caught.
+    NoteDatabaseError(Reason());
 }
 
 bool CDBException::DiskFull() const

@@ -17,10 +17,6 @@ public:
     // Why the engine refused, without the driver's words ("refused" where the error says "refused
     // Unable to fetch row").
     QString Reason() const { return m_strReason.isEmpty() ? m_strError : m_strReason; }
-    // How many exceptions were made on this thread, and the reason of the latest: an operation that
-    // failed finds the engine's reason even where a writer caught the exception and only said no.
-    static int ThreadCount();
-    static QString ThreadLatestReason();
 
     QString m_strError;      // the engine's text
     QString m_strStatement;  // the statement that failed, for traces (never holds bound values)

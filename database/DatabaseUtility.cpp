@@ -10,6 +10,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+
+#include <vector>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
@@ -319,8 +322,44 @@ QString DiskFullText(const QString& databaseFile)
         .arg(QDir::toNativeSeparators(QFileInfo(databaseFile).absolutePath()));
 }
 
+namespace {
+thread_local std::vector<DatabaseErrorWatch*> watchesOnThread;
+thread_local QStringList storingOnThread;
+} // namespace
+
 void ReportDatabaseError(const CDBException& error)
 {
     WriteDatabaseTrace(QStringLiteral("Database error: ") + error.m_strError);
-    platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
+    if (watchesOnThread.empty())
+        platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
+}
+
+DatabaseErrorWatch::DatabaseErrorWatch()
+{
+    watchesOnThread.push_back(this);
+}
+
+DatabaseErrorWatch::~DatabaseErrorWatch()
+{
+    std::erase(watchesOnThread, this);
+}
+
+StoringScope::StoringScope(QString what)
+{
+    storingOnThread.push_back(std::move(what));
+}
+
+StoringScope::~StoringScope()
+{
+    storingOnThread.pop_back();
+}
+
+void NoteDatabaseError(const QString& reason)
+{
+    for (DatabaseErrorWatch* watch : watchesOnThread)
+        if (!watch->m_seen) {
+            watch->m_seen = true;
+            watch->m_reason = reason;
+            watch->m_what = storingOnThread.isEmpty() ? QString() : storingOnThread.back();
+        }
 }
