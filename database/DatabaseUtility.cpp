@@ -10,15 +10,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
-
-#include <vector>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +26,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 std::mutex stateMutex;
