@@ -33,6 +33,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool AcceptsText(const QString& text) const override { return IsValidText(text) != 0; }
 
 private:
     float m_minimum = 0;

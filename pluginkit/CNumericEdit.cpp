@@ -65,8 +65,14 @@ void CNumericEdit::keyPressEvent(QKeyEvent* event)
                 candidate = QLatin1Char('-') + text();
             else
                 candidate = text() + c;
-            if (IsValidNumber(candidate))
+            if (!IsValidNumber(candidate)) {
+                if (c.isPrint())
+                    TellLeftOut(QString(c), candidate);
+            } else if (!Fits(candidate)) {
+                TellCut(QString(c));
+            } else {
                 return CNumericEditBase::keyPressEvent(event);
+            }
         }
         return event->accept();
     }

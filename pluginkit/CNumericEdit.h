@@ -1,9 +1,11 @@
 #pragma once
 // An edit for one decimal number: an optional leading minus, digits, and at most one point followed
 // by at most the set count of decimals (no point with 0). Every typed character is tested on the text
-// it would give and dropped when that is no such number. Control+C, +V and +Z copy, paste (unfiltered)
-// and undo. The edit keeps its set-focus notice to itself. It never formats a value; a range is only
-// kept for callers that test IsInRange themselves.
+// it would give and left out when that is no such number or goes past the edit's length, a tip beside
+// the edit saying what was left out and why. Control+C, +V and +Z copy, paste (unfiltered; a caller
+// that wants a paste held to the typed rule calls PasteAsTyped) and undo. The edit keeps its set-focus
+// notice to itself. It never formats a value; a range is only kept for callers that test IsInRange
+// themselves.
 #include "CNumericEditBase.h"
 
 namespace pluginkit {
@@ -26,6 +28,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool AcceptsText(const QString& text) const override { return IsValidNumber(text) != 0; }
 
 private:
     float m_maximum = 0;

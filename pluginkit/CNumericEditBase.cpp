@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -96,14 +97,67 @@ bool CNumericEditBase::FocusWentToCancel() const
            focus->objectName() == QLatin1String("2") && focus->window() == window();
 }
 
-QString CNumericEditBase::Takes() const
+QString CNumericEditBase::TakesFor(const QString& candidate) const
 {
-    return m_precision <= 0 ? LoadString(IDS_TAKES_WHOLE_NUMBER) : LoadString(IDS_TAKES_DECIMAL_NUMBER).arg(m_precision);
+    const QString any = m_precision <= 0 ? LoadString(IDS_TAKES_WHOLE_NUMBER) : LoadString(IDS_TAKES_NUMBER);
+    const QString lowest = LowestText();
+    int before = 0;
+    int after = 0;
+    bool point = false;
+    bool zeroFirst = false;
+    for (qsizetype i = 0; i < candidate.size(); ++i) {
+        const QChar c = candidate[i];
+        if (c == QLatin1Char('-')) {
+            if (i == 0 && lowest.isEmpty())
+                continue;
+            return i == 0 ? LoadString(IDS_TAKES_AT_LEAST).arg(lowest) : any;
+        }
+        if (c.isDigit() && c.unicode() < 128) {
+            if (point) {
+                if (++after > m_precision)
+                    return DecimalsTakes(m_precision);
+            } else {
+                if (zeroFirst && !TakesLeadingZeros())
+                    return LoadString(IDS_TAKES_NO_LEADING_ZERO);
+                zeroFirst = before == 0 && c == QLatin1Char('0');
+                ++before;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('.') && m_precision <= 0)
+            return any;
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            continue;
+        }
+        return any;
+    }
+    return any;
 }
 
-void CNumericEditBase::TellLeftOut(const QString& leftOut)
+void CNumericEditBase::TellLeftOut(const QString& leftOut, const QString& candidate)
 {
-    ShowLeftOutTip(this, LeftOutTip(Takes(), leftOut));
+    ShowLeftOutTip(this, LeftOutTip(TakesFor(candidate), leftOut));
+}
+
+void CNumericEditBase::TellCut(const QString& leftOut)
+{
+    ShowLeftOutTip(this, LoadString(IDS_FIELD_HOLDS_AT_MOST).arg(maxLength()).arg(QLatin1Char('"') + leftOut + QLatin1Char('"')));
+}
+
+void CNumericEditBase::PasteAsTyped()
+{
+    if (isReadOnly())
+        return;
+    const QString pasted = QApplication::clipboard()->text();
+    QString candidate = text();
+    candidate.replace(SelectionStartOrCaret(), selectedText().size(), pasted);
+    if (!AcceptsText(candidate))
+        TellLeftOut(pasted, candidate);
+    else if (!Fits(candidate))
+        TellCut(pasted);
+    else
+        insert(pasted);
 }
 
 void ShowLeftOutTip(QWidget* field, const QString& tip)
@@ -115,6 +169,11 @@ void ShowLeftOutTip(QWidget* field, const QString& tip)
 QString LeftOutTip(const QString& takes, const QString& leftOut)
 {
     return LoadString(IDS_FIELD_TAKES_ONLY).arg(takes, QLatin1Char('"') + leftOut + QLatin1Char('"'));
+}
+
+QString DecimalsTakes(int decimals)
+{
+    return decimals == 1 ? LoadString(IDS_TAKES_ONE_DECIMAL) : LoadString(IDS_TAKES_DECIMAL_NUMBER).arg(decimals);
 }
 
 int CNumericEditBase::ControlId() const

@@ -17,6 +17,9 @@ public:
     explicit CNumericEditBase(int precision, QWidget* parent = nullptr);
 
     int Precision() const { return m_precision; }
+    // The clipboard's text put in as if typed: whole when the text it gives is one the edit takes and
+    // fits its length, else nothing of it, and the tip says why.
+    void PasteAsTyped();
 
 protected:
     bool event(QEvent* event) override;
@@ -41,10 +44,21 @@ protected:
     // many digits after it; the empty text passes.
     static bool IsUnsignedDecimal(const QString& text, int decimals);
 
-    // What the edit takes, as its tip says: "a whole number", "a number with at most 2 decimals".
-    QString Takes() const;
-    // The key or text left out is told in a tip beside the edit, with a beep.
-    void TellLeftOut(const QString& leftOut);
+    // What the edit takes, as its tip says, by the first reason candidate (the text a refused key or
+    // paste would give) is no number it takes: "a whole number", "a number", "a number with at most 2
+    // decimals", "a number of at least 0" (for a minus), "a number without leading zeros".
+    QString TakesFor(const QString& candidate) const;
+    // The key or text left out of candidate is told in a tip beside the edit, with a beep.
+    void TellLeftOut(const QString& leftOut, const QString& candidate);
+    // What would go past the edit's length is told the same way.
+    void TellCut(const QString& leftOut);
+    bool Fits(const QString& candidate) const { return candidate.size() <= maxLength(); }
+    // The text the derived edit's rule takes, and what that rule refuses that the number check here does
+    // not know: the lowest number when it refuses a minus (empty: a minus is taken), and zeros before
+    // other digits.
+    virtual bool AcceptsText(const QString& text) const = 0;
+    virtual QString LowestText() const { return {}; }
+    virtual bool TakesLeadingZeros() const { return true; }
 
     int m_precision;
 
@@ -56,5 +70,7 @@ private:
 void ShowLeftOutTip(QWidget* field, const QString& tip);
 // "This field takes <takes> only; "<leftOut>" was left out."
 QString LeftOutTip(const QString& takes, const QString& leftOut);
+// "a number with at most 1 decimal", "... 2 decimals".
+QString DecimalsTakes(int decimals);
 
 } // namespace pluginkit

@@ -4,8 +4,6 @@
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
@@ -101,6 +99,11 @@ bool CRangeNumericEdit::IsValidNumber(const QString& text) const
     return decimals <= m_precision;
 }
 
+QString CRangeNumericEdit::LowestText() const
+{
+    return m_rangeOn && m_minimum >= 0 ? QString::number(double(m_minimum), 'g', 9) : QString();
+}
+
 QString CRangeNumericEdit::BoundText(float bound) const
 {
     const QString full = QString::asprintf("%f", double(bound));
@@ -140,11 +143,7 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
     if (IsBackspace(event) || key == ClipboardKey::Copy || key == ClipboardKey::Cut || key == ClipboardKey::Undo)
         return CNumericEditBase::keyPressEvent(event);
     if (key == ClipboardKey::Paste) {
-        paste();
-        if (!IsValidNumber(text())) {
-            undo();
-            TellLeftOut(QApplication::clipboard()->text());
-        }
+        PasteAsTyped();
         return event->accept();
     }
     if (IsPassThroughKey(event))
@@ -153,10 +152,15 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
     if (hasSelectedText() && IsValidNumber(QString(c)))
         return CNumericEditBase::keyPressEvent(event);
     // The key goes in at the caret, so that is the text to test: "0" before "12" would give "012".
-    if (IsValidNumber(InsertedAt(SelectionStartOrCaret(), c)))
+    const QString candidate = InsertedAt(SelectionStartOrCaret(), c);
+    if (!IsValidNumber(candidate)) {
+        if (c.isPrint())
+            TellLeftOut(QString(c), candidate);
+    } else if (!Fits(candidate)) {
+        TellCut(QString(c));
+    } else {
         return CNumericEditBase::keyPressEvent(event);
-    if (c.isPrint())
-        TellLeftOut(QString(c));
+    }
     event->accept();
 }
 

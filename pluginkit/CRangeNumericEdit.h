@@ -1,8 +1,10 @@
 #pragma once
 // An edit for one decimal number with a count of decimals and an optional range, as the plant
-// controller's pages use it. Keys are filtered so that only a number can be typed; the range is checked
-// when the user leaves the field (unless the focus went to a Cancel button) and when the owner asks
-// (Validate). On leaving, the parent is told with EditDone (message WM_NUMERIC_EDIT_DONE for pages).
+// controller's pages use it. Keys and pastes are filtered so that only a number can be typed, what is
+// left out told in a tip with its reason (a letter, a decimal too many, a minus below the range, the
+// edit's length); the range is checked when the user leaves the field (unless the focus went to a
+// Cancel button) and when the owner asks (Validate). On leaving, the parent is told with EditDone
+// (message WM_NUMERIC_EDIT_DONE for pages).
 #include "CNumericEditBase.h"
 
 namespace pluginkit {
@@ -38,6 +40,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool AcceptsText(const QString& text) const override { return IsValidNumber(text); }
+    QString LowestText() const override;
+    bool TakesLeadingZeros() const override { return false; }
 
 private:
     QString BoundText(float bound) const;

@@ -1,11 +1,11 @@
 #include "CSpinButtonCtrl.h"
 
 #include "Clock.h"
+#include "FieldRules.h"
 #include "ScreenHelpers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -61,10 +61,9 @@ void CSpinButtonCtrl::TakeTyping()
     if (!m_buddy)
         return;
     m_buddy->setReadOnly(false);
-    const QString sign = std::min(m_lower, m_upper) < 0 ? QStringLiteral("-?") : QString();
+    const bool minus = std::min(m_lower, m_upper) < 0;
     const int digits = int(QString::number(std::max(std::abs(m_lower), std::abs(m_upper))).size());
-    m_buddy->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("%1[0-9]{0,%2}").arg(sign).arg(digits)), m_buddy));
+    ApplyTextRule(m_buddy, WholeNumberRule(digits + (minus ? 1 : 0), minus));
 }
 
 bool CSpinButtonCtrl::HoldsNumberOrTell() const

@@ -25,8 +25,9 @@ public:
     explicit CSpinButtonCtrl(QWidget* parent = nullptr);
 
     void SetBuddy(QLineEdit* buddy);
-    // The buddy takes typed digits too (a leading minus while the range reaches below 0), not only the
-    // arrows' steps; what it holds is checked with HoldsNumberOrTell.
+    // The buddy takes typed digits too (a minus while the range reaches below 0), as many as the range's
+    // ends have, not only the arrows' steps; what it leaves out is told in a tip (the kit's text rule),
+    // what it holds is checked with HoldsNumberOrTell.
     void TakeTyping();
     // A number the user typed into the buddy is a whole number of the range; else the range's message
     // for its field (OK), the buddy takes the focus, and false. Never changes what was typed.

@@ -149,6 +149,16 @@ private:
     bool m_forwarding = false;
 };
 
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool IsDigitOrMinus(QChar c)
+{
+    return IsDigit(c) || c == QLatin1Char('-');
+}
+
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -230,6 +240,11 @@ QString ForField(const QWidget* field, const QString& message)
 TextRule EntryNameRule(int maxLength)
 {
     return {&extlists::IsRecordSafe, false, maxLength, QStringLiteral("any character but ':', '~' and ','")};
+}
+
+TextRule WholeNumberRule(int maxLength, bool minus)
+{
+    return {minus ? &IsDigitOrMinus : &IsDigit, false, maxLength, LoadString(IDS_TAKES_WHOLE_NUMBER)};
 }
 
 TypedName CommitTypedName(QComboBox* list, int current, QString& name, int count,

@@ -39,6 +39,9 @@ void ApplyTextRule(QLineEdit* edit, const TextRule& rule);
 // The rule of an entry's name that goes into a stored list (extlists::IsRecordSafe), at most
 // maxLength characters.
 TextRule EntryNameRule(int maxLength);
+// The digits of a whole number, and a "-" too when minus (a "-" out of place is left to the field's
+// check of its number), at most maxLength characters.
+TextRule WholeNumberRule(int maxLength, bool minus = false);
 bool HasTextRule(const QLineEdit* edit);
 
 // The rename step of a list whose entries are named in its edit field (a list of loops or points).

@@ -36,6 +36,9 @@ const platform::StringTable& strings()
         {IDS_TAKES_DECIMAL_NUMBER, "a number with at most %1 decimals"},
         {IDS_TAKES_NUMBER, "a number"},
         {IDS_CELL_NAME, "%1 of row %2"},
+        {IDS_TAKES_ONE_DECIMAL, "a number with at most 1 decimal"},
+        {IDS_TAKES_AT_LEAST, "a number of at least %1"},
+        {IDS_TAKES_NO_LEADING_ZERO, "a number without leading zeros"},
         {IDS_CELL_OUT_OF_RANGE, "%1 is out of range. Please enter a number between %2 and %3."},
         {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
                                  "corresponding RIO DO points will not be displayed in the remote point selection "

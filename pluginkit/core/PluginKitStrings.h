@@ -41,6 +41,10 @@ enum StringId {
     IDS_CELL_OUT_OF_RANGE = 1054,
     IDS_TAKES_NUMBER = 1055,
     IDS_CELL_NAME = 1056,
+    // Why a number field left a typed character out.
+    IDS_TAKES_ONE_DECIMAL = 1070,
+    IDS_TAKES_AT_LEAST = 1071,
+    IDS_TAKES_NO_LEADING_ZERO = 1072,
     // Remote I/O modules.
     IDS_RIO_OUTPUTS_IN_USE = 1060,
 };

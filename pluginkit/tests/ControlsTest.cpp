@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace pluginkit;
@@ -289,6 +290,12 @@ TEST(SpinButtonCtrl, ATypingBuddyTakesDigitsAndATypedNumberOutOfRangeIsTold)
     buddy.selectAll();
     QTest::keyClicks(&buddy, "-2x70");
     EXPECT_EQ(buddy.text(), "270");
+    // What it left out is told, a digit past the range's too.
+    QTest::keyClicks(&buddy, "x");
+    EXPECT_EQ(QToolTip::text(), "This field takes a whole number only; \"x\" was left out.");
+    QTest::keyClicks(&buddy, "5");
+    EXPECT_EQ(buddy.text(), "270");
+    EXPECT_EQ(QToolTip::text(), "This field holds at most 3 characters; \"5\" was left out.");
     testsupport::messages().clear();
     EXPECT_FALSE(spin.HoldsNumberOrTell());
     EXPECT_EQ(testsupport::messages().texts(), QStringList{"Please enter an integer between 0 and 255."});

@@ -292,17 +292,79 @@ TEST(RangeNumericEdit, WhatIsLeftOutIsToldAndAnEmptyFieldIsNamed)
         const char* typed;
         const char* kept;
         const char* tip; // none: nothing left out
+        float minimum = -1000;
+        int length = 32767;
     } cases[] = {
         {0, "4a", "4", "This field takes a whole number only; \"a\" was left out."},
         {2, "1.257", "1.25", "This field takes a number with at most 2 decimals only; \"7\" was left out."},
         {2, "12", "12", nullptr},
+        // The reason the key was left out, not what else the field holds to.
+        {1, "2x", "2", "This field takes a number only; \"x\" was left out."},
+        {1, "2.55", "2.5", "This field takes a number with at most 1 decimal only; \"5\" was left out."},
+        {0, "3.", "3", "This field takes a whole number only; \".\" was left out."},
+        {1, "-4", "4", "This field takes a number of at least 0 only; \"-\" was left out.", 0},
+        {1, "05", "0", "This field takes a number without leading zeros only; \"5\" was left out."},
+        {1, "1.2.", "1.2", "This field takes a number only; \".\" was left out."},
+        {0, "12345", "1234", "This field holds at most 4 characters; \"5\" was left out.", -1000, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        FocusDialog dialog(c.precision, -1000, 1000);
+        FocusDialog dialog(c.precision, c.minimum, 1000);
+        dialog.edit.setMaxLength(c.length);
         QToolTip::hideText();
         EXPECT_EQ(typeInto(dialog.edit, c.typed), c.kept);
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip ? QString(c.tip) : QString());
+    }
+    // The building manager's edit: what it leaves out typed is told the same way, and a paste held to
+    // the typed rule goes in whole or not at all.
+    const struct {
+        int precision;
+        const char* typed;
+        const char* kept;
+        const char* tip;
+    } plain[] = {
+        {2, "1x", "1", "This field takes a number only; \"x\" was left out."},
+        {1, "0.25", "0.2", "This field takes a number with at most 1 decimal only; \"5\" was left out."},
+        {0, "-7.", "-7", "This field takes a whole number only; \".\" was left out."},
+        {2, "--3", "-3", "This field takes a number only; \"-\" was left out."},
+    };
+    for (const auto& c : plain) {
+        SCOPED_TRACE(c.typed);
+        QWidget window;
+        CNumericEdit edit(c.precision, &window);
+        window.show();
+        QToolTip::hideText();
+        EXPECT_EQ(typeInto(edit, c.typed), c.kept);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), QString(c.tip));
+    }
+    {
+        QWidget window;
+        CNumericEdit edit(1, &window);
+        edit.setMaxLength(4);
+        window.show();
+        edit.setText("12");
+        edit.end(false);
+        QToolTip::hideText();
+        EXPECT_EQ(typeInto(edit, "345"), "1234");
+        EXPECT_EQ(QToolTip::text(), "This field holds at most 4 characters; \"5\" was left out.");
+        edit.setText("1");
+        edit.end(false);
+        for (const auto& [pasted, kept, tip] :
+             {std::tuple{"2x", "1", "This field takes a number only; \"2x\" was left out."},
+              std::tuple{"2,5", "1", "This field takes a number only; \"2,5\" was left out."},
+              std::tuple{".25", "1", "This field takes a number with at most 1 decimal only; \".25\" was left out."},
+              std::tuple{"2345", "1", "This field holds at most 4 characters; \"2345\" was left out."},
+              std::tuple{".5", "1.5", ""}}) {
+            QToolTip::hideText();
+            QApplication::clipboard()->setText(pasted);
+            edit.PasteAsTyped();
+            EXPECT_EQ(edit.text(), kept) << pasted;
+            const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+            if (*tip)
+                EXPECT_EQ(shown, tip) << pasted;
+            else
+                EXPECT_FALSE(shown.contains(QLatin1String(pasted))) << "taken untold";
+        }
     }
 
     FocusDialog dialog(0, 0, 100);

@@ -6,6 +6,8 @@
 #include "CNumericEdit.h"
 #include "CSpinButtonCtrl.h"
 #include "CWaitCursor.h"
+#include "FieldRules.h"
+#include "HmrPageUtilities.h"
 #include "MessageBox.h"
 #include "PageUtilities.h"
 #include "PointUnits.h"
@@ -17,8 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,28 +50,13 @@ CAlarmNameCombo::CAlarmNameCombo(QWidget* parent) : CComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    lineEdit()->installEventFilter(this);
+    ApplyNameRule(lineEdit());
 }
 
 void CAlarmNameCombo::showPopup()
 {
     emit DroppingDown();
     CComboBox::showPopup();
-}
-
-bool CAlarmNameCombo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->text() == QLatin1String(":"))
-        return true;
-    return CComboBox::eventFilter(watched, event);
-}
-
-void CAlarmNameCombo::keyPressEvent(QKeyEvent* event)
-{
-    if (event->text() == QLatin1String(":"))
-        return;
-    CComboBox::keyPressEvent(event);
 }
 
 void CAlarmNameCombo::focusOutEvent(QFocusEvent* event)
@@ -145,7 +130,7 @@ void CHmrAlarms::BuildControls()
     const auto delayRow = [&](int row, int labelId, const char* text, int editId) {
         delayGrid->addWidget(Add(new QLabel(QLatin1String(text), delays), labelId), row, 0);
         auto* edit = Add(new QLineEdit(delays), editId);
-        edit->setValidator(new QIntValidator(0, 99999, edit));
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(5));
         edit->setMinimumWidth(70);
         edit->setMaximumWidth(90);
         delayGrid->addWidget(edit, row, 1);

@@ -27,7 +27,8 @@ class CSpinButtonCtrl;
 
 namespace vn36a {
 
-// The editable list of the alarm names: a ':' typed is dropped (it parts controller and point).
+// The editable list of the alarm names: a name takes the entry-name rule of the kit as it is typed,
+// what it leaves out told in a tip, so that the name stored is the name shown.
 class CAlarmNameCombo : public pluginkit::CComboBox {
     Q_OBJECT
 public:
@@ -39,8 +40,6 @@ signals:
     void FocusLost();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 

@@ -55,7 +55,6 @@ protected:
     bool IsChange(int id, int code) const override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
     bool* JustApplied() const override;
-    bool DropsNameSeparators() const override { return false; }
 
 private:
     // The page's parts as OnInitDialog builds them, then the stored values shown.

@@ -6,6 +6,7 @@
 #include "CNumericEdit.h"
 #include "CWaitCursor.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "HmrStrings.h"
 #include "LocalPoints.h"
 #include "MessageBox.h"
@@ -52,7 +53,7 @@ QLineEdit* MinutesRow(QGridLayout* grid, int row, const QString& caption, int id
     QWidget* owner = grid->parentWidget();
     grid->addWidget(new QLabel(caption, owner), row, 0);
     auto* edit = Named(new QLineEdit(owner), id);
-    edit->setMaxLength(3);
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 8);
     grid->addWidget(edit, row, 1);
     grid->addWidget(new QLabel(QStringLiteral("Min"), owner), row, 2);

@@ -4,6 +4,7 @@
 #include "CNumericEdit.h"
 #include "CWaitCursor.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "HmrStrings.h"
 #include "ScreenHelpers.h"
 
@@ -28,7 +29,7 @@ QLineEdit* BypassRow(QWidget* parent, QBoxLayout* layout, int id)
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Bypass Time"), parent));
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setMaxLength(4);
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(4));
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 8);
     row->addWidget(edit);
     row->addWidget(new QLabel(QStringLiteral("Min"), parent));

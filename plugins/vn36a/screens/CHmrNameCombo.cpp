@@ -10,16 +10,6 @@
 
 namespace vn36a {
 
-namespace {
-
-// The name records separate their items with ':'.
-bool IsEntryNameCharacter(QChar c)
-{
-    return c != QLatin1Char(':') && c.isPrint();
-}
-
-} // namespace
-
 CHmrNameCombo::CHmrNameCombo(CHmrContext& context, pluginkit::PropertyPage* page, std::function<void()> selected,
                              QWidget* parent)
     : QComboBox(parent), m_context(context), m_page(page), m_selected(std::move(selected))
@@ -27,7 +17,9 @@ CHmrNameCombo::CHmrNameCombo(CHmrContext& context, pluginkit::PropertyPage* page
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    pluginkit::ApplyTextRule(lineEdit(), {&IsEntryNameCharacter, false, kNameLength, QStringLiteral("any character but ':'")});
+    // The name records keep a name as typed only without their separators: the kit's rule leaves them
+    // out as they are typed, and says so.
+    pluginkit::ApplyTextRule(lineEdit(), pluginkit::EntryNameRule(kNameLength));
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         // Kept apart: picking another entry puts that entry's name into the field before we hear of it.
         m_typed = text;

@@ -1,8 +1,9 @@
 #pragma once
 // The editable list of a page's numbered entries (exceptions, run-time logs, trends, bypass logs):
 // picking an entry shows it on the page, typing renames the entry on show in the plug-in's name
-// table. A typed name is taken when the list is left, opened or another entry picked; a name in use
-// is refused and the old one shown again.
+// table. A typed name takes the kit's entry-name rule, what it leaves out told in a tip, so that the
+// name record holds the name as shown. It is taken when the list is left, opened or another entry
+// picked; a name in use is refused and the old one shown again.
 #include <QComboBox>
 
 #include <functional>

@@ -29,8 +29,6 @@ public:
     // A page of a class that was just applied takes nothing from its members on its next showing.
     bool OnSetActive() override;
     bool OnApply() override;
-    // Typed and pasted ':', '~' and ',' are dropped in every control of the pages that take entry names.
-    virtual bool DropsNameSeparators() const { return JustApplied() != nullptr; }
 
 protected:
     // The just-applied flag of the page's class (one for the whole process); none by default.

@@ -1,6 +1,7 @@
 #include "CHmrPropSheet.h"
 
 #include "CHmrPage.h"
+#include "CNumericEdit.h"
 #include "CWaitCursor.h"
 #include "CommonConfiguration.h"
 #include "DatabaseUtility.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -201,9 +203,12 @@ bool CHmrPropSheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
 {
     if (EnterAsTab(target, event))
         return true;
-    if (const auto* page = dynamic_cast<const CHmrPage*>(GetActivePage());
-        page && page->DropsNameSeparators() && DropCharacters(target, event, QStringLiteral(":~,")))
+    // A paste into a number field is held to what the field takes typed, and told when refused. What a
+    // name field leaves out is its own rule's (the kit's entry-name rule), which says so.
+    if (auto* number = qobject_cast<pluginkit::CNumericEdit*>(target); number && event->matches(QKeySequence::Paste)) {
+        number->PasteAsTyped();
         return true;
+    }
     return CConfigSheet::PreTranslateKey(target, event);
 }
 

@@ -46,7 +46,6 @@ protected:
     bool StorePage() override;
     bool IsChange(int id, int code) const override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
-    bool DropsNameSeparators() const override { return true; }
 
 private:
     void FillPointCombos();

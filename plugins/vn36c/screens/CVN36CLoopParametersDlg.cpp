@@ -49,11 +49,13 @@ int Checked(QButtonGroup* group)
     return std::max(0, group->checkedId());
 }
 
-QLabel* Label(const QString& text, QWidget* parent, int id = -1)
+// A field's label is its buddy, so that the field's messages name it.
+QLabel* Label(const QString& text, QWidget* parent, int id = -1, QWidget* field = nullptr)
 {
     auto* label = new QLabel(text, parent);
     if (id >= 0)
         pluginkit::Named(label, id);
+    label->setBuddy(field);
     return label;
 }
 
@@ -86,12 +88,12 @@ CVN36CLoopParametersDlg::CVN36CLoopParametersDlg(CVN36CFlexLoops& page)
     // Gains.
     auto* gains = Group(QStringLiteral("Gains"), body);
     auto* g = new QGridLayout(gains);
-    g->addWidget(Label(QStringLiteral("Throttling Range"), gains), 0, 0);
+    g->addWidget(Label(QStringLiteral("Throttling Range"), gains, -1, m_throttling), 0, 0);
     g->addWidget(m_throttling, 0, 1);
     g->addWidget(m_throttlingUnit = Label(QString(), gains, IDC_THROTTLING_UNIT), 0, 2);
-    g->addWidget(m_iGainLabel = Label(QStringLiteral("Integral Time Secs"), gains, IDC_IGAIN_LABEL), 1, 0);
+    g->addWidget(m_iGainLabel = Label(QStringLiteral("Integral Time Secs"), gains, IDC_IGAIN_LABEL, m_iGain), 1, 0);
     g->addWidget(m_iGain, 1, 1);
-    g->addWidget(m_dGainLabel = Label(QStringLiteral("Derivative Time Secs"), gains, IDC_DGAIN_LABEL), 2, 0);
+    g->addWidget(m_dGainLabel = Label(QStringLiteral("Derivative Time Secs"), gains, IDC_DGAIN_LABEL, m_dGain), 2, 0);
     g->addWidget(m_dGain, 2, 1);
     m_throttlingUnit->setMinimumWidth(70);
     grid->addWidget(gains, 0, 0);
@@ -102,7 +104,7 @@ CVN36CLoopParametersDlg::CVN36CLoopParametersDlg(CVN36CFlexLoops& page)
 
     auto* dlc = Group(QStringLiteral("Demand Limit Control"), body);
     auto* d = new QGridLayout(dlc);
-    d->addWidget(Label(QStringLiteral("Setpoint Bump"), dlc, 1022), 0, 0);
+    d->addWidget(Label(QStringLiteral("Setpoint Bump"), dlc, 1022, m_bump), 0, 0);
     d->addWidget(m_bump, 0, 1);
     d->addWidget(m_bumpUnit = Label(QString(), dlc, IDC_BUMP_UNIT), 0, 2);
     m_bumpUnit->setMinimumWidth(70);
@@ -118,17 +120,17 @@ CVN36CLoopParametersDlg::CVN36CLoopParametersDlg(CVN36CFlexLoops& page)
 
     auto* ramp = Group(QStringLiteral("Startup Ramp"), body);
     auto* r = new QGridLayout(ramp);
-    r->addWidget(Label(QStringLiteral("Ramp Time - Secs"), ramp), 0, 0);
+    r->addWidget(Label(QStringLiteral("Ramp Time - Secs"), ramp, -1, m_rampTime), 0, 0);
     r->addWidget(m_rampTime, 0, 1);
-    r->addWidget(Label(QStringLiteral("Start Value Percent"), ramp), 1, 0);
+    r->addWidget(Label(QStringLiteral("Start Value Percent"), ramp, -1, m_startValue), 1, 0);
     r->addWidget(m_startValue, 1, 1);
     grid->addWidget(ramp, 2, 0);
 
     m_deadBandGroup = Group(QStringLiteral("Dead Band"), body, IDC_DEAD_BAND_GROUP);
     auto* b = new QGridLayout(m_deadBandGroup);
-    b->addWidget(Label(QStringLiteral("% Of Throttling Range"), m_deadBandGroup, IDC_DEAD_BAND_LABEL), 0, 0);
+    b->addWidget(Label(QStringLiteral("% Of Throttling Range"), m_deadBandGroup, IDC_DEAD_BAND_LABEL, m_deadBand), 0, 0);
     b->addWidget(m_deadBand, 0, 1);
-    b->addWidget(Label(QStringLiteral("Delay Time - Secs"), m_deadBandGroup, IDC_DELAY_LABEL), 1, 0);
+    b->addWidget(Label(QStringLiteral("Delay Time - Secs"), m_deadBandGroup, IDC_DELAY_LABEL, m_dbDelay), 1, 0);
     b->addWidget(m_dbDelay, 1, 1);
     grid->addWidget(m_deadBandGroup, 3, 0);
 
@@ -138,9 +140,9 @@ CVN36CLoopParametersDlg::CVN36CLoopParametersDlg(CVN36CFlexLoops& page)
 
     auto* times = Group(QStringLiteral("Aux Min ON and OFF Times"), body);
     auto* t = new QGridLayout(times);
-    t->addWidget(Label(QStringLiteral("On Time Mins"), times), 0, 0);
+    t->addWidget(Label(QStringLiteral("On Time Mins"), times, -1, m_auxOn), 0, 0);
     t->addWidget(m_auxOn, 0, 1);
-    t->addWidget(Label(QStringLiteral("Off Time Mins"), times), 1, 0);
+    t->addWidget(Label(QStringLiteral("Off Time Mins"), times, -1, m_auxOff), 1, 0);
     t->addWidget(m_auxOff, 1, 1);
     grid->addWidget(times, 4, 0, 1, 2);
 }

@@ -27,6 +27,14 @@ QLabel* MakeUnitLabel(QWidget* parent, int id = -1)
     return label;
 }
 
+// The label of a field, its buddy, so that the field's messages name it.
+QLabel* FieldLabel(const QString& text, QWidget* parent, QWidget* field)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
+
 QString UnitName(int unit)
 {
     return unit == kNoUnit ? QString() : CEngineeringUnit().GetUnitName(unit);
@@ -58,7 +66,7 @@ CVN36CLoopSetpointsDlg::CVN36CLoopSetpointsDlg(CVN36CFlexLoops& page)
     const char* const labels[] = {"Occupied Setpoint", "Standby Setpoint", "Unoccupied Setpoint"};
     pluginkit::CRangeNumericEdit* edits[] = {m_occupied, m_standby, m_unoccupied};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QLatin1String(labels[i]), Body()), i, 0);
+        grid->addWidget(FieldLabel(QLatin1String(labels[i]), Body(), edits[i]), i, 0);
         grid->addWidget(edits[i], i, 1);
         grid->addWidget(m_units[std::size_t(i)] = MakeUnitLabel(Body()), i, 2);
         connect(edits[i], &QLineEdit::textEdited, this, [this] {
@@ -66,7 +74,7 @@ CVN36CLoopSetpointsDlg::CVN36CLoopSetpointsDlg(CVN36CFlexLoops& page)
                 (*m_flags)[std::size_t(Loop())] = 1;
         });
     }
-    grid->addWidget(new QLabel(QStringLiteral("Bypass Time"), Body()), 3, 0);
+    grid->addWidget(FieldLabel(QStringLiteral("Bypass Time"), Body(), m_bypass), 3, 0);
     grid->addWidget(m_bypass, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Minutes"), Body()), 3, 2);
     grid->addWidget(m_disable, 4, 0, 1, 3);
@@ -147,7 +155,7 @@ CVN36CResetRecoveryDlg::CVN36CResetRecoveryDlg(CVN36CFlexLoops& page)
                                  LoopUnitPrecision(UnitOf(row)));
         });
         row.edit->setParent(box);
-        grid->addWidget(new QLabel(QLatin1String(labels[i]), box), line, 0);
+        grid->addWidget(FieldLabel(QLatin1String(labels[i]), box, row.edit), line, 0);
         grid->addWidget(row.edit, line, 1);
         grid->addWidget(row.unit = MakeUnitLabel(box), line, 2);
     }
@@ -229,16 +237,16 @@ CVN36CSetpointAlarmDlg::CVN36CSetpointAlarmDlg(CVN36CFlexLoops& page)
         return LoopValueText(LoopShown(Params().SetPtDeltaLo, m_unit, true), m_precision);
     });
     auto* grid = new QGridLayout(Body());
-    grid->addWidget(new QLabel(QStringLiteral("Alarm Pre Delay"), Body()), 0, 0);
+    grid->addWidget(FieldLabel(QStringLiteral("Alarm Pre Delay"), Body(), m_pre), 0, 0);
     grid->addWidget(m_pre, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("seconds"), Body()), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Alarm Post Delay "), Body()), 1, 0);
+    grid->addWidget(FieldLabel(QStringLiteral("Alarm Post Delay "), Body(), m_post), 1, 0);
     grid->addWidget(m_post, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("seconds"), Body()), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Alarm  Delta  Above  Setpoint"), Body()), 2, 0);
+    grid->addWidget(FieldLabel(QStringLiteral("Alarm  Delta  Above  Setpoint"), Body(), m_high), 2, 0);
     grid->addWidget(m_high, 2, 1);
     grid->addWidget(m_highUnit = MakeUnitLabel(Body(), IDC_HIGH_UNIT), 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Alarm  Delta  Below  Setpoint"), Body()), 3, 0);
+    grid->addWidget(FieldLabel(QStringLiteral("Alarm  Delta  Below  Setpoint"), Body(), m_low), 3, 0);
     grid->addWidget(m_low, 3, 1);
     grid->addWidget(m_lowUnit = MakeUnitLabel(Body(), IDC_LOW_UNIT), 3, 2);
     connect(m_high, &QLineEdit::textEdited, this, [this] {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(IoPagesTest, PulseWidthsInTenthsAndFloatingOutputsInPairsWithTheOpenOutpu
     EXPECT_EQ(StoredKind("Digital_Output_Config", "Kind4"), "Digital");
 }
 
-TEST_F(IoPagesTest, TypedAndPastedSeparatorsAndPastedLettersAreDropped)
+TEST_F(IoPagesTest, TypedSeparatorsAndPastedLettersAreLeftOutAndTold)
 {
     Show([&](PropertySheet& sheet) {
         Choose(sheet, DigitalOutputs, 1003, OnShown<QComboBox>(sheet, DigitalOutputs, 1003)->itemText(4));
@@ -280,12 +281,18 @@ TEST_F(IoPagesTest, TypedAndPastedSeparatorsAndPastedLettersAreDropped)
         scale->setText("1");
         scale->setFocus();
         scale->end(false);
-        QApplication::clipboard()->setText("2x");
+        const auto tip = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+        // A paste the typed keys would refuse goes in not at all, told; a "," is no point of a number.
+        for (const char* pasted : {"2x", "2,5"}) {
+            QToolTip::hideText();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(scale, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(scale->text(), "1") << pasted;
+            EXPECT_EQ(tip(), QStringLiteral("This field takes a number only; \"%1\" was left out.").arg(pasted));
+        }
+        QApplication::clipboard()->setText("2.5");
         QTest::keyClick(scale, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(scale->text(), "1") << "a paste the typed keys would refuse";
-        QApplication::clipboard()->setText("2,5");
-        QTest::keyClick(scale, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(scale->text(), "125");
+        EXPECT_EQ(scale->text(), "12.5");
         Press(sheet, pluginkit::IDCANCEL_BUTTON);
     });
 }

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 using namespace vn36c;
 
@@ -221,6 +222,62 @@ TEST_F(LoopDialogs, AlarmDelaysAboveTheRangeAreShownAsStoredAndTypingTheDeltaFla
              EXPECT_FLOAT_EQ(page.Data().m_params[0].SetPtDeltaHi, 3);
              EXPECT_EQ(page.Data().m_setpointsChanged[0], 1);
          });
+}
+
+// A value out of a box's range is told naming the box; what a box leaves out of what is typed is told
+// with its real reason: a letter is no number, a decimal past the unit's, a minus below the range.
+TEST_F(LoopDialogs, ARefusedValueNamesItsFieldAndALeftOutKeyItsReason)
+{
+    const struct {
+        int element;
+        int edit;
+        const char* typed;
+        const char* kept;
+        const char* tip;     // none: nothing left out as typed
+        const char* message; // on leaving the box; none: nothing told
+    } cases[] = {
+        {Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_START_VALUE, "500", "500", nullptr,
+         "Start Value Percent: Please enter a number between 0 and 100"},
+        {Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_THROTTLING, "2x", "2", "This field takes a number only; \"x\" was left out.",
+         nullptr},
+        {Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_THROTTLING, "2.55", "2.5",
+         "This field takes a number with at most 1 decimal only; \"5\" was left out.", nullptr},
+        {Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_AUX_ON, "2x", "2", "This field takes a whole number only; \"x\" was left out.",
+         nullptr},
+        {Page::IDC_GAINS, CVN36CLoopParametersDlg::IDC_DEAD_BAND, "12345678", "1234567",
+         "This field holds at most 7 characters; \"8\" was left out.", "% Of Throttling Range: Please enter a number between 0 and 100"},
+        {Page::IDC_SETPOINTS, CVN36CLoopSetpointsDlg::IDC_BYPASS, "1081", "1081", nullptr,
+         "Bypass Time: Please enter a number between 0 and 1080"},
+        {Page::IDC_SETPOINT_ALARM, CVN36CSetpointAlarmDlg::IDC_PRE_DELAY, "65461", "65461", nullptr,
+         "Alarm Pre Delay: Please enter a number between 0 and 65460"},
+        {Page::IDC_RESET_RECOVERY, CVN36CResetRecoveryDlg::IDC_RECOVERY_MIN_RATE, "-2", "2",
+         "This field takes a number of at least 0 only; \"-\" was left out.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.edit) + " " + c.typed);
+        // Degrees F: the throttling range takes one decimal.
+        Open(looptype::FlexPid, c.element, [](Page& page) { page.Data().m_configs[0].EUIndexControlAI = 64; },
+             [&](CVN36CLoopDialog& dialog) {
+                 QLineEdit* edit = On(dialog, c.edit);
+                 edit->setFocus();
+                 edit->clear();
+                 QStringList tips;
+                 for (QChar key : QString::fromLatin1(c.typed)) {
+                     QToolTip::hideText();
+                     QTest::keyClicks(edit, QString(key));
+                     if (QToolTip::isVisible() && !tips.contains(QToolTip::text()))
+                         tips << QToolTip::text();
+                 }
+                 EXPECT_EQ(edit->text(), c.kept);
+                 EXPECT_EQ(tips, c.tip ? QStringList{c.tip} : QStringList{});
+                 messages().clear();
+                 QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                 QApplication::sendEvent(edit, &out);
+                 EXPECT_EQ(messages().texts(), c.message ? QStringList{c.message} : QStringList{});
+                 Press(dialog, CVN36CLoopDialog::IDC_CANCEL);
+                 return dialog.result();
+             });
+    }
 }
 
 TEST_F(LoopDialogs, SetpointsInTheControlUnitAndTheKeys)
