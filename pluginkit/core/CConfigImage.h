@@ -58,7 +58,7 @@ struct StoreOptions {
     ControllerChangedCallback callback = nullptr;
     // The controller whose store it is, named when the project refuses it (the first image's when
     // empty).
-    QString owner;
+    QString owner = {};
 };
 
 // The one text of a store the project refused: the controller, what could not be stored, the
