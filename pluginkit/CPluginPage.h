@@ -1,7 +1,8 @@
 #pragma once
 // The page of a plug-in's configuration sheet. What every such page does alike:
 //  - Help opens the page's keyword in the call's help file;
-//  - a click, an edit's change or a selection change marks it modified (Apply);
+//  - a click, an edit's change, a selection change or a grid cell the user changed marks it modified
+//    (Apply);
 //  - its images come from the sheet (ReadImages when its window is made, before the data exchange
 //    fills the controls), shared with the other pages, so changes to fields of one image add up;
 //  - showing it again takes what it mirrors (EnterPage), moves the members into the controls, then

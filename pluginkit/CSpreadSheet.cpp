@@ -38,7 +38,9 @@ CSpreadSheet::CSpreadSheet(QWidget* parent)
 CSpreadSheet::~CSpreadSheet()
 {
     // The table goes while the sheet is still whole: an editor it closes on the way (the window
-    // losing focus as it goes) would otherwise report through a sheet that is half destroyed.
+    // losing focus as it goes) would otherwise report through a sheet that is half destroyed. Its
+    // page hears nothing of it either: the page's window is going.
+    blockSignals(true);
     m_table->CloseEditorQuietly();
     delete m_table;
 }

@@ -25,7 +25,10 @@
 //    (from the event loop): a host may show a box from any of them;
 //  - a right click: RightClick(0, ...) on press and RightClick(1, ...) on release, x and y in the
 //    grid's pixels; the current cell stays;
-//  - a selection the user makes: SelChange.
+//  - a selection the user makes: SelChange;
+//  - a cell whose content the user changed (an editor that closes with another text, however it
+//    closes, or a check box): Edited at once, before the other events. The page that holds the grid
+//    takes it as its edit's change (PropertyPage); hosts act on Change.
 #include "FieldRules.h"
 
 #include <QColor>
@@ -224,6 +227,7 @@ signals:
     void KeyDown(int* keyCode, int shift);
     void KeyUp(int* keyCode, int shift);
     void KeyPress(int* keyAscii);
+    void Edited(int col, int row);
 
 private:
     friend class SpreadTable;

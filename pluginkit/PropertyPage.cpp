@@ -4,6 +4,7 @@
 
 #include "CListBox.h"
 #include "CRangeNumericEdit.h"
+#include "CSpreadSheet.h"
 #include "DataExchange.h"
 #include "PropertySheet.h"
 
@@ -171,6 +172,8 @@ void PropertyPage::WatchControl(QWidget* control)
         connect(plain, &QPlainTextEdit::textChanged, this, [this, id] { OnCommand(id, EN_CHANGE); });
     } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
         connect(rich, &QTextEdit::textChanged, this, [this, id] { OnCommand(id, EN_CHANGE); });
+    } else if (auto* grid = qobject_cast<CSpreadSheet*>(control)) {
+        connect(grid, &CSpreadSheet::Edited, this, [this, id] { OnCommand(id, EN_CHANGE); });
     }
 }
 

@@ -16,7 +16,8 @@
 //    cancelled.
 // Child controls whose object name is their id feed OnCommand: a click (BN_CLICKED) and a selection
 // change (SEL_CHANGE) when the user makes them, an edit's text change (EN_CHANGE) also when the
-// program sets the text, an edit gaining or losing the focus (EN_SETFOCUS, EN_KILLFOCUS).
+// program sets the text, an edit gaining or losing the focus (EN_SETFOCUS, EN_KILLFOCUS), a grid's
+// cell the user changed (EN_CHANGE, as soon as the cell holds it: before the grid's own events).
 #include "SheetIds.h"
 
 #include <QObject>

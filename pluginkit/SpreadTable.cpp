@@ -494,6 +494,7 @@ void SpreadTable::ToggleCheck(SpreadItem* cell, int col, int row)
 {
     const bool checked = cell->checkState() != Qt::Checked;
     cell->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    emit m_owner->Edited(col, row);
     emit m_owner->ButtonClicked(col, row, checked ? 1 : 0);
     emit m_owner->Change(col, row);
 }
@@ -639,10 +640,14 @@ void SpreadTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     const bool chosen = std::exchange(m_comboChosen, false);
     m_editor = nullptr;
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (quiet)
-        return;
     const SpreadItem* cell = static_cast<SpreadItem*>(itemFromIndex(index));
     const bool changed = cell && cell->text() != m_textBeforeEdit;
+    // The page learns of the edit now, whatever closed the editor: an OK clicked right after the
+    // edit must find the page changed, and the events below may come only from the event loop.
+    if (changed && index.isValid())
+        emit m_owner->Edited(index.column() + 1, index.row() + 1);
+    if (quiet)
+        return;
     const auto report = [this, index, changed, chosen, hint] { ReportClosedEditor(index, changed, chosen, hint); };
     // Closed by the view (a click on another cell, Enter's commit from the event loop) the events
     // come now. Closed from inside the editor (its Tab or Escape, its focus leaving, its list's

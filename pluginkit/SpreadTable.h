@@ -87,7 +87,8 @@ public:
     void SetColumnStyle(int col, const CellStyle& style) { m_columnStyles[col] = style; }
     void ClearColumnStyles() { m_columnStyles.clear(); }
     bool Editing() const { return m_editor != nullptr; }
-    // Closes an open editor keeping its text, without events (the program moves on).
+    // Closes an open editor keeping its text, without the host's events (the program moves on); a
+    // text that changed is still an edit (Edited).
     void CloseEditorQuietly();
     bool OpenEditorFromProgram();
     void NoteEditor(QWidget* editor) { m_editor = editor; }

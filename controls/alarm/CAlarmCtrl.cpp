@@ -104,7 +104,7 @@ bool CAlarmCtrl::AddAlarmData(const QVariant& vaAlarmData)
         return false;
     m_pendingCount += stored;
     SortAlarms();
-    m_line->setText(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
+    ShowLine(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
     emit NewAlarmAdded();
     return stored == texts->size();
 }
@@ -144,6 +144,13 @@ QString CAlarmCtrl::LineText() const
     return m_line->text();
 }
 
+void CAlarmCtrl::ShowLine(const QString& text)
+{
+    m_line->setText(text);
+    // From its start: a line longer than the bar loses its end, never the date it begins with.
+    m_line->setCursorPosition(0);
+}
+
 void CAlarmCtrl::OnViewNext()
 {
     if (m_pendingCount == 0) {
@@ -155,9 +162,9 @@ void CAlarmCtrl::OnViewNext()
     m_currentIndex = Position(1);
     --m_pendingCount;
     if (m_pendingCount > 0) {
-        m_line->setText(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
+        ShowLine(FormatAlarmLine(m_table[size_t(m_currentIndex)]));
     } else {
-        m_line->setText(QStringLiteral(" "));
+        ShowLine(QStringLiteral(" "));
         emit AllAlarmsAcnowledged();
     }
     update();

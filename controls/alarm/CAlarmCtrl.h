@@ -100,6 +100,8 @@ private:
     static void TellRefused(const QStringList& refused);
     // Bubble sort of the pending positions: ascending priority, the newest first within one.
     void SortAlarms();
+    // The line shows the text from its start.
+    void ShowLine(const QString& text);
     static bool CheckHistory(const QVariant& vaAlarmHistoryData);
 
     std::array<AlarmRecord, MaxAlarms> m_table;

@@ -230,6 +230,10 @@ void CAlarmListBuilder::GetAlarmPointInfo(const ControllerData& controller, cons
                && m_pDLLProjDbsPtr) {
         nametables::UserAttributeTable names(*m_pDLLProjDbsPtr, controller);
         names.Name(nametables::AttributeEntry(type, QStringLiteral("Digital_Input_"), attribute - 379), name);
+    } else if (type == ctype::VN36A && record.ObjectId == 3 && attribute >= 1 && attribute <= 8 && m_pDLLProjDbsPtr) {
+        // An analog input goes by the name its page gave it, as everywhere else.
+        nametables::UserAttributeTable names(*m_pDLLProjDbsPtr, controller);
+        names.Name(nametables::AttributeEntry(type, QStringLiteral("Analog_Input_"), attribute), name);
     } else if (type == ctype::RIO) {
         ControllerFileVariable inputs(controller, "InputNameInfo");
         if (attribute >= 57 && attribute <= 62) {

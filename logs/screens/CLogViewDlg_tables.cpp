@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace qenlogs {
 
@@ -86,11 +87,15 @@ void CLogViewDlg::BuildTableHeader(int columns)
         titles(bypassColumns, 4);
         m_Sheet->SetVisibleRows(20);
         break;
-    case RuntimeLog:
+    case RuntimeLog: {
         titles(runtimeColumns, 2);
-        // A VN36C shows all its chosen points (a count of 8 bits), a VN36A 15 rows.
-        m_Sheet->SetVisibleRows(m_pRequest->Controller.Controller_Type == ctype::VN36C ? PointCount() & 0xFF : 15);
+        // 15 rows; a VN36C shows all its chosen points (a count of 8 bits) when they are more, but
+        // opens no lower than that for a few.
+        constexpr int rows = 15;
+        const bool plant = m_pRequest->Controller.Controller_Type == ctype::VN36C;
+        m_Sheet->SetVisibleRows(plant ? std::max(rows, PointCount() & 0xFF) : rows);
         break;
+    }
     case EnergyLog:
         titles(energyColumns, 5);
         m_Sheet->SetVisibleRows(17);

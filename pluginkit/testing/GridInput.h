@@ -1,6 +1,7 @@
 #pragma once
 // The user's mouse and keys on a shown grid, for tests of what a host does with the grid's events: a
-// click on a cell, a choice in a drop-down cell's list, typing into a cell ended by a key. What the
+// click on a cell, a choice in a drop-down cell's list, typing into a cell ended by a key, a cell's
+// editor opened by a double click. What the
 // grid tells once an editor has closed comes from the event loop: Settle lets it come. Header only.
 #include "CSpreadSheet.h"
 
@@ -67,6 +68,24 @@ inline bool TypeIntoCell(pluginkit::CSpreadSheet& grid, int col, int row, const 
         return false;
     QTest::keyClicks(edit, text.mid(1));
     QTest::keyClick(edit, end);
+    Settle();
+    return true;
+}
+
+// Double-clicks the cell, the usual way into a cell, types over the text its editor opened with and
+// ends with the key (Return, Tab, Escape; none: the editor stays open); false when no editor opened.
+inline bool EditCellByDoubleClick(pluginkit::CSpreadSheet& grid, int col, int row, const QString& text,
+                                  Qt::Key end = Qt::Key_Return)
+{
+    // As the window system gives a double click: a click, then the second press as the double click.
+    ClickCell(grid, col, row);
+    QTest::mouseDClick(grid.Table()->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
+    auto* edit = OpenEditor<QLineEdit>(grid);
+    if (!edit)
+        return false;
+    QTest::keyClicks(edit, text);
+    if (end != Qt::Key_unknown)
+        QTest::keyClick(edit, end);
     Settle();
     return true;
 }

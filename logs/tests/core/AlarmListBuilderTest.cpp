@@ -142,6 +142,20 @@ TEST_F(AlarmStrings, NamesFromTheProject)
     EXPECT_TRUE(Text(input).endsWith("$$Boiler trip$$ALARM$$"));
     input.AttributeId = 382;
     EXPECT_TRUE(Text(input).endsWith("$$Digital Input 3$$ALARM$$")) << "no user's name: the alias";
+
+    // And of an analog input (object 3), as its page and the monitor name it.
+    std::memcpy(names.data() + 3, "Supply Air Temp", 15); // Analog_Input_1
+    std::memcpy(names.data() + 36, "Return Air Temp", 15);
+    db.ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'User_Attribute_Name_Table'");
+    StoreFileVariable(1, 10, 5, "User_Attribute_Name_Table", names);
+    AlarmLogRecord analog = Record(10, 1, 12);
+    analog.ObjectId = 3;
+    analog.UnitCode = 64;
+    EXPECT_TRUE(Text(analog).contains("$$HMR-1$$Supply Air Temp$$")) << Text(analog).toStdString();
+    analog.AttributeId = 2;
+    EXPECT_TRUE(Text(analog).contains("$$HMR-1$$Return Air Temp$$")) << Text(analog).toStdString();
+    analog.AttributeId = 3;
+    EXPECT_TRUE(Text(analog).contains("$$HMR-1$$Analog Input 3$$")) << "no user's name: the alias";
 }
 
 TEST_F(AlarmStrings, MetricProjectShowsTheMetricDefault)

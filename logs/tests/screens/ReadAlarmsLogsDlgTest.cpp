@@ -195,6 +195,27 @@ TEST(AlarmWrappers, TheSecondWrapperDrivesTheSameControl)
     EXPECT_NE(alarm.Widget()->findChild<QDialog*>("203"), nullptr);
 }
 
+// The alarm window's bar shows an alarm from its start: a line longer than the bar keeps its date
+// whole and loses its end.
+TEST(AlarmWindow, TheBarShowsTheAlarmFromItsDate)
+{
+    CAlarmMessageDlg window;
+    ASSERT_TRUE(window.HasControl());
+    window.show();
+    // A limit alarm as the building manager gives it on the demo.
+    const QString text = "2$$2-27-2026$$14:47:31$$2$$BUILDING_A$$VN36A_MAIN$$Supply Air Temp$$85.0$$86.2$$Deg F$$"
+                         "HIGH LIMIT ALARM$$";
+    ASSERT_TRUE(window.Alarm().AddAlarmData(QVariantList{text}));
+    auto* line = window.findChild<QLineEdit*>("10002");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->text().startsWith("02/27/2026     02:47:31 pm")) << line->text().toStdString();
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+        << "longer than the bar";
+    line->grab(); // painted, as shown
+    EXPECT_EQ(line->cursorPositionAt(QPoint(line->contentsRect().left() + 3, line->height() / 2)), 0)
+        << "the bar begins with the line's first character";
+}
+
 TEST_F(ReadAlarmsLogsTest, TheExportRunsTheDialogOverTheHost)
 {
     QLibrary library(testsupport::binDirectory() + "/CONTROLLERDLLS/QENLOGS.so");

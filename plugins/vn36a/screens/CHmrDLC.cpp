@@ -95,7 +95,6 @@ bool CHmrDLC::OnInitDialog()
     layout->addLayout(buttons);
     layout->addStretch(1);
     connect(Control<QPushButton>(IDC_EXTERNAL), &QPushButton::clicked, this, [this] { OnExternalLoadAssignment(); });
-    connect(m_grid, &pluginkit::CSpreadSheet::Change, this, [this] { SetModified(true); });
 
     // The base reads the images.
     const bool result = CHmrPage::OnInitDialog();

@@ -186,10 +186,6 @@ void CHmrTrends::BuildControls()
         m_grid->SetText(QLatin1String(text));
     }
     m_grid->setFixedSize(m_grid->sizeHint());
-    connect(m_grid, &pluginkit::CSpreadSheet::Change, this, [this](int, int) {
-        if (!m_busy)
-            SetModified(true);
-    });
     times->addWidget(m_grid);
     times->addStretch();
     bottom->addWidget(timesBox);

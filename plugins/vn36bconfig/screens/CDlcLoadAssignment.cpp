@@ -161,6 +161,10 @@ bool CDlcLoadAssignment::OnInitDialog()
             m_grid->SetCol(c);
             m_grid->SetLock(true);
         }
+        for (int c : {ColAbove, ColBelow}) {
+            m_grid->SetCol(c);
+            m_grid->SetCellType(SpreadCellType::Numeric);
+        }
         m_grid->SetCol(ColButton);
         m_grid->SetCellType(SpreadCellType::Button);
         m_grid->SetButtonText(QStringLiteral("..."));
@@ -405,6 +409,17 @@ int CDlcLoadAssignment::ValidateLoad(int p)
     return 0;
 }
 
+bool CDlcLoadAssignment::TakeTypedLimit(int col, float& limit) const
+{
+    const QString text = Cell(col).trimmed();
+    bool number = false;
+    const float typed = text.toFloat(&number);
+    if (!number || text == QString::asprintf("%.2f", double(limit)))
+        return false;
+    limit = typed;
+    return true;
+}
+
 int CDlcLoadAssignment::SaveControlsToLoad(int p)
 {
     if (m_bCleared)
@@ -413,6 +428,21 @@ int CDlcLoadAssignment::SaveControlsToLoad(int p)
         return 0;
     CDlcLoadEntry& load = m_sheet.m_DlcData.m_aLoads[p];
     CDlcOverridePoint& point = load.m_Override;
+    // Limits typed into the grid are the load's, checked as the point selection checks its own; a
+    // limit that still shows as it was shown keeps its value.
+    if (!m_bEnumeration) {
+        float above = point.m_fAboveLimit, below = point.m_fBelowLimit;
+        const bool typedAbove = TakeTypedLimit(ColAbove, above);
+        const bool typedBelow = TakeTypedLimit(ColBelow, below);
+        if (typedAbove || typedBelow) {
+            if (const int refusal = CheckOverrideLimits(above, below)) {
+                platform::MessageBox(LoadString(refusal), platform::MB_OK);
+                return 0;
+            }
+            point.m_fAboveLimit = above;
+            point.m_fBelowLimit = below;
+        }
+    }
     load.m_nLoadNumber = uint16_t(p);
     load.m_strLoadName = m_strLoadName;
     load.m_nShedMethod = std::max(m_cbShedMethod->currentIndex(), 0);

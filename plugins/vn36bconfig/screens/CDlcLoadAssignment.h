@@ -1,8 +1,9 @@
 #pragma once
 // The demand-limit sheet's "Load Assignment" page (108): one of the 50 loads at a time, with its
 // name, shed method and times, the controllers and objects it sheds and its override condition. The
-// shown load goes into the sheet's data whenever the page is left or another load is shown; the
-// load-object table, shed counts and shed bindings follow when the sheet's changes are stored.
+// shown load goes into the sheet's data whenever the page is left or another load is shown (the
+// override limits typed into its grid too); the load-object table, shed counts and shed bindings
+// follow when the sheet's changes are stored.
 #include "CSelectPointDlg.h"
 #include "PropertyPage.h"
 
@@ -75,6 +76,8 @@ private:
     void ShowEnumerationColumns(bool enumeration);
     QString Cell(int col) const;
     void SetCell(int col, const QString& text);
+    // A limit column's number into limit when the user typed another one there; false otherwise.
+    bool TakeTypedLimit(int col, float& limit) const;
     void SetLoadNumberText(int number);
 
     CDlcPropertySheet& m_sheet;

@@ -12,6 +12,7 @@
 #include "CReportWriter.h"
 #include "CVN36CContext.h"
 #include "ExtensionLists.h"
+#include "PrecisionRounding.h"
 #include "ReportHelpers.h"
 #include "UnitNames.h"
 #include "UnitView.h"
@@ -206,9 +207,12 @@ void Setpoints::ReadValues(pluginkit::CImageSet& images)
         point.unreadableValue = !std::isfinite(stored);
         if (point.unreadableValue)
             stored = 0;
-        const float shown = pluginkit::Converted(stored, UnitCodeOfShownName(m_units[std::size_t(i)].native),
-                                                 UnitCodeOfShownName(DisplayUnitName(i)));
-        point.value = QString::asprintf("%f", double(shown));
+        const int native = UnitCodeOfShownName(m_units[std::size_t(i)].native);
+        const int display = UnitCodeOfShownName(DisplayUnitName(i));
+        const float shown = pluginkit::Converted(stored, native, display);
+        const int decimals = int(CEngineeringUnit().GetPrecision(unsigned(display)));
+        point.value = QString::asprintf("%.*f", decimals, double(engineering::RoundToPrecision(shown, decimals)));
+        point.read = SetpointRecord::Read{stored, point.value, native, display};
     }
 }
 
@@ -217,9 +221,12 @@ int Setpoints::WriteToDatabase(pluginkit::CImageSet& images)
     pluginkit::CConfigImage& config = images.Image(kConfig);
     for (int i = 0; i < kSetpointCount; ++i) {
         const SetpointRecord& point = m_points[std::size_t(i)];
-        const float native = pluginkit::Converted(float(SetpointNumber(point.value)),
-                                                  UnitCodeOfShownName(DisplayUnitName(i)),
-                                                  UnitCodeOfShownName(m_units[std::size_t(i)].native));
+        const int display = UnitCodeOfShownName(DisplayUnitName(i));
+        const int nativeUnit = UnitCodeOfShownName(m_units[std::size_t(i)].native);
+        const bool asRead = point.read && point.read->shown == point.value && point.read->display == display &&
+                            point.read->native == nativeUnit;
+        const float native = asRead ? point.read->stored
+                                    : pluginkit::Converted(float(SetpointNumber(point.value)), display, nativeUnit);
         config.SetFloat(Field("Setpoint", i + 1), native);
     }
     m_context.SetDataWritten(1);

@@ -7,7 +7,7 @@
 // edits the records in place; the documentation reads them without a window.
 //
 //     Setpoints points(context);
-//     points.ReadFromDatabase(images);   // values shown converted to the display units
+//     points.ReadFromDatabase(images);   // values shown in the display units, at their decimals
 //     points.RegisterPoints();
 //     ... the page's grid into the records ...
 //     points.WriteToDatabase(images);    // values back in native units, record 202
@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace pluginkit {
 class CImageSet;
@@ -38,13 +39,21 @@ inline constexpr int kFirstSetpointAttribute = 532;
 
 struct SetpointRecord {
     QString name;
-    // As typed, or as "%f" formats the stored value in the display unit.
+    // As typed, or the stored value in the display unit at that unit's decimals.
     QString value;
     std::uint8_t nativeUnit = 95;
     std::uint8_t snvtType = 0;
     std::uint8_t displayUnit = 95;
     // The project held no finite number: it reads 0 and the page marks the cell.
     bool unreadableValue = false;
+    // What was read, for the write: a value that still reads as it was shown, in the units it was
+    // shown in, goes back as the project held it (showing it rounded changes nothing stored).
+    struct Read {
+        float stored = 0;
+        QString shown;
+        int native = 95, display = 95;
+    };
+    std::optional<Read> read;
 };
 
 // Shown names ("Not Assigned" for none) of the set point's measure and units.

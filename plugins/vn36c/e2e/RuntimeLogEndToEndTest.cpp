@@ -175,7 +175,7 @@ TEST_F(RuntimeLogInProcess, TheLogViewShowsTheChosenStagesHours)
     qenlogs::CLogViewDlg view(std::move(request));
     ASSERT_TRUE(view.OnInitDialog()) << messages().texts().join("; ").toStdString();
     EXPECT_EQ(view.windowTitle(), "Run Time History Log For - VN36C_1");
-    EXPECT_EQ(view.Sheet()->VisibleRows(), 3) << "a VN36C shows all its points";
+    EXPECT_EQ(view.Sheet()->VisibleRows(), 15) << "as the building manager's";
     pluginkit::CSpreadSheet* sheet = view.Sheet();
     QStringList rows;
     for (int row = 1; row <= 3; ++row) {
@@ -189,6 +189,38 @@ TEST_F(RuntimeLogInProcess, TheLogViewShowsTheChosenStagesHours)
     }
     EXPECT_EQ(rows, QStringList({"AHU1:EPID_stage1 | 101", "AHU2:EPID_stage2 | 202", "Loop10:SEQ3_stage4 | 1016"}));
     EXPECT_EQ(messages().count(), 0);
+}
+
+// However few stages are chosen, the view opens as high as the building manager's, for fifteen rows;
+// more than fifteen are all shown.
+TEST_F(RuntimeLogInProcess, TheLogViewOpensAsHighForOneStageAsForFifteen)
+{
+    struct Shown {
+        int rows, height;
+    };
+    const auto open = [&](int stages) {
+        QStringList names;
+        QByteArray numbers;
+        for (int n = 0; n < stages; ++n) {
+            names << QStringLiteral("Loop%1:stage%2").arg(n / 16 + 1).arg(n % 16 + 1);
+            numbers += char(n);
+        }
+        auto request = std::make_unique<LogViewRequest>();
+        request->Controller = VN36C();
+        request->pSelectedNames = &names;
+        request->pSectionNames = &names;
+        request->pSelectedNumbers = &numbers;
+        request->pSectionNumbers = &numbers;
+        qenlogs::CLogViewDlg view(std::move(request));
+        EXPECT_TRUE(view.OnInitDialog()) << stages << messages().texts().join("; ").toStdString();
+        return Shown{view.Sheet()->VisibleRows(), view.height()};
+    };
+    const Shown one = open(1), fifteen = open(15), twenty = open(20);
+    EXPECT_EQ(one.rows, 15);
+    EXPECT_EQ(one.height, fifteen.height);
+    EXPECT_EQ(twenty.rows, 20);
+    EXPECT_GT(twenty.height, fifteen.height);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
 }
 
 } // namespace

@@ -290,14 +290,8 @@ void CVN36CSetPoints::OnKeyPress(int* key)
     const int row = m_grid->ActiveRow();
     if (*key == kEscape)
         m_escape = true;
-    if (*key == kLeftKey || *key == kRightKey) {
+    if (*key == kLeftKey || *key == kRightKey)
         EditCell(row, column + (*key == kLeftKey ? -1 : 1));
-        return;
-    }
-    if (column == kNameColumn || column == kValueColumn) {
-        SetModified(true);
-        m_data.m_bModified = true;
-    }
 }
 
 void CVN36CSetPoints::OnKeyDown(int* key, int shift)
@@ -356,8 +350,6 @@ void CVN36CSetPoints::OnEditMode(int column, int row, int mode, bool changeMade)
     const bool changed = changeMade || text != m_editStart;
     if (changed && !m_leaving && !UpdateConfiguredState(column, row))
         return;
-    if (column == kUnitColumn && changed)
-        SetModified(true);
     if (column == kNameColumn && !m_closing) {
         if (m_escape) {
             m_escape = false;

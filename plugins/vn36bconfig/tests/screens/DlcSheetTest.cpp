@@ -11,10 +11,12 @@
 #include "CSpreadSheet.h"
 #include "CVN36BConfigDlg.h"
 #include "DlcFixture.h"
+#include "GridInput.h"
 #include "PropertyPage.h"
 #include "VN36BStrings.h"
 #include "Screenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <cstdlib>
 
 namespace {
@@ -331,6 +334,64 @@ TEST_F(DlcLoadPageTest, ShedMethodsAndTheirChecks)
     EXPECT_EQ(load.m_strLoadName, "Fan-1_a");
     EXPECT_EQ((std::vector<int>{load.m_nShedMethod, load.m_nMinShedTime, load.m_nMaxShedTime}),
               (std::vector<int>{1, 10, 11}));
+}
+
+// An override limit edited in its grid cell as the user usually edits one (a double click, typing,
+// Enter) is the load's: OK stores it and the sheet opened again shows it; a pair the point selection
+// would refuse keeps the page, with its reason.
+TEST_F(DlcLoadPageTest, AnOverrideLimitEditedInTheGridIsStoredByOk)
+{
+    constexpr int kAbove = 5, kBelow = 6;
+    const struct {
+        int col;
+        const char* typed;
+        float above, below; // stored
+        const char* refusal;
+    } cases[] = {
+        {kAbove, "80", 80, 60, nullptr},
+        {kBelow, "55.5", 75, 55.5f, nullptr},
+        {kBelow, "90", 75, 60, "The upper limit to override is less than the lower limit."},
+    };
+    for (const auto& c : cases) {
+        Store([&](vn36b::CDlcSheetData& data) {
+            vn36b::CDlcLoadEntry& load = data.m_DlcData.m_aLoads[0];
+            load.m_nLoadNumber = 0;
+            load.m_strLoadName = "Fans";
+            vn36b::CDlcOverridePoint& point = load.m_Override;
+            point.m_nSubnet = vav.Subnet_ID;
+            point.m_nNode = vav.Controller_ID;
+            point.m_nNvIndex = 41; // nvoCtlDataG
+            point.m_nFieldIndex = 0;
+            point.m_nSysUnit = point.m_nDisplayUnit = 64;
+            point.m_fAboveLimit = 75;
+            point.m_fBelowLimit = 60;
+            point.m_bEnabled = 1;
+        });
+        OpenLoads();
+        QApplication::setActiveWindow(sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get())) << c.typed;
+        CSpreadSheet* grid = Loads().OverrideGrid();
+        ASSERT_EQ(Cell(grid, kAbove, 1), "75.00");
+        ASSERT_EQ(Cell(grid, kBelow, 1), "60.00");
+        messages().clear();
+        ASSERT_TRUE(plugintest::EditCellByDoubleClick(*grid, c.col, 1, QLatin1String(c.typed))) << c.typed;
+        EXPECT_TRUE(ApplyEnabled()) << c.typed;
+        QTest::mouseClick(sheet->Button(pluginkit::IDOK_BUTTON), Qt::LeftButton);
+        if (c.refusal) {
+            EXPECT_EQ(messages().texts(), QStringList{c.refusal});
+            EXPECT_FALSE(sheet->HasEnded());
+        } else {
+            EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+            EXPECT_TRUE(sheet->HasEnded()) << c.typed;
+        }
+        vn36b::CDlcSheetData stored(context);
+        stored.LoadDlcData(false, false);
+        EXPECT_FLOAT_EQ(stored.m_DlcData.m_aLoads[0].m_Override.m_fAboveLimit, c.above) << c.typed;
+        EXPECT_FLOAT_EQ(stored.m_DlcData.m_aLoads[0].m_Override.m_fBelowLimit, c.below) << c.typed;
+        OpenLoads();
+        EXPECT_EQ(Cell(Loads().OverrideGrid(), kAbove, 1), QString::asprintf("%.2f", double(c.above))) << c.typed;
+        EXPECT_EQ(Cell(Loads().OverrideGrid(), kBelow, 1), QString::asprintf("%.2f", double(c.below))) << c.typed;
+    }
 }
 
 TEST_F(DlcLoadPageTest, TheOverrideNeedsAPoint)

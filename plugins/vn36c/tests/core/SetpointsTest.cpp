@@ -107,13 +107,46 @@ TEST_F(SetpointsData, ATypedValueIsStoredInItsNativeUnitAndShownBackInTheDisplay
 
     auto again = Read();
     EXPECT_EQ(again->m_points[0].name, "Supply SP");
-    EXPECT_EQ(again->m_points[0].value, "68.000000");
+    EXPECT_EQ(again->m_points[0].value, "68.0") << "at the decimals of Deg F";
     EXPECT_EQ(again->m_points[0].displayUnit, kDegF);
     EXPECT_EQ(again->m_units[0].group, "Temperature");
     EXPECT_EQ(again->m_units[0].metric, "Deg C");
-    EXPECT_EQ(again->m_points[2].value, "40.000000");
+    EXPECT_EQ(again->m_points[2].value, "40.00") << "at the decimals of Deg C";
     EXPECT_EQ(again->m_units[2].british, "Deg C");
     EXPECT_EQ(again->m_points[1].name, "Setpoint_2") << "a cleared name reads as the default";
+}
+
+// A value shows at its display unit's decimals ("37.4", not "37.400002"); one still shown so is
+// stored back as the project held it, a typed one converted, and one whose units changed too.
+TEST_F(SetpointsData, AValueShowsAtItsUnitsDecimalsAndGoesBackAsItWasWhenUntouched)
+{
+    StoreEntry(1, "Frost Limit", kDegC);
+    StoreEntry(2, "Boiler Min", kDegC);
+    StoreEntry(3, "Typed", kDegC);
+    StoreEntry(4, "Regrouped", kDegC);
+    EditStored(VN36C(), pluginkit::ImageKind::FV, kConfig, [](pluginkit::CConfigImage& image) {
+        image.SetFloat("Setpoint1", 3.0f);
+        image.SetFloat("Setpoint2", 3.03f);
+        image.SetFloat("Setpoint3", 3.03f);
+        image.SetFloat("Setpoint4", 3.03f);
+        image.SetFloat("Setpoint5", 0.25f);
+    });
+    auto points = Read();
+    EXPECT_EQ(points->m_points[0].value, "37.4") << "Deg F, one decimal";
+    EXPECT_EQ(points->m_points[1].value, "37.5");
+    EXPECT_EQ(points->m_points[4].value, "0.2500") << "no unit: its four decimals";
+    points->m_points[2].value = "37.6";
+    points->SetDefaultUnitsOfMeasure(3, "Temperature");
+    points->m_units[3].british = ShownUnitName(kDegC);
+    points->m_points[3].value = "37.5";
+    Save(*points);
+
+    const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(VN36C(), kConfig);
+    EXPECT_EQ(config.Float("Setpoint1"), 3.0f) << "as held, not 37.4 F in Deg C";
+    EXPECT_EQ(config.Float("Setpoint2"), 3.03f) << "as held, not 37.5 F in Deg C";
+    EXPECT_NEAR(config.Float("Setpoint3"), 3.11f, 1e-4) << "typed: 37.6 F, in Deg C at its decimals";
+    EXPECT_NEAR(config.Float("Setpoint4"), 37.5f, 1e-4) << "shown in Deg C now: 37.5 C";
+    EXPECT_EQ(config.Float("Setpoint5"), 0.25f);
 }
 
 TEST_F(SetpointsData, WithoutRecord202OrBeyondAShortOneTheUnitsFollowTheStoredUnit)
@@ -151,11 +184,11 @@ TEST_F(SetpointsData, AStoredValueThatIsNoNumberReadsZeroAndIsMarked)
         image.SetFloat("Setpoint5", 12.5f);
     });
     auto points = Read();
-    EXPECT_EQ(points->m_points[2].value, "0.000000");
+    EXPECT_EQ(points->m_points[2].value, "0.0000");
     EXPECT_TRUE(points->m_points[2].unreadableValue);
-    EXPECT_EQ(points->m_points[3].value, "0.000000");
+    EXPECT_EQ(points->m_points[3].value, "0.0000");
     EXPECT_TRUE(points->m_points[3].unreadableValue);
-    EXPECT_EQ(points->m_points[4].value, "12.500000");
+    EXPECT_EQ(points->m_points[4].value, "12.5000") << "at the decimals of no unit";
     EXPECT_FALSE(points->m_points[4].unreadableValue);
     EXPECT_TRUE(points->IsConfigured(4)) << "a value of its own configures it";
 }

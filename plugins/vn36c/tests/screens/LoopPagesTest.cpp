@@ -138,6 +138,37 @@ TEST_F(LoopPages, SetpointNamesAreCheckedWhenTheirCellIsLeft)
     EXPECT_EQ(table.Entry(91)->name, "Supply SP");
 }
 
+// A cell edited as the user usually edits one, a double click, typing and Enter, changes the page:
+// OK stores it, and the sheet opened again shows it.
+TEST_F(LoopPages, ASetpointCellEditedInItsEditorIsStoredByOk)
+{
+    const struct {
+        int col, row;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {kValueCol, 3, "38.5", "38.5000"},
+        {kNameCol, 3, "Frost Limit", "Frost Limit"},
+        {kValueCol, 7, "-12", "-12.0000"},
+    };
+    Run<CVN36CSetPoints>(page::Setpoints, [&](CVN36CPropertySheet& sheet, CVN36CSetPoints& page) {
+        for (const auto& c : cases) {
+            ASSERT_TRUE(plugintest::EditCellByDoubleClick(*page.Grid(), c.col, c.row, QLatin1String(c.typed)))
+                << c.typed;
+            EXPECT_EQ(Cell(*page.Grid(), c.col, c.row), c.typed);
+        }
+        EXPECT_TRUE(sheet.IsApplyEnabled());
+        messages().clear();
+        QTest::mouseClick(sheet.Button(pluginkit::IDOK_BUTTON), Qt::LeftButton);
+    });
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+    Run<CVN36CSetPoints>(page::Setpoints, [&](CVN36CPropertySheet& sheet, CVN36CSetPoints& page) {
+        for (const auto& c : cases)
+            EXPECT_EQ(Cell(*page.Grid(), c.col, c.row), c.shown) << c.typed;
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+    });
+}
+
 TEST_F(LoopPages, EscapeInANameCellRestoresTheTextEditingBeganWith)
 {
     Run<CVN36CSetPoints>(page::Setpoints, [&](CVN36CPropertySheet& sheet, CVN36CSetPoints& page) {

@@ -5,11 +5,13 @@
 #include "CDialog.h"
 #include "CSpreadSheet.h"
 #include "CSpinButtonCtrl.h"
+#include "GridInput.h"
 #include "Screenshot.h"
 #include "ShownBoxes.h"
 #include "WavercvFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -369,6 +371,37 @@ TEST_F(ReceiverDialog, TheWarningOfAChoiceMadeInTheListIsAnsweredAndTheDialogGoe
     });
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(SensorPairs(0, "FCU_B"), "111");
+}
+
+// A cell edited as the user usually edits one (a double click, typing, Enter) enables OK, which
+// stores it; the screen opened again shows it.
+TEST_F(ReceiverDialog, ACellEditedInItsEditorIsStoredByOk)
+{
+    const struct {
+        int col;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{1, "Lobby", "Lobby"}, {2, "12345", "1-23-45"}};
+    for (const auto& c : cases) {
+        StoreSensors(1);
+        Show([&](QDialog& dialog) {
+            // The grid's editors open only in an active window.
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(plugintest::EditCellByDoubleClick(Grid(dialog), c.col, 1, QLatin1String(c.typed))) << c.typed;
+            EXPECT_EQ(Cell(dialog, c.col, 1), c.shown);
+            EXPECT_TRUE(Enabled(dialog, kOk)) << c.typed;
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QString::number(kOk)), Qt::LeftButton);
+            return dialog.result();
+        });
+        EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+        Show([&](QDialog& dialog) {
+            EXPECT_EQ(Cell(dialog, c.col, 1), c.shown) << c.typed;
+            Press(dialog, kCancel);
+            return dialog.result();
+        });
+    }
 }
 
 TEST_F(ReceiverDialog, DeleteSensorsAsksAndFreesTheRowsSlots)
