@@ -57,7 +57,8 @@ run: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/.
+# The tests that can grab their screens, on a virtual X display; the pictures go to build/screenshots/,
+# and the main window's, which the README shows, to docs/ as well.
 SCREENSHOT_TESTS ?= DemoTest.TheMainJob*:DemoTest.TheBuildings*:FrameTest.AMenuTitlesAltKey*:PopupMenusTest.TheViewChooses*:SelectControllerTest.EachMode*:PluginHostTest.ToolkitSheet*:BindingWarningDlg.Shows*:RestoreNotice.*:DocumentItemsDlgTest.Starts*:ReferPointsWindow.AddBinds*:AssignIDDlgTest.ThePinPressed*:DeviceStatusDlgTest.TheGridShows*:DeviceStatusDlgTest.CreateNetwork*:OfflineDeviceStatusDlgTest.*:CommissionControllersDlgTest.EachMode*:CommissionControllersDlgTest.ABatch*:CommunicationSettingsDlgTest.OpeningShows*:ComponentVersionDlg.TheBuilds*:ConnectionProgressDlg.*
 # Further test programs with screens to grab, as program:filter.
 SCREENSHOT_RUNS ?= \
@@ -103,6 +104,7 @@ screenshots: build
 	  LUMETRA_SCREENSHOT_DIR=$(abspath $(BUILD_DIR))/screenshots QT_QPA_PLATFORM=xcb \
 	    xvfb-run -a $(BUILD_DIR)/tests/$${run%%:*} --gtest_filter="$${run#*:}" || exit 1; \
 	done
+	cp $(BUILD_DIR)/screenshots/demo-commissioned.png docs/demo-commissioned.png
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build tree.
 ASAN_DIR ?= build-asan

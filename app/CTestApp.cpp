@@ -283,6 +283,15 @@ int CTestApp::IsLocalAdministrator()
 
 int CTestApp::CheckFirstInstance()
 {
+    // Without a folder of the user's alone there is no safe place for the name and the locks.
+    platform::RefusedFolder refused;
+    if (platform::runtimeDirectory(&refused).isEmpty()) {
+        platform::MessageBox(LoadString(IDS_RUNTIME_FOLDER_NOT_PRIVATE)
+                                 .arg(QDir::toNativeSeparators(refused.folder), refused.reason),
+                             platform::MB_OK | platform::MB_ICONERROR);
+        m_startExitCode = 1;
+        return 0;
+    }
     const QString name = InstanceServerName();
     {
         QLocalSocket running;

@@ -45,6 +45,9 @@ public:
     int IsLocalAdministrator();
     int CheckFirstInstance();
     int RegisterMainWindowClass();
+    // The process's exit status when InitInstance ended start-up: non-zero when the program cannot
+    // run for this user at all (no folder of the user's alone for its locks).
+    int StartExitCode() const { return m_startExitCode; }
 
     CWorkspace& Workspace() { return m_workspace; }
     CProjectTree* ProjectTree() const { return m_pProjectTree.get(); }
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<QTimer> m_pIdleTimer;
     int m_nTapiInitialised = 0;
+    int m_startExitCode = 0;
     bool m_splashEnabled = true;
     QString m_commandLineProject;
     QString m_commandLineNetwork;

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     {
         CTestApp app;
         if (!app.InitInstance(arguments))
-            exitCode = batch ? 1 : 0;
+            exitCode = batch ? 1 : app.StartExitCode();
         else if (checkInstall)
             exitCode = RunInstallCheck(app) != 0 || messagesShown != 0 ? 1 : 0;
         else if (makeDemo)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -69,6 +70,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The login answered with success.
     answers.push_back({1, QByteArray(10, '\0')});
     Vireon36BOpenAdapter("fuzz.invalid", "", "", "admin=secret");
+    // Closed at exit, while the application object still stands (it was made first, so it goes
+    // after): the driver's worker and its TLS set-up go with the connection, not into a leak report.
+    std::atexit([] { Vireon36BCloseAdapter("fuzz.invalid"); });
     return 0;
 }
 

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <cerrno>
 #include <dlfcn.h>
 #include <link.h>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,19 +168,56 @@ bool makePrivate(const QString& folder)
     return isPrivateFolder(path);
 }
 
+// The folder of ours under the home folder, made ours alone: made when missing, and a folder of ours
+// that is no link (made by hand or under an old umask) given mode 0700 again. Else why not.
+QString repairedPrivate(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return qt_error_string(errno);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return qt_error_string(errno);
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("it is a link");
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("it is no folder");
+    // Held without following a link, so that what is changed is what was looked at (a handle of
+    // O_PATH: a folder of ours whatever its mode, one we may not read too).
+    const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    QString reason;
+    if (::fstat(fd, &info) != 0)
+        reason = qt_error_string(errno);
+    else if (info.st_uid != ::getuid())
+        reason = QStringLiteral("it belongs to another user");
+    else if ((info.st_mode & 07777) != 0700
+             && ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), 0700) != 0)
+        reason = qt_error_string(errno);
+    ::close(fd);
+    return reason;
+}
+
 // The wanted folder when it is ours alone or can be made so; else, as another local user may plant
 // a folder or a link of that name in a shared temporary folder, one stable folder of ours under the
 // home folder: every process of the user meets the same locks there, and no run leaves one behind.
-QString privateFolder(const QString& wanted)
+QString privateFolder(const QString& wanted, RefusedFolder* refused)
 {
     if (makePrivate(wanted))
         return wanted;
     const QString fallback = xdgDir("XDG_STATE_HOME", "/.local/state") + QStringLiteral("/Lumetra/run");
-    return makePrivate(fallback) ? fallback : QString();
+    const QString reason = repairedPrivate(fallback);
+    if (reason.isEmpty())
+        return fallback;
+    if (refused)
+        *refused = {fallback, reason};
+    return {};
 }
 } // namespace
 
-QString runtimeDirectory()
+QString runtimeDirectory(RefusedFolder* refused)
 {
     QString dir;
     {
@@ -193,7 +232,7 @@ QString runtimeDirectory()
     const QString chosen = chosenRuntimeFolders().value(dir);
     if (!chosen.isEmpty() && isPrivateFolder(QFile::encodeName(chosen)))
         return chosen;
-    const QString made = privateFolder(dir);
+    const QString made = privateFolder(dir, refused);
     if (!made.isEmpty())
         chosenRuntimeFolders().insert(dir, made);
     return made;

@@ -30,9 +30,14 @@ void setDataDirectory(const QString& dir);
 
 // Per-user folder for locks, notes and sockets, the user's alone: $XDG_RUNTIME_DIR/Lumetra, else
 // "Lumetra-<uid>" in the temporary folder. Created on demand with mode 0700; an existing one is taken
-// only when it is a real folder of the user's with mode 0700, else a fresh one is made beside it
-// (for the rest of the run). Empty when no folder can be made.
-QString runtimeDirectory();
+// only when it is a real folder of the user's with mode 0700, else (another user may have put it
+// there) the one stable folder "Lumetra/run" of the user's state folder is taken: made when missing,
+// and given mode 0700 again when it is a folder of the user's that is no link. Empty when that cannot
+// be done either: refused (when given) then names that folder and says why.
+struct RefusedFolder {
+    QString folder, reason;
+};
+QString runtimeDirectory(RefusedFolder* refused = nullptr);
 void setRuntimeDirectory(const QString& dir);
 
 // True when name is a plain file name: no folder separators, not "." or "..", not empty.

@@ -218,6 +218,9 @@ const platform::StringTable& appStrings()
         {IDS_INSTANCE_FILE_STUCK, "Lumetra cannot start: the file %1, by which it makes sure that only one copy "
                                   "runs, is in the way, no running copy answers on it, and it cannot be removed (%2). "
                                   "Remove it, then start Lumetra again."},
+        {IDS_RUNTIME_FOLDER_NOT_PRIVATE, "Lumetra cannot start: the folder %1, where it keeps its locks and the file "
+                                         "by which it makes sure that only one copy runs, cannot be made yours alone "
+                                         "(%2). Remove it or make it a folder of yours, then start Lumetra again."},
     };
     return table;
 }

@@ -170,6 +170,7 @@ enum AppStringId {
     // Checks of what a project, a backup or another user may have put in our way.
     IDS_NOT_A_DIAL_STRING = 62301,
     IDS_INSTANCE_FILE_STUCK = 62302,
+    IDS_RUNTIME_FOLDER_NOT_PRIVATE = 62303,
 };
 
 const platform::StringTable& appStrings();

@@ -20,6 +20,7 @@
 #include "CNewControllerDlg.h"
 #include "CNewNetworkDlg.h"
 #include "COnlineDeviceStatusDlg.h"
+#include "CProgressBox.h"
 #include "CProject.h"
 #include "CRestoreNameClashDlg.h"
 #include "CRestoreNoticeDlg.h"
@@ -59,6 +60,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +85,9 @@
 #include <memory>
 
 namespace {
+
+// The main window's size in the demo's tests, and so in the picture of it that the README shows.
+const QSize kDemoWindowSize(1280, 860);
 
 QString sourceTree()
 {
@@ -230,6 +235,10 @@ protected:
             const QString id = modal->objectName();
             if (id == "264" || id == "370" || id == "330") // answered by the step that opens it
                 return;
+            // A long wait's own box (the device status read past a second, when a screenshot lets it
+            // draw): no question, it goes when the wait ends.
+            if (id == QLatin1String(pluginkit::CProgressBox::kObjectName))
+                return;
             const char* button = id == "324" ? "1" : id == "342" ? "2" : nullptr;
             if (QPushButton* answer = button ? modal->findChild<QPushButton*>(button) : nullptr) {
                 answer->click();
@@ -240,7 +249,7 @@ protected:
                 dialog->reject();
         });
         m_answerer.start();
-        Frame()->resize(1280, 860);
+        Frame()->resize(kDemoWindowSize);
         Frame()->show();
         QApplication::processEvents();
         testsupport::messages().clear();
@@ -592,6 +601,19 @@ protected:
     QTimer m_answerer;
     QStringList m_unexpected;
 };
+
+// The picture the README shows first is committed (make screenshots refreshes it from the main job
+// below): the main window whole.
+TEST(DemoPicture, TheReadmesPictureIsAPngOfTheMainWindow)
+{
+    QFile picture(testsupport::sourcePath("docs/demo-commissioned.png"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly)) << picture.fileName().toStdString();
+    const QByteArray bytes = picture.readAll();
+    EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    const QImage image = QImage::fromData(bytes, "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), kDemoWindowSize);
+}
 
 TEST_F(DemoTest, TheMainJobRunsOnTheDemoThroughTheWindowsOwnCommands)
 {

@@ -168,6 +168,44 @@ TEST_F(AppTest, WhatAnotherUserPutsInTheSharedTemporaryFolderKeepsNobodyOut)
     QFile::remove(QFile::decodeName(shared));
 }
 
+// When the run-time folder is not the user's alone, the one of the state folder is taken: one of the
+// user's left open to others is made private and the program starts; one that cannot be made the
+// user's alone is named, and the start ends with a non-zero exit status, its socket nowhere.
+TEST_F(AppTest, ARunTimeFolderThatCannotBeMadePrivateIsNamedAndTheStartFails)
+{
+    testsupport::TempDir dir;
+    testsupport::ScopedEnvironment environment;
+    environment.set("XDG_STATE_HOME", dir.file("state"));
+    const QString fallback = dir.file("state/Lumetra/run");
+    ASSERT_TRUE(QDir().mkpath(dir.file("elsewhere")));
+    ASSERT_TRUE(QFile::link(dir.file("elsewhere"), dir.file("planted")));
+    platform::setRuntimeDirectory(dir.file("planted"));
+    const QByteArray rootName = "/Global\\Velmora.Lumetra";
+    ASSERT_NE(::access(rootName.constData(), F_OK), 0) << "left by someone else: " << rootName.constData();
+
+    ASSERT_TRUE(QDir().mkpath(fallback));
+    ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), 0755), 0);
+    {
+        CTestApp app(std::make_unique<FakeComm>());
+        EXPECT_EQ(app.CheckFirstInstance(), 1) << testsupport::messages().texts().join('\n').toStdString();
+        EXPECT_EQ(app.StartExitCode(), 0);
+        EXPECT_EQ(CTestApp::InstanceServerName(), fallback + "/Global\\Velmora.Lumetra");
+        struct stat folder {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    }
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty());
+
+    QDir(fallback).removeRecursively();
+    ASSERT_TRUE(QFile::link(dir.file("elsewhere"), fallback));
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(m_app->StartExitCode(), 1);
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{LoadString(IDS_RUNTIME_FOLDER_NOT_PRIVATE).arg(fallback, "it is a link")});
+    EXPECT_NE(::access(rootName.constData(), F_OK), 0) << "no socket at the top of the file system";
+    EXPECT_EQ(m_app->MainFrame(), nullptr);
+}
+
 // Something in the way under the name that is no socket and cannot be removed (a folder with
 // content) keeps the program from starting, and the message names it and says why.
 TEST_F(AppTest, AnInstanceFileThatCannotBeRemovedIsNamed)

@@ -350,18 +350,11 @@ TEST_F(ProjectFile, ARunTimeFolderPlantedByAnotherUserIsNeverUsed)
     const QStringList notes = QDir(scratch).entryList({"sound-*"});
     ASSERT_EQ(notes.size(), 1);
 
-    struct RestoredEnvironment {
-        QByteArray runTime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
-        ~RestoredEnvironment()
-        {
-            qputenv("XDG_RUNTIME_DIR", runTime);
-            qputenv("TMPDIR", temp);
-        }
-    } restored;
+    testsupport::ScopedEnvironment environment;
     const QString shared = dir.file("shared-tmp");
     ASSERT_TRUE(QDir().mkpath(shared));
-    qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", QFile::encodeName(shared));
+    environment.set("XDG_RUNTIME_DIR", {});
+    environment.set("TMPDIR", shared);
     const QString wanted = shared + QStringLiteral("/Lumetra-%1").arg(getuid());
     const QString elsewhere = dir.file("elsewhere");
     struct Case {

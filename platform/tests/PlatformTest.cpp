@@ -31,6 +31,8 @@
 #include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -283,6 +285,88 @@ TEST(Paths, ATestProgramKeepsItsFoldersToItself)
     for (const QString& path : {platform::settingsFilePath(), platform::logDirectory(), platform::dataDirectory(),
                                 platform::runtimeDirectory()})
         EXPECT_TRUE(platform::isPathInside(path, root)) << path.toStdString();
+}
+
+// When the wanted run-time folder is not the user's alone, the one of the state folder is taken: a
+// folder of the user's that is no link is made private again whatever mode it was left with; anything
+// else is refused by name and why, and no folder is given, so that no lock or socket lands in the
+// working folder.
+TEST(Paths, TheStateFoldersRunTimeFolderIsMadePrivateOrNamed)
+{
+    testsupport::TempDir dir;
+    testsupport::ScopedEnvironment environment;
+    environment.set("XDG_STATE_HOME", dir.file("state"));
+    const QString fallback = dir.file("state/Lumetra/run");
+    const QString elsewhere = dir.file("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
+    // The wanted folder, planted: a link to a folder that is not private.
+    ASSERT_TRUE(QFile::link(elsewhere, dir.file("wanted")));
+    platform::setRuntimeDirectory(dir.file("wanted"));
+
+    auto folderOfMode = [&](mode_t mode) {
+        return [&, mode] {
+            QDir().mkpath(fallback);
+            return ::chmod(QFile::encodeName(fallback).constData(), mode) == 0;
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> arrange; // false: cannot be arranged here
+        QString reason;                // empty: taken
+    };
+    const Case cases[] = {
+        {"none yet", [] { return true; }, {}},
+        {"a folder of ours that others may read", folderOfMode(0755), {}},
+        {"a folder of ours that anyone may write", folderOfMode(0777), {}},
+        {"a folder of ours that we may not enter", folderOfMode(0000), {}},
+        {"a link to a folder of ours",
+         [&] { return QDir().mkpath(dir.file("state/Lumetra")) && QFile::link(elsewhere, fallback); }, "it is a link"},
+        {"a file",
+         [&] {
+             QDir().mkpath(dir.file("state/Lumetra"));
+             QFile file(fallback);
+             return file.open(QIODevice::WriteOnly);
+         },
+         "it is no folder"},
+        {"a file where its parent should be",
+         [&] {
+             QDir().mkpath(dir.file("state"));
+             QFile file(dir.file("state/Lumetra"));
+             return file.open(QIODevice::WriteOnly);
+         },
+         qt_error_string(ENOTDIR)},
+        {"a folder of another user's",
+         [&] { return folderOfMode(0700)() && ::chown(QFile::encodeName(fallback).constData(), 65534, 65534) == 0; },
+         "it belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.file("state")).removeRecursively();
+        QFile::remove(dir.file("state"));
+        if (!c.arrange()) {
+            std::printf("not arranged here: %s\n", c.what);
+            continue;
+        }
+        platform::RefusedFolder refused;
+        const QString chosen = platform::runtimeDirectory(&refused);
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(chosen, fallback);
+            EXPECT_TRUE(refused.folder.isEmpty());
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_uid, getuid());
+            EXPECT_EQ(info.st_mode & 07777, 0700u);
+        } else {
+            EXPECT_EQ(chosen, QString());
+            EXPECT_EQ(refused.folder, fallback);
+            EXPECT_EQ(refused.reason, c.reason);
+        }
+        struct stat target {};
+        ASSERT_EQ(::stat(QFile::encodeName(elsewhere).constData(), &target), 0);
+        EXPECT_EQ(target.st_mode & 07777, 0755u) << "what a link leads to is left as it is";
+    }
 }
 
 TEST(StringTable, TextsById)

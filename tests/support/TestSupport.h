@@ -3,12 +3,14 @@
 #include "MessageRecorder.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace testsupport {
 
@@ -21,6 +23,33 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Environment variables set for one test, put back as they were at its end.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it)
+            it->wasSet ? qputenv(it->name.constData(), it->value) : qunsetenv(it->name.constData());
+    }
+    // A null value unsets the variable.
+    void set(const char* name, const QString& value)
+    {
+        m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        value.isNull() ? qunsetenv(name) : qputenv(name, QFile::encodeName(value));
+    }
+
+private:
+    struct Saved {
+        QByteArray name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> m_saved;
 };
 
 // The recorder that the test main installs for the whole run (cleared before each test).

@@ -44,6 +44,19 @@ public:
         const int at = m_wide ? 54 : 42;
         const std::uint64_t phentsize = field(at, 2), phnum = field(at + 2, 2);
         const std::uint64_t shentsize = field(at + 4, 2), shnum = field(at + 6, 2), shstrndx = field(at + 8, 2);
+        if (!m_ok)
+            return *error = "truncated ELF file", false;
+        // A damaged header is refused before any entry is read: with entries smaller than their
+        // class's structure, or a table past the end, a few bytes would stand for thousands of headers
+        // read from the same bytes, each section then compared with each segment.
+        if (phnum > 0 && phentsize < (m_wide ? sizeof(Elf64_Phdr) : sizeof(Elf32_Phdr)))
+            return *error = "program header entries too small for the ELF class", false;
+        if (shnum > 0 && shentsize < (m_wide ? sizeof(Elf64_Shdr) : sizeof(Elf32_Shdr)))
+            return *error = "section header entries too small for the ELF class", false;
+        if (phnum > 0 && !fits(phoff, phnum * phentsize))
+            return *error = "program header table past the end of the file", false;
+        if (shnum > 0 && !fits(shoff, shnum * shentsize))
+            return *error = "section header table past the end of the file", false;
         for (std::uint64_t i = 0; i < phnum && m_ok; ++i) {
             const std::uint64_t p = phoff + i * phentsize;
             Segment s;
@@ -100,11 +113,16 @@ public:
     std::vector<Symbol> symbols;
 
 private:
+    // Compared without a sum: an offset near the top of the range must not wrap round.
+    bool fits(std::uint64_t at, std::uint64_t size) const
+    {
+        const std::uint64_t length = std::uint64_t(m_bytes.size());
+        return at <= length && size <= length - at;
+    }
+
     std::uint64_t field(std::uint64_t at, int size)
     {
-        // Compared without a sum: an offset near the top of the range must not wrap round.
-        const std::uint64_t length = std::uint64_t(m_bytes.size());
-        if (at > length || std::uint64_t(size) > length - at) {
+        if (!fits(at, std::uint64_t(size))) {
             m_ok = false;
             return 0;
         }

@@ -1,12 +1,39 @@
+#include "ElfReader.h"
 #include "FirmwareImage.h"
 #include "FlasherFixture.h"
 #include "FlasherPaths.h"
 #include "Settings.h"
 
+#include <cstring>
+#include <elf.h>
+
 using namespace flasher;
 using namespace flashertest;
 
 namespace {
+
+// An ELF header of either class and nothing else unless more bytes are asked for; the tables start
+// right after it.
+struct Tables {
+    std::uint16_t phentsize = 0, phnum = 0, shentsize = 0, shnum = 0;
+};
+template <typename Header>
+QByteArray elfHeader(unsigned char elfClass, const Tables& t, qsizetype size = sizeof(Header))
+{
+    Header h{};
+    std::memcpy(h.e_ident, ELFMAG, SELFMAG);
+    h.e_ident[EI_CLASS] = elfClass;
+    h.e_ident[EI_DATA] = ELFDATA2LSB;
+    h.e_ehsize = sizeof(Header);
+    h.e_phoff = t.phnum ? sizeof(Header) : 0;
+    h.e_shoff = t.shnum ? sizeof(Header) + t.phnum * t.phentsize : 0;
+    h.e_phentsize = t.phentsize;
+    h.e_phnum = t.phnum;
+    h.e_shentsize = t.shentsize;
+    h.e_shnum = t.shnum;
+    QByteArray bytes(reinterpret_cast<const char*>(&h), sizeof h);
+    return bytes.leftJustified(size, '\0');
+}
 
 // A converter of the test's own in a program folder of its own: it records its arguments, then
 // copies "image.bin" to the output unless told to fail or to write nothing.
@@ -171,6 +198,60 @@ TEST_F(FlasherImageTest, TheHeaderMustCarryBothIdentities)
     EXPECT_TRUE(IsTidewireFirmwareImage());
     QFile::remove(ImageFilePath());
     EXPECT_FALSE(IsTidewireFirmwareImage());
+}
+
+// A damaged firmware file is refused before any of its headers is read: entries smaller than their
+// class's structure would make a few bytes stand for thousands of headers, each section compared with
+// each segment, and a table past the end is no table.
+TEST_F(FlasherImageTest, AnElfFileWithDamagedHeaderTablesIsRefusedAtOnce)
+{
+    QFile damaged(testsupport::sourcePath("tools/flasher/tests/fixtures/elf-zero-entry-sizes.elf"));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray zeroEntrySizes = damaged.readAll();
+    constexpr auto elf32 = ELFCLASS32, elf64 = ELFCLASS64;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* error; // null: read
+    } cases[] = {
+        {"32,768 headers of each kind, of size 0", zeroEntrySizes, "program header entries too small for the ELF class"},
+        {"ELF32 program headers one byte short", elfHeader<Elf32_Ehdr>(elf32, {31, 2, 40, 0}, 200),
+         "program header entries too small for the ELF class"},
+        {"ELF64 program headers of ELF32's size", elfHeader<Elf64_Ehdr>(elf64, {32, 2, 64, 0}, 200),
+         "program header entries too small for the ELF class"},
+        {"ELF32 section headers of size 0", elfHeader<Elf32_Ehdr>(elf32, {32, 0, 0, 32768}, 200),
+         "section header entries too small for the ELF class"},
+        {"ELF64 section headers of ELF32's size", elfHeader<Elf64_Ehdr>(elf64, {56, 0, 40, 2}, 200),
+         "section header entries too small for the ELF class"},
+        {"ELF32 program header table past the end", elfHeader<Elf32_Ehdr>(elf32, {32, 32768, 40, 0}, 200),
+         "program header table past the end of the file"},
+        {"ELF64 section header table one byte past the end",
+         elfHeader<Elf64_Ehdr>(elf64, {56, 1, 64, 2}, 64 + 56 + 2 * 64 - 1),
+         "section header table past the end of the file"},
+        {"ELF64 tables that end with the file", elfHeader<Elf64_Ehdr>(elf64, {56, 1, 64, 2}, 64 + 56 + 2 * 64),
+         nullptr},
+        {"ELF32 without tables, their entry sizes 0", elfHeader<Elf32_Ehdr>(elf32, {}), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        elf2bin::ElfReader elf(c.bytes);
+        QByteArray error;
+        EXPECT_EQ(elf.parse(&error), c.error == nullptr);
+        EXPECT_EQ(error.toStdString(), c.error ? c.error : "");
+        if (c.error) {
+            EXPECT_TRUE(elf.segments.empty());
+            EXPECT_TRUE(elf.sections.empty());
+        }
+    }
+
+    // The converter says so.
+    const QString file = dir.file("damaged.elf");
+    ASSERT_TRUE(QFile::copy(damaged.fileName(), file));
+    GetErrorReporter()->EnableTrace(tracePath(), 255);
+    EXPECT_FALSE(ConvertElfToBinary(kWholeImage, file));
+    EXPECT_TRUE(traceText().contains("exit code 1: elf2bin: program header entries too small for the ELF class"))
+        << traceText().toStdString();
+    EXPECT_FALSE(QFile::exists(ImageFilePath()));
 }
 
 TEST(FlasherModemGate, VersionsAboveOnePointFour)
