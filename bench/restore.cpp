@@ -3,7 +3,8 @@
 // without its windows: copied into a staging file, through the chain of upgrades and repairs (the
 // installed plug-ins' repairs included), put in place over the project of its name and registered.
 // The program's own time (processor time of the process) per controller must stay near flat from
-// 1,000 to 10,000; the counters name the chain's slowest step, timed step by step on the restored project. Beside it, the plug-ins'
+// 1,000 to 10,000; the counters name the chain's slowest step, timed step by step on the restored
+// project, and give the image length check's processor time and share of it. Beside it, the plug-ins'
 // own repair of a whole restored project, which the chain hands them for a set of the first release,
 // on the restored site.
 #include "BenchSite.h"
@@ -45,31 +46,43 @@ QString stepName(const RestoreChainRow& row)
     }
 }
 
-// The slowest step of the chain that a restore of this release's set runs, timed one by one on the
-// restored project as the chain runs them: its number, its name and its time.
-struct Slowest {
+// The step that checks every file variable image against the catalogue: it once looked up each
+// controller and each of its images one by one, most of a restore's time.
+const char* const kLengthCheck = "Checking the length of file variable images.";
+
+// The steps of the chain that a restore of this release's set runs, timed one by one on the restored
+// project as the chain runs them: the slowest one's number, name and time, and the processor time of
+// the length check.
+struct StepTimes {
     int number = -1;
     QString name;
     double seconds = 0;
+    double lengthCheckProcessor = 0;
 };
 
-Slowest slowestStep(CProject& project)
+StepTimes timeSteps(CProject& project)
 {
     RestoreJob job;
     job.log = kLog;
     job.silent = 1;
-    Slowest slowest;
+    StepTimes times;
     for (const RestoreChainRow& row : RestoreChainRows()) {
         if (!row.runs(job.version))
             continue;
         QElapsedTimer timer;
         timer.start();
+        const double before = bench::processorSeconds();
         row.step(project, job);
+        if (row.status && qstrcmp(row.status, kLengthCheck) == 0)
+            times.lengthCheckProcessor = bench::processorSeconds() - before;
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        if (seconds > slowest.seconds)
-            slowest = {row.number, stepName(row), seconds};
+        if (seconds > times.seconds) {
+            times.number = row.number;
+            times.name = stepName(row);
+            times.seconds = seconds;
+        }
     }
-    return slowest;
+    return times;
 }
 
 // The backup set of a site of `controllers`, made once per size; empty when it could not be made.
@@ -153,18 +166,50 @@ void BM_Restore(benchmark::State& state)
         }
     }
     const double iterations = double(state.iterations());
+    const double perController = processor * 1e3 / (iterations * controllers);
     state.counters["controllers"] = controllers;
-    state.counters["cpu_ms_per_controller"] = processor * 1e3 / (iterations * controllers);
+    state.counters["cpu_ms_per_controller"] = perController;
     state.counters["boxes"] = benchsite::messages().count - boxesBefore;
     if (restore(set)) {
-        const Slowest slowest = slowestStep(*workspace->CurrentProject());
-        state.counters["slowest_step"] = slowest.number;
-        state.counters["slowest_step_ms"] = slowest.seconds * 1e3;
-        state.SetLabel(("slowest step: " + slowest.name).toStdString());
+        const StepTimes times = timeSteps(*workspace->CurrentProject());
+        state.counters["slowest_step"] = times.number;
+        state.counters["slowest_step_ms"] = times.seconds * 1e3;
+        // The length check's processor time a controller, and its share of the restore's.
+        const double check = times.lengthCheckProcessor * 1e3 / controllers;
+        state.counters["length_check_cpu_ms_per_controller"] = check;
+        state.counters["length_check_share"] = perController > 0 ? check / perController : 0;
+        state.SetLabel(("slowest step: " + times.name).toStdString());
     }
     workspace->DeleteCurrentProject();
 }
 BENCHMARK(BM_Restore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The image length check alone, on the restored site as the chain runs it: one pass over the
+// project's images, its processor time a controller.
+void BM_LengthCheck(benchmark::State& state)
+{
+    const int controllers = int(state.range(0));
+    const QString set = backupOf(controllers);
+    if (set.isEmpty() || !restore(set)) {
+        state.SkipWithError(set.isEmpty() ? std::string("the site could not be built and backed up").c_str()
+                                          : failure().c_str());
+        return;
+    }
+    CProject* project = workspace->CurrentProject();
+    double processor = 0;
+    for (auto _ : state) {
+        const double before = bench::processorSeconds();
+        const int checked = project->CutImagesToCatalogueLength(kLog);
+        processor += bench::processorSeconds() - before;
+        if (!checked) {
+            state.SkipWithError("the check did not complete");
+            break;
+        }
+    }
+    workspace->DeleteCurrentProject();
+    state.counters["cpu_ms_per_controller"] = processor * 1e3 / (double(state.iterations()) * controllers);
+}
+BENCHMARK(BM_LengthCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The plug-ins' repair of the restored site, model by model as the first release's chain calls it
 // (remote I/O, building manager, unit ventilator); a model whose plug-in is not installed is passed

@@ -319,12 +319,23 @@ public:
     // does not fit the FV's rows. Nothing is written when the image is unchanged (ignoring case).
     int SetFVDataInProjDbs(int networkId, unsigned char subnetId, unsigned char controllerId, const QString& name,
                            const QString& value);
-    // Each stored image of the controller that is longer than its file variable in the catalogue cut
-    // to that length, its rows and changed marks as they were (a download sends no more than that
-    // anyway); told hears of each with the hex digits cut off and the catalogue's length in bytes.
-    // The number of images cut.
-    int CutFVDataToCatalogueLength(int networkId, unsigned char subnetId, unsigned char controllerId,
-                                   const std::function<void(const QString& name, int digits, int length)>& told);
+    // An image cut to its file variable's length: whose it is, the hex digits cut off and the
+    // catalogue's length in bytes.
+    struct ImageCut {
+        int networkId = 0;
+        int subnetId = 0;
+        int controllerId = 0;
+        QString name;
+        int digits = 0;
+        int length = 0;
+    };
+    // Each stored image of a controller of those networks that is longer than its file variable in
+    // the catalogue of the controller's model cut to that length, its rows and changed marks as they
+    // were (a download sends no more than that anyway): one pass over the images, each model's
+    // lengths read once, the cuts written in one transaction. cut gets the images cut, controller by
+    // controller and each controller's in the order of their first rows; false when the cuts could
+    // not be written (then nothing is cut).
+    bool CutFVDataToCatalogueLength(const QList<int>& networkIds, std::vector<ImageCut>& cut);
     // Appends each changed FV that the catalogue marks downloadable, once; returns the number of
     // names in the list afterwards, 0 when no row is changed.
     int GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId, QStringList& names,

@@ -3,12 +3,15 @@
 #include "ControllerModels.h"
 #include "ControllerValueRows.h"
 #include "CNVUtility.h"
+#include "CCorvexGenericDatabase_Rows.h"
 #include "CStatementRows.h"
 #include "DatabaseUtility.h"
 #include "ProjectDatabaseSupport.h"
 #include "ProjectImageReset.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 using projectdb::NodeFilter;
 using projectdb::OpenOrFail;
@@ -386,52 +389,175 @@ int CCorvexProjectDatabase::SetFVDataInProjDbs(int networkId, unsigned char subn
     return WriteImage(*this, set, image, rows, networkId, subnetId, controllerId, type, name) ? 1 : 0;
 }
 
-int CCorvexProjectDatabase::CutFVDataToCatalogueLength(
-    int networkId, unsigned char subnetId, unsigned char controllerId,
-    const std::function<void(const QString& name, int digits, int length)>& told)
+bool CCorvexProjectDatabase::CutFVDataToCatalogueLength(const QList<int>& networkIds, std::vector<ImageCut>& cut)
 {
-    const ControllerData controller = ReadController(*this, networkId, subnetId, controllerId);
-    const auto type = static_cast<unsigned char>(controller.Controller_Type);
-    QStringList names;
-    {
-        QSqlQuery query = Query(QStringLiteral("SELECT \"FileVarName\" FROM \"Controller_File_Variable_Data\" WHERE ")
-                                + NodeFilter(networkId, subnetId, controllerId)
-                                + QStringLiteral(" GROUP BY \"FileVarName\" ORDER BY min(\"ID\")"));
-        while (query.next())
-            names << query.value(0).toString();
-    }
-    int images = 0;
-    for (const QString& name : names) {
-        const std::optional<int> length = CatalogueLengthOf(type, name);
-        if (!length)
-            continue;
+    cut.clear();
+    using NodeKey = std::tuple<qint64, qint64, qint64>; // network, subnet and controller ids
+    // Each controller's model as its record gives it (the first row of its node).
+    const QSet<int> networks(networkIds.cbegin(), networkIds.cend());
+    std::map<NodeKey, unsigned char> types;
+    Run(QStringLiteral("SELECT \"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"Controller_Type\" FROM "
+                       "\"Controllers\" ORDER BY \"ID\""),
+        {}, [&](CStatementRows& rows) {
+            while (rows.next()) {
+                if (networks.contains(int(rows.integer(0))))
+                    types.try_emplace({rows.integer(0), rows.integer(1), rows.integer(2)},
+                                      static_cast<unsigned char>(rows.integer(3)));
+            }
+        });
+    // Each model's lengths read once, by name as the catalogue's column compares it (the building
+    // manager's at the layout the project keeps, as CatalogueLengthOf reads them; the first row of a
+    // name counts), and each spelling looked up once.
+    struct Lengths {
+        QHash<QString, int> byFolded;
+        QHash<QString, std::optional<int>> bySpelling;
+    };
+    std::map<unsigned char, Lengths> lengths;
+    const auto lengthOf = [&](unsigned char type, const QString& name) {
+        auto [at, added] = lengths.try_emplace(type);
+        Lengths& model = at->second;
+        if (added) {
+            static const QString ofModel = QStringLiteral(
+                "SELECT \"Name\", \"FileVarLen\" FROM \"Controller_File_Variable_Info\" WHERE \"Type_ID\" = ? "
+                "ORDER BY rowid");
+            static const QString ofLayout = QStringLiteral(
+                "SELECT \"Name\", \"FileVarLen\" FROM \"Controller_File_Variable_Info\" WHERE \"Type_ID\" = ? "
+                "AND \"Version\" = '2.4' ORDER BY rowid");
+            if (const auto* rows = CatalogueRows(type, type == ctype::VN36A ? ofLayout : ofModel))
+                for (const QVariantList& row : *rows) {
+                    const QString folded = catalogue::FoldedName(row.value(0).toString());
+                    if (!model.byFolded.contains(folded))
+                        model.byFolded.insert(folded, short(row.value(1).toLongLong()));
+                }
+        }
+        if (const auto known = model.bySpelling.constFind(name); known != model.bySpelling.cend())
+            return *known;
+        const auto found = model.byFolded.constFind(catalogue::FoldedName(name));
+        return *model.bySpelling.insert(name, found != model.byFolded.cend() ? std::optional<int>(*found)
+                                                                              : std::nullopt);
+    };
+
+    // First the images that may be too long, by the bytes of their rows: no image holds more hex
+    // digits than bytes, and the bytes are known without decoding the text. An image's name compares
+    // as the column does (without regard to case, the letters of ASCII only), and only rows of the
+    // spelling of its first row belong to it.
+    struct Image {
+        QString name;
+        std::optional<int> length;
+        qint64 bytes = 0;
+    };
+    struct Node {
+        unsigned char type = 0;
+        int networkId = 0, subnetId = 0, controllerId = 0;
+        std::vector<Image> images; // in the order of their first rows
+        bool asModel = true;       // the images so far are those of modelImages, in their order
+    };
+    // A controller most often holds the images another of its model holds, in the same order: the
+    // first such controller's are known by model, and the next one's that match them need no search
+    // and no look-up of their length.
+    std::map<unsigned char, std::vector<Image>> modelImages;
+    // Two names as the column compares them.
+    const auto sameFolded = [](const QString& a, const QString& b) {
+        if (a.size() != b.size())
+            return false;
+        const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (fold(a[i].unicode()) != fold(b[i].unicode()))
+                return false;
+        return true;
+    };
+    std::map<NodeKey, Node> nodes;
+    Node* node = nullptr;
+    std::optional<NodeKey> current;
+    Image* last = nullptr; // the image of the row before
+    // In the table's order: no look-up of each row by the node index.
+    Run(QStringLiteral("SELECT \"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"FileVarName\", "
+                       "length(CAST(\"FileVarData\" AS BLOB)) FROM \"Controller_File_Variable_Data\" ORDER BY \"ID\""),
+        {}, [&](CStatementRows& rows) {
+            while (rows.next()) {
+                const NodeKey key{rows.integer(0), rows.integer(1), rows.integer(2)};
+                if (key != current) {
+                    current = key;
+                    last = nullptr;
+                    node = nullptr;
+                    if (const auto type = types.find(key); type != types.end()) {
+                        auto [at, added] = nodes.try_emplace(key);
+                        node = &at->second;
+                        if (added)
+                            *node = {type->second, int(std::get<0>(key)), int(std::get<1>(key)),
+                                     int(std::get<2>(key)), {}, true};
+                        else
+                            node->asModel = false; // its rows come again after other controllers' rows
+                    }
+                }
+                if (!node)
+                    continue;
+                const QString name = rows.text(3);
+                if (!last || last->name != name) {
+                    last = nullptr;
+                    std::vector<Image>& model = modelImages[node->type];
+                    const std::size_t k = node->images.size();
+                    if (node->asModel && k < model.size() && model[k].name == name) {
+                        last = &node->images.emplace_back(Image{name, model[k].length, 0});
+                    } else {
+                        // The first controller of its model that holds more makes the model's
+                        // images longer; any other goes its own way.
+                        const bool extends = node->asModel && k == model.size();
+                        node->asModel = false;
+                        for (Image& image : node->images)
+                            if (sameFolded(image.name, name)) {
+                                last = &image;
+                                break;
+                            }
+                        if (!last) {
+                            last = &node->images.emplace_back(Image{name, lengthOf(node->type, name), 0});
+                            if (extends) {
+                                model.push_back({name, last->length, 0});
+                                node->asModel = true;
+                            }
+                        }
+                    }
+                }
+                if (last->name == name)
+                    last->bytes += rows.integer(4);
+            }
+        });
+    std::vector<ImageCut> overlong;
+    for (const auto& [key, held] : nodes)
+        for (const Image& image : held.images)
+            if (image.length && image.bytes > 2 * qint64(*image.length))
+                overlong.push_back({held.networkId, held.subnetId, held.controllerId, image.name, 0, *image.length});
+    if (overlong.empty())
+        return true;
+
+    // Then each of those row by row in ID order: the digits the FV keeps; the rows and their changed
+    // marks stay.
+    CTransaction tx(*this);
+    for (ImageCut& image : overlong) {
         CRecordSet set(*this, "Controller_File_Variable_Data");
-        SelectNamed(set, networkId, subnetId, controllerId, name);
+        SelectNamed(set, image.networkId, image.subnetId, image.controllerId, image.name);
         if (!OpenOrFail(set))
             continue;
-        // The digits the FV keeps, row by row in ID order; the rows and their changed marks stay.
-        qsizetype kept = 2 * qsizetype(*length);
-        int cut = 0;
-        CTransaction tx(*this);
+        qsizetype kept = 2 * qsizetype(image.length);
         for (; !set.IsEOF(); set.MoveNext()) {
             const QString piece = set.Text("FileVarData");
             if (piece.size() <= kept) {
                 kept -= piece.size();
                 continue;
             }
-            cut += int(piece.size() - kept);
+            image.digits += int(piece.size() - kept);
             set.Edit();
             set.SetValue("FileVarData", piece.left(kept));
             set.Update();
             kept = 0;
         }
-        if (cut && tx.Commit()) {
-            ++images;
-            if (told)
-                told(name, cut, *length);
-        }
+        if (image.digits)
+            cut.push_back(image);
     }
-    return images;
+    if (cut.empty() || tx.Commit())
+        return true;
+    cut.clear();
+    return false;
 }
 
 int CCorvexProjectDatabase::GetChangedConfigFVs(int networkId, unsigned char subnetId, unsigned char controllerId,

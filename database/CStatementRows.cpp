@@ -102,6 +102,22 @@ QMetaType CStatementRows::columnType(int column) const
     return QMetaType(storedFieldType(m_hasRow ? sqlite3_column_type(m_statement, column) : -1));
 }
 
+namespace {
+
+QString storedText(sqlite3_stmt* statement, int column)
+{
+    // Text of plain ASCII reads the same from the stored bytes, without the engine making a UTF-16
+    // copy of it first.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const qsizetype size = sqlite3_column_bytes(statement, column);
+    if (bytes && QtPrivate::isAscii(QLatin1StringView(bytes, size)))
+        return QString::fromLatin1(bytes, size);
+    return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, column)),
+                   sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar)));
+}
+
+} // namespace
+
 QVariant CStatementRows::value(int column) const
 {
     if (m_query)
@@ -118,17 +134,29 @@ QVariant CStatementRows::value(int column) const
         return sqlite3_column_double(m_statement, column);
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
-    default: {
-        // Text of plain ASCII reads the same from the stored bytes, without the engine making a
-        // UTF-16 copy of it first.
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        const qsizetype size = sqlite3_column_bytes(m_statement, column);
-        if (bytes && QtPrivate::isAscii(QLatin1StringView(bytes, size)))
-            return QString::fromLatin1(bytes, size);
-        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(m_statement, column)),
-                       sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
+    default:
+        return storedText(m_statement, column);
     }
-    }
+}
+
+qint64 CStatementRows::integer(int column) const
+{
+    if (m_query)
+        return m_query->value(column).toLongLong();
+    if (!m_hasRow || m_firstPending || column < 0 || column >= columnCount())
+        return 0;
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QString CStatementRows::text(int column) const
+{
+    if (m_query)
+        return m_query->value(column).toString();
+    if (!m_hasRow || m_firstPending || column < 0 || column >= columnCount())
+        return {};
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return value(column).toString();
+    return storedText(m_statement, column);
 }
 
 QSqlRecord CStatementRows::record() const

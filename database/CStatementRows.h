@@ -29,6 +29,10 @@ public:
     bool next();
     int columnCount() const;
     QVariant value(int column) const;
+    // For a pass over a whole table, without making a variant: the column as the engine gives an
+    // integer (text and reals converted by it, NULL 0), and as text (NULL empty).
+    qint64 integer(int column) const;
+    QString text(int column) const;
     const QString& columnName(int column) const;
     const QString& columnTable(int column) const;
     // Names, tables and declared types of the columns, shared with the statement that keeps them.

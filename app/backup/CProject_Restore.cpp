@@ -77,6 +77,27 @@ void Log(const RestoreJob& job, const QString& text)
     CProject::WriteRestoreLog(text, job.log);
 }
 
+void OpenSetLines(RestoreJob& job, const QString& restoring)
+{
+    Log(job, Separator());
+    Log(job, restoring);
+    job.setLinesOpen = true;
+}
+
+void CloseSetLines(RestoreJob& job)
+{
+    if (!job.setLinesOpen)
+        return;
+    Log(job, Separator());
+    job.setLinesOpen = false;
+}
+
+void EndFailedSet(RestoreJob& job)
+{
+    Log(job, QLatin1String(RestoreFailed));
+    CloseSetLines(job);
+}
+
 void ShowStatus(CWorkspace* workspace, const QString& text, bool traced)
 {
     if (workspace)
@@ -85,11 +106,15 @@ void ShowStatus(CWorkspace* workspace, const QString& text, bool traced)
         WriteTraceLine(text);
 }
 
-// A failure before the chain: the line into the log, the box only when not silent.
-int Fail(RestoreJob& job, const QString& logged, const QString& shown)
+// A failure before the chain: the lines into the log and the set's lines ended, the box only when not
+// silent.
+int Fail(RestoreJob& job, const QStringList& logged, const QString& shown)
 {
-    job.failure = shown.isEmpty() ? logged : logged.startsWith(shown) ? shown : logged + QLatin1Char('\n') + shown;
-    Log(job, logged);
+    const QString first = logged.value(0);
+    job.failure = shown.isEmpty() || first == shown ? first : first + QLatin1Char('\n') + shown;
+    for (const QString& line : logged)
+        Log(job, line);
+    CloseSetLines(job);
     if (!job.silent && !shown.isEmpty())
         platform::MessageBox(shown);
     return 0;
@@ -166,6 +191,9 @@ int CProject::Restore(QString& sourcePath, const QString& projectRoot, QString l
     job.silent = silent;
     m_strRestoreFailure.clear();
     const auto discard = qScopeGuard([&] {
+        // A set that ends without a word of its own still ends its lines.
+        if (!job.done && job.setLinesOpen)
+            EndFailedSet(job);
         DiscardRestore(job);
         if (!job.done)
             m_strRestoreFailure = job.failure.isEmpty() ? LoadString(IDS_RESTORE_FAILED) : job.failure;
@@ -176,8 +204,7 @@ int CProject::Restore(QString& sourcePath, const QString& projectRoot, QString l
     } catch (const CDBException& error) {
         job.failure = error.m_strError;
         Log(job, error.m_strError);
-        Log(job, QStringLiteral("Restore operation failed."));
-        Log(job, Separator());
+        EndFailedSet(job);
         return 0;
     }
 }
@@ -204,7 +231,7 @@ int CProject::RestoreSource(RestoreJob& job)
     if (QFile(job.source).open(QIODevice::ReadOnly) && !IsProjectDatabase(job.source, &notProject)) {
         const QString refused =
             LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(QDir::toNativeSeparators(job.source), notProject);
-        return Fail(job, refused, refused);
+        return Fail(job, {refused}, refused);
     }
 
     job.sourceIsDatabase = job.source.endsWith(QLatin1String(".mdb"));
@@ -214,7 +241,7 @@ int CProject::RestoreSource(RestoreJob& job)
         const std::optional<QByteArray> line = ReadHeaderLine(job.header);
         if (!line) {
             const QString missing = LoadString(IDS_RESTORE_HEADER_MISSING).arg(job.header);
-            return Fail(job, missing + QLatin1String(RestoreFailedSuffix), missing);
+            return Fail(job, {missing, QLatin1String(RestoreFailed)}, missing);
         }
         job.name = HeaderFields(*line).value(0);
     }
@@ -229,7 +256,7 @@ int CProject::SettleRestoreName(RestoreJob& job)
     // the root, also after a rename.
     const auto invalid = [&job] {
         const QString text = LoadString(IDS_RESTORE_NAME_INVALID).arg(job.name, job.source);
-        return Fail(job, text + QLatin1String(RestoreFailedSuffix), text);
+        return Fail(job, {text, QLatin1String(RestoreFailed)}, text);
     };
     job.name = job.name.left(MaxProjectName);
     if (!IsRestorableName(job.name))
@@ -239,9 +266,15 @@ int CProject::SettleRestoreName(RestoreJob& job)
     const QString clashing = job.name;
     const int clash =
         ResolveRestoreNameClash(job.target, job.name, job.root, job.silent, job.sourceIsDatabase, &leftAlone);
-    if (leftAlone)
-        Log(job, LoadString(clash == 10 ? IDS_RESTORE_CLASH_OVERWRITTEN : IDS_RESTORE_CLASH_KEPT)
-                     .arg(clashing, QDir::toNativeSeparators(job.source)));
+    if (leftAlone) {
+        const QString said = LoadString(clash == 10 ? IDS_RESTORE_CLASH_OVERWRITTEN : IDS_RESTORE_CLASH_KEPT)
+                                 .arg(clashing, QDir::toNativeSeparators(job.source));
+        // Restored over it only once it is in place: a set refused after the question overwrites nothing.
+        if (clash == 10)
+            job.restoredOver = said;
+        else
+            Log(job, said);
+    }
     if (clash == 12)
         return 0;
     job.clash = clash;
@@ -264,21 +297,20 @@ int CProject::SettleRestoreName(RestoreJob& job)
 int CProject::CopyRestoreSource(RestoreJob& job)
 {
     const QString restoring = QStringLiteral("Restoring project - ") + job.name + QLatin1Char(' ');
-    Log(job, Separator());
-    Log(job, restoring);
+    OpenSetLines(job, restoring);
     ShowStatus(m_pWorkspace, restoring + QLatin1String(PleaseWait), false);
     ShowStatus(m_pWorkspace, LoadString(IDS_RESTORING) + job.name + LoadString(IDS_PLEASE_WAIT), false);
 
     QFile source(job.source);
     if (!source.open(QIODevice::ReadOnly))
-        return Fail(job, QLatin1String(SourceUnreadable), QLatin1String(SourceUnreadable));
+        return Fail(job, {QLatin1String(SourceUnreadable)}, QLatin1String(SourceUnreadable));
     if (job.rootFreeBytes < source.size())
-        return Fail(job, LoadString(IDS_RESTORE_NO_SPACE) + QLatin1String(RestoreFailedSuffix),
+        return Fail(job, {LoadString(IDS_RESTORE_NO_SPACE), QLatin1String(RestoreFailed)},
                     LoadString(IDS_RESTORE_NO_SPACE));
     if (!QFileInfo(job.target).isDir()) {
         QString reason;
         if (!MakeFolder(job.target, reason))
-            return Fail(job, QLatin1String(FolderNotMade), reason);
+            return Fail(job, {QLatin1String(FolderNotMade)}, reason);
         job.madeTarget = true;
     }
     QFile staging;
@@ -291,7 +323,7 @@ int CProject::CopyRestoreSource(RestoreJob& job)
         QFile::setPermissions(job.staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return 1;
     }
-    return Fail(job, QLatin1String(CopyFailed),
+    return Fail(job, {QLatin1String(CopyFailed)},
                 LoadString(IDS_RESTORE_NOT_COPIED).arg(QDir::toNativeSeparators(job.target), reason));
 }
 
@@ -313,7 +345,7 @@ int CProject::RestoreStagedDatabase(RestoreJob& job)
     m_pProjectDatabase = std::move(database);
     if (!damage.isEmpty()) {
         const QString refused = LoadString(IDS_RESTORE_DAMAGED).arg(QDir::toNativeSeparators(job.source), damage);
-        return Fail(job, refused + QLatin1String(RestoreFailedSuffix), refused);
+        return Fail(job, {refused, QLatin1String(RestoreFailed)}, refused);
     }
     m_strName = job.name;
     if (m_pProjectDatabase->IsOpen()) {
@@ -423,8 +455,7 @@ int CProject::FailRestoreRow(RestoreJob& job, const RestoreChainRow& row, const 
         Log(job, job.failure);
     if (!failure.isEmpty())
         Log(job, failure);
-    Log(job, QStringLiteral("Restore operation failed."));
-    Log(job, Separator());
+    EndFailedSet(job);
     return 0;
 }
 
@@ -440,11 +471,12 @@ int CProject::FinishRestore(RestoreJob& job)
     const QString replaced = ExistingProjectName(m_pGenericDatabase, job.name);
     if (!PutRestoredProjectInPlace(job, replaced)) {
         Log(job, LoadString(IDS_RESTORE_NOT_IN_PLACE).arg(QDir(job.target).filePath(QStringLiteral("project.mdb"))));
-        Log(job, QStringLiteral("Restore operation failed."));
-        Log(job, Separator());
+        EndFailedSet(job);
         return 0;
     }
     job.done = true;
+    if (!job.restoredOver.isEmpty())
+        Log(job, job.restoredOver);
 
     if (m_pWorkspace)
         m_pWorkspace->NotifyProject([&](IProjectObserver& observer) {
@@ -459,7 +491,7 @@ int CProject::FinishRestore(RestoreJob& job)
     m_strVersion = db.GetProjectVersionInfo();
     ShowStatus(m_pWorkspace, QStringLiteral("Restore Operation is completed"), true);
     Log(job, QLatin1String(job.complete ? CompletedText : CorrectText));
-    Log(job, Separator());
+    CloseSetLines(job);
     Log(job, QStringLiteral(" "));
     return 1;
 }

@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 void CProject::WriteRestoreLog(QString text, QString logFileName)
 {
     // The log stays in the log folder: a name with a folder in it writes nothing.
@@ -22,6 +25,10 @@ int CProject::MarkChangedControllersNotCommissioned(
     CCorvexProjectDatabase* db = m_pProjectDatabase.get();
     if (!db)
         return 1;
+    // One commit for all: a commit of its own for each state and each operator display's marks
+    // was most of a large restore's time.
+    CTransaction tx(*db);
+    std::vector<std::pair<ControllerData, QString>> told;
     QStringList networks;
     db->GetNetworksInProjectFromProjectDatabase(networks);
     for (const QString& networkName : networks) {
@@ -42,8 +49,7 @@ int CProject::MarkChangedControllersNotCommissioned(
                 continue;
             if (controller.Config_State == 2) {
                 db->SetControllerConfigState(networkId, subnet, node, 1);
-                if (turned)
-                    turned(controller, networkName);
+                told.emplace_back(controller, networkName);
             }
             if (type == ctype::Keypane2) {
                 db->SetNVChangedStatus(networkId, subnet, node, 1);
@@ -51,5 +57,9 @@ int CProject::MarkChangedControllersNotCommissioned(
             }
         }
     }
+    tx.Commit();
+    if (turned)
+        for (const auto& [controller, networkName] : told)
+            turned(controller, networkName);
     return 1;
 }

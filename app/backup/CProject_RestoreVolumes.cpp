@@ -90,8 +90,7 @@ int CProject::RestoreFromVolumes(RestoreJob& job)
             if (!SettleRestoreName(job))
                 return 0;
             const QString restoring = QStringLiteral("Restoring project -  ") + job.name + QLatin1Char(' ');
-            Log(job, Separator());
-            Log(job, restoring);
+            OpenSetLines(job, restoring);
             ShowStatus(m_pWorkspace, restoring + QLatin1String(PleaseWait), false);
             if (!QFileInfo(job.target).isDir()) {
                 ShowStatus(m_pWorkspace,
@@ -159,7 +158,8 @@ int CProject::RestoreFromVolumes(RestoreJob& job)
     // A volume missing or cut short would give a database that is not whole.
     if (total != size) {
         const QString text = LoadString(IDS_RESTORE_VOLUMES_SHORT).arg(total).arg(size);
-        Log(job, text + QLatin1String(RestoreFailedSuffix));
+        Log(job, text);
+        EndFailedSet(job);
         platform::MessageBox(text);
         return 0;
     }

@@ -45,11 +45,17 @@ QString ControllerKey(int networkId, int subnetId, int controllerId)
 QHash<QString, QSet<QString>> ChangedImageMarks(CCorvexProjectDatabase& db)
 {
     QHash<QString, QSet<QString>> marks;
+    // Only the rows of commissioned controllers, found from the controllers by the node indexes (a
+    // cross join keeps that order): reading every image's rows after each step, large ones and
+    // all, was most of a restore's time.
     const char* const statements[] = {
-        "SELECT \"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"NVName\" FROM \"Config_NV\" WHERE "
-        "\"ChangedOrNot\" = 1",
-        "SELECT \"Network_ID\", \"Subnet_ID\", \"Controller_ID\", \"FileVarName\" FROM "
-        "\"Controller_File_Variable_Data\" WHERE \"ChangedOrNot\" = 1",
+        "SELECT i.\"Network_ID\", i.\"Subnet_ID\", i.\"Controller_ID\", i.\"NVName\" FROM \"Controllers\" c "
+        "CROSS JOIN \"Config_NV\" i ON i.\"Network_ID\" = c.\"Network_ID\" AND i.\"Subnet_ID\" = c.\"Subnet_ID\" "
+        "AND i.\"Controller_ID\" = c.\"Controller_ID\" WHERE c.\"Config_State\" = 2 AND i.\"ChangedOrNot\" = 1",
+        "SELECT i.\"Network_ID\", i.\"Subnet_ID\", i.\"Controller_ID\", i.\"FileVarName\" FROM \"Controllers\" c "
+        "CROSS JOIN \"Controller_File_Variable_Data\" i ON i.\"Network_ID\" = c.\"Network_ID\" AND "
+        "i.\"Subnet_ID\" = c.\"Subnet_ID\" AND i.\"Controller_ID\" = c.\"Controller_ID\" WHERE "
+        "c.\"Config_State\" = 2 AND i.\"ChangedOrNot\" = 1",
     };
     for (const char* statement : statements) {
         try {

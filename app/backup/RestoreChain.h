@@ -44,6 +44,8 @@ struct RestoreJob {
     bool madeTarget = false;
     bool madeProgress = false;
     bool done = false;    // the project is in place: nothing is taken back
+    bool setLinesOpen = false; // the log's separator opened the set's lines and none closed them yet
+    QString restoredOver; // what the log says of an unanswered name clash, once the set is in place
 
     StoredVersion version;
     bool complete = true; // no step asked the user to correct the configuration
@@ -55,8 +57,9 @@ struct RestoreJob {
     QHash<QString, QStringList> changedBy;
 };
 
-// The configuration NVs and file variables marked changed, by controller (ControllerKey); none of a
-// table that cannot be read.
+// The configuration NVs and file variables marked changed, by controller (ControllerKey), of the
+// controllers commissioned now: only they can be told no longer commissioned, and no step of the
+// chain commissions one. None of a table that cannot be read.
 QHash<QString, QSet<QString>> ChangedImageMarks(CCorvexProjectDatabase& db);
 QString ControllerKey(int networkId, int subnetId, int controllerId);
 

@@ -16,7 +16,7 @@ namespace restoresteps {
 
 constexpr int MaxProjectName = 32;
 inline constexpr const char* PleaseWait = "Please wait...";
-inline constexpr const char* RestoreFailedSuffix = "Restore operation failed";
+inline constexpr const char* RestoreFailed = "Restore operation failed.";
 
 // The restore log's separator line: 51 "=".
 inline QString Separator()
@@ -25,10 +25,18 @@ inline QString Separator()
 }
 
 void Log(const RestoreJob& job, const QString& text);
+// A set's lines in the restore log: opened by the separator and the "Restoring project" line,
+// closed by the separator whether the set is restored or not.
+void OpenSetLines(RestoreJob& job, const QString& restoring);
+void CloseSetLines(RestoreJob& job);
+// The end of a set that is not restored: "Restore operation failed." and, when its lines were
+// opened, the separator.
+void EndFailedSet(RestoreJob& job);
 // The text on the status bar, and into the trace log when traced.
 void ShowStatus(CWorkspace* workspace, const QString& text, bool traced);
-// A failure before the chain: the logged line, and the box when the restore is not silent; 0.
-int Fail(RestoreJob& job, const QString& logged, const QString& shown);
+// A failure before the chain: the logged lines, each a line of its own, the set's lines closed, and
+// the box when the restore is not silent; 0.
+int Fail(RestoreJob& job, const QStringList& logged, const QString& shown);
 
 // The whole first line of a header, without its line break; none when the file cannot be read.
 std::optional<QByteArray> ReadHeaderLine(const QString& path);

@@ -11,6 +11,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr const char* kNetworkRenamed = "The network name '%s' holds characters the name fields refuse: renamed '%s'.";
@@ -74,17 +77,47 @@ int CProject::CutImagesToCatalogueLength(const QString& logFileName)
     CCorvexProjectDatabase* db = m_pProjectDatabase.get();
     if (!db)
         return 0;
-    return repair::ForEachController(*db, [&](const QString& networkName, int networkId, const QString& name) {
-               ControllerData record;
-               if (!db->GetControllerDetailsFromName(networkId, name, record))
-                   return true;
-               db->CutFVDataToCatalogueLength(
-                   networkId, static_cast<unsigned char>(record.Subnet_ID),
-                   static_cast<unsigned char>(record.Controller_ID), [&](const QString& image, int digits, int length) {
-                       repair::LogLine(logFileName, kImageCut, image, name, networkName, digits, length);
-                   });
-               return true;
-           })
-        ? 1
-        : 0;
+    // One pass over the whole project: a look-up of each controller and each of its images one by
+    // one took most of a restore's time.
+    std::vector<std::pair<QString, int>> networks;
+    QList<int> networkIds;
+    repair::ForEachNetwork(*db, [&](const QString& networkName, int networkId) {
+        if (!networkIds.contains(networkId)) {
+            networks.emplace_back(networkName, networkId);
+            networkIds << networkId;
+        }
+        return true;
+    });
+    std::vector<CCorvexProjectDatabase::ImageCut> cut;
+    if (!db->CutFVDataToCatalogueLength(networkIds, cut))
+        return 0;
+    // Told controller by controller in the order their network lists them, as the steps walk them.
+    for (const auto& [networkName, networkId] : networks) {
+        std::vector<const CCorvexProjectDatabase::ImageCut*> ofNetwork;
+        for (const CCorvexProjectDatabase::ImageCut& image : cut)
+            if (image.networkId == networkId)
+                ofNetwork.push_back(&image);
+        if (ofNetwork.empty())
+            continue;
+        QStringList names;
+        db->GetControllersInNetworkFromProjectDatabase(networkId, names);
+        std::vector<std::pair<qsizetype, QString>> place; // each image's controller: its place and name
+        for (const CCorvexProjectDatabase::ImageCut* image : ofNetwork) {
+            ControllerData record;
+            record.Network_ID = networkId;
+            record.Subnet_ID = image->subnetId;
+            record.Controller_ID = image->controllerId;
+            db->Get_controller(record);
+            const qsizetype at = names.indexOf(record.Controller_Name);
+            place.emplace_back(at < 0 ? names.size() : at, record.Controller_Name);
+        }
+        std::vector<std::size_t> order(ofNetwork.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return place[a].first < place[b].first; });
+        for (const std::size_t k : order)
+            repair::LogLine(logFileName, kImageCut, ofNetwork[k]->name, place[k].second, networkName,
+                            ofNetwork[k]->digits, ofNetwork[k]->length);
+    }
+    return 1;
 }

@@ -370,7 +370,9 @@ TEST_F(RestoreTest, VersionsAreReadAsThreeNumbers)
         EXPECT_EQ(ReadStoredVersion(c.text), c.version) << c.text;
 }
 
-// Each failure before the chain is in the log (and a box when not silent) and leaves nothing made.
+// Each failure before the chain is in the log (and a box when not silent) and leaves nothing made. Its
+// text and "Restore operation failed." are lines of their own, and a set whose lines the separator
+// opened is closed by it as a restored one is.
 TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
 {
     MakeOlderFile(m_sets + "/Plant1.ntb", {});
@@ -404,17 +406,18 @@ TEST_F(RestoreTest, FailuresBeforeTheChainLeaveNothingBehind)
     } cases[] = {
         {"not a project database: refused before its header is read", m_sets + "/Junk.ntb", qint64(1) << 40,
          {junkRefused}, junkRefused},
-        {"header missing", m_sets + "/Plant1.ntb", qint64(1) << 40, {missingHeader + "Restore operation failed"},
+        {"header missing", m_sets + "/Plant1.ntb", qint64(1) << 40, {missingHeader, "Restore operation failed."},
          missingHeader},
         {"an ending in capitals is a backup's", m_sets + "/Plant1.MDB", qint64(1) << 40,
-         {missingHeader + "Restore operation failed"}, missingHeader},
-        {"a name that leaves the root", m_sets + "/Escape.ntb", qint64(1) << 40, {invalid + "Restore operation failed"},
+         {missingHeader, "Restore operation failed."}, missingHeader},
+        {"a name that leaves the root", m_sets + "/Escape.ntb", qint64(1) << 40, {invalid, "Restore operation failed."},
          invalid},
         {"too little space", m_sets + "/Space.ntb", 10,
-         {kSeparator, "Restoring project - Space ", LoadString(IDS_RESTORE_NO_SPACE) + "Restore operation failed"},
+         {kSeparator, "Restoring project - Space ", LoadString(IDS_RESTORE_NO_SPACE), "Restore operation failed.",
+          kSeparator},
          LoadString(IDS_RESTORE_NO_SPACE)},
         {"a source that cannot be read", m_sets + "/Ghost.mdb", qint64(1) << 40,
-         {kSeparator, "Restoring project - Ghost ", "Unable to open the file. Restore operation failed"},
+         {kSeparator, "Restoring project - Ghost ", "Unable to open the file. Restore operation failed", kSeparator},
          "Unable to open the file. Restore operation failed"},
     };
     ScriptedPrompts prompts;
@@ -654,7 +657,8 @@ TEST_F(RestoreVolumesTest, AWrongDisketteIsAskedForAgain)
     EXPECT_EQ(filesBelow(m_root), (QStringList{"Plant1", "Plant1/project.mdb"}));
 }
 
-// No at the retry question, and volumes that do not hold the whole database, leave nothing.
+// No at the retry question, and volumes that do not hold the whole database, leave nothing; the log
+// says the set failed, each text a line of its own, and its lines end with the separator.
 TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
 {
     testsupport::TempDir floppies;
@@ -667,6 +671,8 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
     EXPECT_EQ(Restore(diskettes.Drive() + "/Plant1.ntb"), 0);
     EXPECT_EQ(testsupport::messages().texts().last(), LoadString(IDS_INCORRECT_DISKETTE));
     EXPECT_TRUE(filesBelow(m_root).isEmpty());
+    // Ended by a box alone, the set's lines are ended too.
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 2), (QStringList{"Restore operation failed.", kSeparator}));
 
     // The last diskette's data cut short: the size in the first header is not reached.
     diskettes.Eject();
@@ -676,7 +682,10 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
     EXPECT_EQ(Restore(diskettes.Drive() + "/Plant1.ntb"), 0);
     ASSERT_EQ(testsupport::messages().count(), 4);
     EXPECT_TRUE(testsupport::messages().lastText().startsWith("The diskettes hold "));
-    EXPECT_TRUE(LogLines().last().endsWith("Aborting.Restore operation failed"));
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith("The diskettes hold ")) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{"Restore operation failed.", kSeparator}));
     EXPECT_TRUE(filesBelow(m_root).isEmpty());
     QStringList projects;
     Catalogue()->Get_list_of_Projects(projects);
@@ -688,7 +697,8 @@ TEST_F(RestoreVolumesTest, AnEndedOrShortSetLeavesNothing)
 // catalogue rows and tree item, and nothing of the restore stays; also when the source is the
 // project's own file.
 // Sets that no backup of the program holds are refused by name before any step reads them, with the
-// database's own reason, in the log and in what the restore tells; nothing of them is restored.
+// database's own reason, in the log and in what the restore tells; nothing of them is restored. A set
+// refused once its lines were opened ends them as any failed set does.
 TEST_F(RestoreTest, ADamagedOrForeignSetIsRefusedByNameWithItsReason)
 {
     UseShippedPlugins();
@@ -700,17 +710,18 @@ TEST_F(RestoreTest, ADamagedOrForeignSetIsRefusedByNameWithItsReason)
     const struct {
         const char* what;
         std::function<void()> make;
-        QString told;   // the start of what the log's last line and the failure say
+        QString told;   // the start of what the log's refusal and the failure say
         QString reason; // part of the database's reason given with it
+        QStringList end; // the log's lines after the refusal
     } cases[] = {
         {"a page damaged after the first tables",
          [&] { ASSERT_TRUE(backuptest::DamageTablePage(set, "Controller_File_Variable_Data")); },
-         refusedDamaged.section("%1", 0, 0), "btreeInitPage"},
-        {"a trigger of its own",
+         refusedDamaged.section("%1", 0, 0), "btreeInitPage", {"Restore operation failed.", kSeparator}},
+        {"a trigger of its own, refused before the set's lines are opened",
          [&] {
              Change(set, {"CREATE TRIGGER \"Spy\" AFTER UPDATE ON \"Controllers\" BEGIN SELECT 1; END"});
          },
-         LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(set, QString()), "trigger \"Spy\""},
+         LoadString(IDS_RESTORE_NOT_A_PROJECT).arg(set, QString()), "trigger \"Spy\"", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -724,9 +735,12 @@ TEST_F(RestoreTest, ADamagedOrForeignSetIsRefusedByNameWithItsReason)
         QFile::remove(platform::logFilePath("Plant1_Restore.log"));
         QString failure;
         EXPECT_EQ(Restore(set, 1, "Plant1_Restore.log", &failure), 0);
-        ASSERT_FALSE(LogLines().isEmpty());
-        EXPECT_TRUE(LogLines().last().startsWith(c.told)) << LogLines().last().toStdString();
-        EXPECT_TRUE(LogLines().last().contains(c.reason)) << LogLines().last().toStdString();
+        const QStringList lines = LogLines();
+        ASSERT_GT(lines.size(), c.end.size());
+        const QString refusal = lines[lines.size() - c.end.size() - 1];
+        EXPECT_TRUE(refusal.startsWith(c.told)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(refusal.contains(c.reason)) << refusal.toStdString();
+        EXPECT_EQ(lines.mid(lines.size() - c.end.size()), c.end);
         EXPECT_TRUE(failure.startsWith(c.told)) << failure.toStdString();
         EXPECT_TRUE(failure.contains(c.reason)) << failure.toStdString();
         EXPECT_TRUE(filesBelow(m_root).isEmpty()) << filesBelow(m_root).join(' ').toStdString();

@@ -327,6 +327,21 @@ protected:
             return files->result();
         });
     }
+    // The clash dialog is left alone until it answers by itself; titles gets its captions.
+    void LeaveTheClashDialogAlone(QStringList& titles)
+    {
+        Frame()->SetDialogRunner([this, &titles](QDialog& dialog, const QString&) {
+            auto* clash = qobject_cast<CRestoreNameClashDlg*>(&dialog);
+            EXPECT_NE(clash, nullptr);
+            if (!clash)
+                return int(QDialog::Rejected);
+            clash->show();
+            titles << clash->windowTitle();
+            m_clock.advance(CRestoreNameClashDlg::TimeOut);
+            EXPECT_FALSE(clash->isVisible());
+            return clash->result();
+        });
+    }
     // The restored project Plant is open in the window.
     void ExpectPlantOpen()
     {
@@ -400,6 +415,10 @@ TEST_F(RestoreCommandsTest, ADamagedSetIsRefusedByNameAndABatchGoesOnPastIt)
     EXPECT_EQ(Frame()->PaneText(0), LoadString(IDS_BATCH_RESTORE_FINISHED).arg(1).arg(2));
     const QStringList lines = LogLines("Site.log");
     EXPECT_EQ(lines.filter(refused).size(), 1) << lines.join('\n').toStdString();
+    // The refusal and the failure are lines of their own, and the separator ends the set's lines.
+    const qsizetype refusal = lines.indexOf(lines.filter(refused).value(0));
+    EXPECT_EQ(lines.mid(refusal + 1, 2), (QStringList{"Restore operation failed.", kSeparator}))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("Restore operation completed succesfully."));
     EXPECT_EQ(m_opened, QStringList{platform::logFilePath("Site.log")});
     EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().texts().join('\n').toStdString();
@@ -565,17 +584,7 @@ TEST_F(RestoreCommandsTest, ALeftAloneNameClashOverwritesOnlyInABatchAndTheLogSa
         Current()->Close();
         const QByteArray before = readAll(existing);
         QStringList titles;
-        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
-            auto* clash = qobject_cast<CRestoreNameClashDlg*>(&dialog);
-            EXPECT_NE(clash, nullptr);
-            if (!clash)
-                return int(QDialog::Rejected);
-            clash->show();
-            titles << clash->windowTitle();
-            m_clock.advance(CRestoreNameClashDlg::TimeOut);
-            EXPECT_FALSE(clash->isVisible());
-            return clash->result();
-        });
+        LeaveTheClashDialogAlone(titles);
         auto* project = new CProject(&Workspace());
         Workspace().SetCurrentProject(project);
         QString source = set;
@@ -600,4 +609,34 @@ TEST_F(RestoreCommandsTest, ALeftAloneNameClashOverwritesOnlyInABatchAndTheLogSa
             EXPECT_TRUE(said.contains(LoadString(IDS_RESTORE_CLASH_KEPT).arg("Plant", set))) << said.toStdString();
         }
     }
+}
+
+// A set of a batch whose name clash nobody answered and that is refused afterwards overwrote nothing:
+// the log does not say it was restored over the project of its name, which stays as it was.
+TEST_F(RestoreCommandsTest, ABatchSetRefusedAfterAnUnansweredClashIsNotSaidToBeRestoredOverTheProject)
+{
+    const QString set = BackUpAndDeletePlant();
+    QFile::setPermissions(set, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(backuptest::DamageTablePage(set, "Controller_File_Variable_Data"));
+    ASSERT_NE(modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT"), nullptr);
+    const QString existing = Current()->ProjectDatabase()->GetDatabaseName();
+    Current()->Close();
+    const QByteArray before = readAll(existing);
+    QStringList titles;
+    LeaveTheClashDialogAlone(titles);
+    auto* project = new CProject(&Workspace());
+    Workspace().SetCurrentProject(project);
+    QString source = set;
+    ASSERT_EQ(RestoreWithDialogs(*project, source, platform::dataDirectory(), "Batch_Restore.log", 1), 0);
+    EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"}) << "the clash was asked";
+    const QStringList lines = LogLines("Batch_Restore.log");
+    EXPECT_FALSE(lines.contains(LoadString(IDS_RESTORE_CLASH_OVERWRITTEN).arg("Plant", set)))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(LoadString(IDS_RESTORE_DAMAGED).arg(set, "%1").section("%1", 0, 0)).size(), 1)
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{"Restore operation failed.", kSeparator}));
+    QStringList projects;
+    Catalogue()->Get_list_of_Projects(projects);
+    EXPECT_EQ(projects, QStringList{"PLANT"});
+    EXPECT_EQ(readAll(existing), before) << "the existing project as it was";
 }
