@@ -33,7 +33,7 @@ void throwOn(const QSqlQuery& query, const QString& statement)
 {
     QSqlError error = query.lastError();
     throw CDBException(error.text().trimmed().isEmpty() ? QStringLiteral("database error") : error.text(), statement,
-                       error.nativeErrorCode().toInt());
+                       error.nativeErrorCode().toInt(), error.databaseText());
 }
 
 // A bound value the way Qt's SQLite driver binds it: null values (a null text included) as NULL,
@@ -589,8 +589,6 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
             return;
         }
     }
-    // The read session is not the caller's transaction.
-    const bool inTransaction = sqlite3_get_autocommit(m_handle) == 0 && !m_readSession;
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE)
         sqlite3_reset(stmt);
@@ -599,16 +597,12 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         prepared->inUse = false;
-        // An error that ended the read session leaves the statement to run again on its own.
         if (m_readSession && sqlite3_get_autocommit(m_handle) != 0)
             EndReadSession();
-        // An error that ended the caller's transaction must not be tried again outside it.
-        if (inTransaction && sqlite3_get_autocommit(m_handle) != 0)
-            throw CDBException(message + QStringLiteral(" Unable to fetch row"), statement, rc);
-        // A failed statement changed nothing: the unprepared run gives the caller what it always
-        // got, the error text included.
-        RunUnprepared(statement, binds, read);
-        return;
+        // The error of this run, in the words a one-off query gives: a statement is never run again
+        // to learn why it failed, since a second run may pass where the first was refused, or apply
+        // again the rows the first changed before it failed.
+        throw CDBException(message + QStringLiteral(" Unable to fetch row"), statement, rc, message);
     }
     // The engine prepares a statement again by itself after a change of the schema; its columns
     // may have changed with it.

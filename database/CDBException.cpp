@@ -1,5 +1,7 @@
 #include "CDBException.h"
 
+#include "DatabaseUtility.h"
+
 #include <atomic>
 
 namespace {
@@ -8,12 +10,14 @@ constexpr int kFull = 13;
 std::atomic<int> fullDisks{0};
 } // namespace
 
-CDBException::CDBException(QString error, QString statement, int retCode)
+CDBException::CDBException(QString error, QString statement, int retCode, QString reason)
     : m_strError(std::move(error)), m_strStatement(std::move(statement)), m_nRetCode(retCode),
-      m_what(m_strError.toUtf8())
+      m_strReason(std::move(reason).trimmed()), m_what(m_strError.toUtf8())
 {
     if (DiskFull())
         ++fullDisks;
+    // The watches of the thread hear of it however it is caught.
+    NoteDatabaseError(Reason());
 }
 
 bool CDBException::DiskFull() const

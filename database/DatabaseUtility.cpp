@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 std::mutex stateMutex;
@@ -319,8 +321,44 @@ QString DiskFullText(const QString& databaseFile)
         .arg(QDir::toNativeSeparators(QFileInfo(databaseFile).absolutePath()));
 }
 
+namespace {
+thread_local std::vector<DatabaseErrorWatch*> watchesOnThread;
+thread_local QStringList storingOnThread;
+} // namespace
+
 void ReportDatabaseError(const CDBException& error)
 {
     WriteDatabaseTrace(QStringLiteral("Database error: ") + error.m_strError);
-    platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
+    if (watchesOnThread.empty())
+        platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
+}
+
+DatabaseErrorWatch::DatabaseErrorWatch()
+{
+    watchesOnThread.push_back(this);
+}
+
+DatabaseErrorWatch::~DatabaseErrorWatch()
+{
+    std::erase(watchesOnThread, this);
+}
+
+StoringScope::StoringScope(QString what)
+{
+    storingOnThread.push_back(std::move(what));
+}
+
+StoringScope::~StoringScope()
+{
+    storingOnThread.pop_back();
+}
+
+void NoteDatabaseError(const QString& reason)
+{
+    for (DatabaseErrorWatch* watch : watchesOnThread)
+        if (!watch->m_seen) {
+            watch->m_seen = true;
+            watch->m_reason = reason;
+            watch->m_what = storingOnThread.isEmpty() ? QString() : storingOnThread.back();
+        }
 }

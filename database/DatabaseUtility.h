@@ -44,8 +44,44 @@ void RememberSoundDatabaseFile(const QString& path);
 bool IsKnownSoundDatabaseFile(const QString& path);
 
 // Shows a caught database error's text in a message box with an OK button, as the operations that
-// catch database errors do.
+// catch database errors do; while a DatabaseErrorWatch lives on the thread, only the trace line.
 void ReportDatabaseError(const CDBException& error);
+
+// The engine's errors on this thread since the watch began, however they were caught (a writer that
+// caught one may only have said no, or gone on). While one lives, ReportDatabaseError shows no box:
+// whoever holds the watch tells the user once, with the first error's reason and what was being
+// stored then (a store that refuses: what it could not store and why).
+class DatabaseErrorWatch {
+public:
+    DatabaseErrorWatch();
+    ~DatabaseErrorWatch();
+    DatabaseErrorWatch(const DatabaseErrorWatch&) = delete;
+    DatabaseErrorWatch& operator=(const DatabaseErrorWatch&) = delete;
+    bool Seen() const { return m_seen; }
+    // The engine's reason of the first error; empty when none was seen.
+    const QString& Reason() const { return m_reason; }
+    // What was being stored when it came (the innermost StoringScope); empty when nothing was named.
+    const QString& What() const { return m_what; }
+
+private:
+    friend void NoteDatabaseError(const QString& reason);
+    bool m_seen = false;
+    QString m_reason;
+    QString m_what;
+};
+
+// Names what this thread is storing while it lives ("the trend names"), for the text of a refused
+// store; scopes nest, the innermost names.
+class StoringScope {
+public:
+    explicit StoringScope(QString what);
+    ~StoringScope();
+    StoringScope(const StoringScope&) = delete;
+    StoringScope& operator=(const StoringScope&) = delete;
+};
+
+// Tells the watches of the thread of an engine error (every CDBException does when it is made).
+void NoteDatabaseError(const QString& reason);
 
 // What the user is told when a change could not be written because the disk that holds the database
 // file is full: the disk and the file's folder, and that nothing was changed.

@@ -2,7 +2,9 @@
 
 #include "CCallContext.h"
 #include "CPluginPage.h"
+#include "DatabaseUtility.h"
 #include "MessageBox.h"
+#include "PluginKitStrings.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,6 +63,7 @@ bool CConfigSheet::StorePages()
             continue;
         // Noted before it stores: a page that refuses half way is told too.
         NoteStored(page);
+        const StoringScope storing(LoadString(IDS_STORE_WHAT_PAGE).arg(page->Caption().trimmed()));
         if (!page->StorePage()) {
             m_refusedPage = page;
             return false;

@@ -245,8 +245,13 @@ int CProject::RebuildVN36AExtensionRecords(const ControllerData& controller, int
     QStringList loops;
     for (int n = 1; n <= models::vn36a::kControlLoops; ++n) {
         ControllerFileVariable loop(db, controller, models::vn36a::LoopConfiguration(models::Loop::Control, n));
-        loops << NameUnitEntry(TextOr(objects, n, QString()),
-                               TypeOrNoUnit(units, UnitOf(loop, QStringLiteral("EU_index_control_ai"))));
+        // An unconfigured loop (type 0) has no control input, so no unit: the device leaves 0 in its
+        // unit field, which would read as "Area".
+        short loopType = 0;
+        const int unit = loop.GetBits(QStringLiteral("Type"), loopType) && loopType != 0
+                             ? UnitOf(loop, QStringLiteral("EU_index_control_ai"))
+                             : kNoUnit;
+        loops << NameUnitEntry(TextOr(objects, n, QString()), TypeOrNoUnit(units, unit));
     }
     StoreNameList(controller, models::vn36a::record::ControlLoopUnits, loops, mode);
     return 1;

@@ -3,11 +3,14 @@
 #include "CDBException.h"
 #include "CRecordSet.h"
 #include "ProjectFixture.h"
+#include "RowGate.h"
 
 #include <QDateTime>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace {
 
@@ -183,6 +186,62 @@ TEST_F(KeptStatements, ErrorsAreThoseOfAOneOffQuery)
         EXPECT_EQ(a.code, b.code);
     }
     EXPECT_EQ(count("SELECT count(*) FROM \"Probe\""), 1);
+}
+
+// A statement that fails is never run a second time to learn why: the caller hears of the first
+// run's failure in its words, whether or not a second run would pass, and the rows it changed before
+// it failed are not changed again.
+TEST_F(KeptStatements, AFailedStatementIsRunOnceAndTellsItsOwnError)
+{
+    // Rows 3 and on of one statement are refused with FAIL, which keeps the rows before them.
+    db.ExecuteSQL("CREATE TRIGGER \"fail_third\" BEFORE INSERT ON \"Probe\" WHEN NEW.\"N\" >= 3 BEGIN SELECT "
+                  "RAISE(FAIL, 'third refused'); END");
+    struct Case {
+        const char* what;
+        bool refuseOnce; // the gate refuses the statement's first row, once
+        bool inTransaction;
+        const char* sql;
+        QVariantList binds;
+        const char* reason;
+        int rowsLeft;
+    } cases[] = {
+        {"a row refused once", true, false, "INSERT INTO \"Probe\" (\"N\") VALUES (?)", {1}, "refused", 0},
+        {"a row refused once, in a transaction", true, true, "INSERT INTO \"Probe\" (\"N\") VALUES (?)", {1},
+         "refused", 0},
+        {"refused after changing rows", false, false, "INSERT INTO \"Probe\" (\"N\") VALUES (1), (2), (3)", {},
+         "third refused", 2},
+        {"refused after changing rows, in a transaction", false, true,
+         "INSERT INTO \"Probe\" (\"N\") VALUES (1), (2), (3)", {}, "third refused", 2},
+    };
+    testsupport::RowGate gate(db);
+    ASSERT_TRUE(gate.Watching());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.ExecuteSQL("DELETE FROM \"Probe\"");
+        if (c.refuseOnce)
+            gate.RefuseOnce(1);
+        else
+            gate.RefuseNone();
+        std::optional<CTransaction> transaction;
+        if (c.inTransaction)
+            transaction.emplace(db);
+        QString error, reason;
+        try {
+            db.ExecuteSQL(c.sql, c.binds);
+        } catch (const CDBException& e) {
+            error = e.m_strError;
+            reason = e.Reason();
+        }
+        EXPECT_EQ(error.toStdString(), std::string(c.reason) + " Unable to fetch row") << "the failure is told";
+        EXPECT_EQ(reason.toStdString(), c.reason);
+        EXPECT_EQ(gate.Refused(), c.refuseOnce ? 1 : 0);
+        EXPECT_EQ(count("SELECT count(*) FROM \"Probe\""), c.rowsLeft) << "nothing applied twice";
+        if (transaction) {
+            EXPECT_TRUE(transaction->Commit()) << "the caller's transaction goes on";
+        }
+        EXPECT_EQ(count("SELECT count(*) FROM \"Probe\""), c.rowsLeft);
+    }
+    gate.RefuseNone();
 }
 
 TEST_F(KeptStatements, AKeptStatementFollowsTheSchemaAndItsOwnRowsInTurn)

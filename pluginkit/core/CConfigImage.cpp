@@ -3,6 +3,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "DatabaseUtility.h"
+#include "MessageBox.h"
 #include "CDBException.h"
 #include "CEnumStringTable.h"
 #include "CNVUtility.h"
@@ -629,16 +630,38 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     return StoreImages(images, options, StoreSteps{{}, steps}, error);
 }
 
+QString RefusedStoreText(const QString& controller, const QString& what, const QString& reason)
+{
+    return LoadString(IDS_STORE_REFUSED)
+        .arg(controller, what, reason.trimmed().isEmpty() ? LoadString(IDS_STORE_NO_REASON) : reason.trimmed());
+}
+
+void TellStoreRefused(const QString& controller, const QString& what, const QString& reason)
+{
+    platform::MessageBox(RefusedStoreText(controller, what, reason), platform::MB_OK | platform::MB_ICONERROR);
+}
+
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, const StoreSteps& steps,
                  QString* error)
 {
     const DiskFullWatch disk;
+    // The writers' own boxes stay shut: a refused store is told once, with the engine's reason.
+    const DatabaseErrorWatch errors;
     CCorvexProjectDatabase* db = nullptr;
     auto fail = [error, &disk, &db](const QString& text) {
         if (error)
             *error = disk.Seen() && db ? DiskFullText(db->GetDatabaseName()) : text;
         return false;
     };
+    QString owner = options.owner;
+    for (CConfigImage* image : images)
+        if (owner.isEmpty() && image)
+            owner = image->Controller().Controller_Name;
+    // What the project refused, in the one text of a refused store.
+    auto refusedWrite = [&](const QString& controller, const QString& what, const QString& reason) {
+        return fail(RefusedStoreText(controller.isEmpty() ? owner : controller, what, reason));
+    };
+    const QString theChanges = LoadString(IDS_STORE_REFUSED_CHANGES);
     // The images that go in, all of one project; empty with error set when one cannot.
     QList<CConfigImage*> changed;
     auto collect = [&]() -> bool {
@@ -660,8 +683,11 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
         }
         return true;
     };
-    // A step that returns false has told the user why: the store says no more.
-    auto refused = [error] {
+    // A step that returns false has told the user why, unless the project refused one of its writes:
+    // the store tells that, once.
+    auto refused = [&] {
+        if (errors.Seen())
+            return refusedWrite(QString(), errors.What().isEmpty() ? theChanges : errors.What(), errors.Reason());
         if (error)
             error->clear();
         return false;
@@ -697,11 +723,12 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
         for (CConfigImage* image : changed) {
             const ControllerData& c = image->Controller();
             const QString hex = image->Hex();
+            const bool refusedBefore = errors.Seen();
             const int stored = image->Kind() == ImageKind::NV
                                    ? db->SetNVDataInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, image->Name(), hex)
                                    : db->SetFVDataInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, image->Name(), hex);
             if (!stored)
-                return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(image->Name(), c.Controller_Name));
+                return refusedBefore ? refused() : refusedWrite(c.Controller_Name, image->Name(), errors.Reason());
             const bool seen = std::any_of(controllers.begin(), controllers.end(), [&](const ControllerData& other) {
                 return other.Network_ID == c.Network_ID && other.Subnet_ID == c.Subnet_ID &&
                        other.Controller_ID == c.Controller_ID;
@@ -716,21 +743,19 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
                     continue;
                 if (!db->SetControllerConfigState(controller.Network_ID, controller.Subnet_ID,
                                                   controller.Controller_ID, 1))
-                    return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(changed.front()->Name(), controller.Controller_Name));
+                    return refusedWrite(controller.Controller_Name, changed.front()->Name(), errors.Reason());
                 marked << controller;
             }
         for (const std::function<bool()>& step : steps.after)
             if (!step())
                 return refused();
-        if (!transaction.Commit()) {
-            if (changed.isEmpty())
-                return fail(LoadString(IDS_CHANGES_NOT_STORED));
-            const CConfigImage& first = *changed.front();
-            return fail(
-                LoadString(IDS_IMAGE_NOT_STORED).arg(first.Name(), first.Controller().Controller_Name));
-        }
-    } catch (const CDBException& exception) {
-        return fail(exception.m_strError);
+        // A writer that caught a refusal and went on: what it wrote is not whole.
+        if (errors.Seen())
+            return refused();
+        if (!transaction.Commit())
+            return refusedWrite(QString(), changed.isEmpty() ? theChanges : changed.front()->Name(), errors.Reason());
+    } catch (const CDBException&) {
+        return refused();
     }
     for (CConfigImage* image : changed)
         image->m_strRead = image->Hex();

@@ -56,7 +56,17 @@ struct StoreOptions {
     // sheet it opened itself; a plug-in that changes another controller's images asks for this.
     bool markControllers = false;
     ControllerChangedCallback callback = nullptr;
+    // The controller whose store it is, named when the project refuses it (the first image's when
+    // empty).
+    QString owner = {};
 };
+
+// The one text of a store the project refused: the controller, what could not be stored, the
+// engine's reason, and that nothing of the store was kept: "VN36A_MAIN: the trend names could not be
+// stored (refused). Nothing of this OK was stored."
+QString RefusedStoreText(const QString& controller, const QString& what, const QString& reason);
+// The same in a box: what a store step that fails on a refused write tells the user, once.
+void TellStoreRefused(const QString& controller, const QString& what, const QString& reason);
 
 class CConfigImage {
 public:
@@ -220,8 +230,9 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
                  QString* error = nullptr);
 // The same, with steps that store what goes with the images (extension records, bindings) run inside
 // their transaction after them. A step that returns false has told the user why (error is left empty);
-// one that throws a database error gives its text. Either way nothing of the images or the steps is
-// kept and the images stay changed.
+// one that throws a database error, or whose writers reported one and went on, gives the refused
+// store's text (RefusedStoreText). Either way nothing of the images or the steps is kept and the
+// images stay changed. While the store runs, the database's own boxes stay shut: the store tells once.
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
                  const std::vector<std::function<bool()>>& steps, QString* error);
 // The same with steps before the images as well.

@@ -58,8 +58,11 @@ bool CProjectImages::Store(const StoreOptions& options, const std::vector<StoreS
     return Store(options, StoreSteps{{}, steps}, error);
 }
 
-bool CProjectImages::Store(const StoreOptions& options, const StoreSteps& steps, QString* error)
+bool CProjectImages::Store(const StoreOptions& given, const StoreSteps& steps, QString* error)
 {
+    StoreOptions options = given;
+    if (options.owner.isEmpty())
+        options.owner = m_controller.Controller_Name;
     std::vector<CConfigImage*> images;
     const auto take = [this, &images] {
         images.clear();

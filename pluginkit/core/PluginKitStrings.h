@@ -28,6 +28,11 @@ enum StringId {
     IDS_IMAGE_NOT_STORED = 1034,
     IDS_IMAGE_WRITE_FAILED = 1035,
     IDS_CHANGES_NOT_STORED = 1036,
+    // A store the project database refused: one text for every sheet.
+    IDS_STORE_REFUSED = 1037,
+    IDS_STORE_REFUSED_CHANGES = 1038,
+    IDS_STORE_NO_REASON = 1039,
+    IDS_STORE_WHAT_PAGE = 1041,
     // What a field left out of what was typed or pasted.
     IDS_FIELD_TAKES_ONLY = 1050,
     IDS_FIELD_HOLDS_AT_MOST = 1051,

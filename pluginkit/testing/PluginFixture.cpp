@@ -13,6 +13,7 @@
 #include "ZazaDariKit.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 #include <cstdio>
@@ -175,8 +176,64 @@ void PluginTest::SetUp()
         [this](const QString& file, const QString& keyword) { m_help << file + QLatin1Char('|') + keyword; });
 }
 
+testsupport::RowGate& PluginTest::ProjectRows()
+{
+    if (!m_rows)
+        m_rows = std::make_unique<testsupport::RowGate>(Db());
+    return *m_rows;
+}
+
+int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::function<void()>& store,
+                                    const std::function<bool()>& stored)
+{
+    const QRegularExpression told(QStringLiteral("^%1: .+ could not be stored \\(refused\\)\\. Nothing of this OK "
+                                                 "was stored\\.$")
+                                      .arg(QRegularExpression::escape(controller)));
+    testsupport::RowGate& rows = ProjectRows();
+    if (!rows.Watching()) {
+        ADD_FAILURE() << "the project's rows cannot be gated";
+        return 0;
+    }
+    // The k-th row alone (its writer must say so: no later refusal does it for him), then the k-th
+    // and every one after it.
+    for (int k = 1; k <= 10000; ++k)
+        for (const bool once : {true, false}) {
+            SCOPED_TRACE((once ? "row " : "rows from ") + std::to_string(k) + " refused");
+            if (once)
+                rows.RefuseOnce(k);
+            else
+                rows.RefuseFrom(k);
+            const QByteArray before = ProjectDigest();
+            testsupport::messages().clear();
+            store();
+            const int tried = rows.Tried();
+            const QString row = rows.Rows().value(k - 1);
+            if (rows.Refused() == 0) {
+                AllowWrites();
+                EXPECT_TRUE(stored()) << "a store that met no refusal";
+                EXPECT_EQ(testsupport::messages().texts(), QStringList());
+                return tried;
+            }
+            const bool kept = stored();
+            EXPECT_FALSE(kept) << "row " << k << " of " << tried << " refused: " << row.toStdString();
+            const QStringList texts = testsupport::messages().texts();
+            EXPECT_EQ(texts.size(), 1) << row.toStdString() << ": " << texts.join("\n").toStdString();
+            for (const QString& text : texts)
+                EXPECT_TRUE(told.match(text).hasMatch()) << row.toStdString() << ": " << text.toStdString();
+            EXPECT_EQ(ProjectDigest(), before) << "nothing of the store kept: " << row.toStdString();
+            if (kept) {
+                AllowWrites();
+                return 0;
+            }
+        }
+    ADD_FAILURE() << "the store never ended";
+    AllowWrites();
+    return 0;
+}
+
 void PluginTest::TearDown()
 {
+    m_rows.reset();
     switch (m_site) {
     case Site::Offline:
         break;
@@ -256,6 +313,7 @@ void PluginTest::RefuseWrites(const QString& table, const QString& condition)
 
 void PluginTest::AllowWrites()
 {
+    m_rows.reset();
     for (const char* change : {"INSERT", "UPDATE"})
         Db().ExecuteSQL(QStringLiteral("DROP TRIGGER IF EXISTS \"refuse_%1\"").arg(QLatin1String(change)));
 }

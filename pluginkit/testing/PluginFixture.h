@@ -21,6 +21,7 @@
 #include "LonsimProgram.h"
 #include "ModalDriver.h"
 #include "PluginCall.h"
+#include "RowGate.h"
 #include "SimulatedDevices.h"
 #include "SimulatedVN36B.h"
 #include "TestSupport.h"
@@ -310,6 +311,17 @@ protected:
     // the database, as a full disk or a broken file would, until AllowWrites.
     void RefuseWrites(const QString& table, const QString& condition);
     void AllowWrites();
+    // The gate on the rows the open project's connection writes, in every table: set it to count them
+    // and to refuse them from the k-th on, with the reason "refused" (RowGate.h); AllowWrites lifts it.
+    testsupport::RowGate& ProjectRows();
+    // A table over every row a store writes: for k = 1, 2, ... the k-th row alone is refused, then
+    // the k-th and every one after it, and each time store() runs the store (OK on a sheet, say).
+    // Each store that met a refused row must keep
+    // nothing: stored() false, exactly one box, the refused store's of the controller, and the project
+    // file and its journal byte-identical to before. It ends at the first store that met none, which
+    // must have stored, and answers the rows that store wrote (0 when the table could not go on).
+    int RefuseEachRowInTurn(const QString& controller, const std::function<void()>& store,
+                            const std::function<bool()>& stored);
     // The model the project keeps for it.
     int StoredModel(const ControllerData& controller);
     bool StoreModel(const ControllerData& controller, int model);
@@ -356,6 +368,7 @@ private:
     Site m_site = Site::Offline;
     std::unique_ptr<SimulatedDevices> m_devices;
     bool m_vn36bStarted = false;
+    std::unique_ptr<testsupport::RowGate> m_rows;
     bool m_driven = false;
     QStringList m_help;
     platform::HelpHandler m_previousHelp;

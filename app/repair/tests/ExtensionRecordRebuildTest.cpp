@@ -33,8 +33,10 @@ protected:
         for (int n = 1; n <= 4; ++n)
             StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Logic_Configuration%1").arg(n)).Byte("LogicFunction", functions[n - 1]));
         StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Object_Name_Table")).Text("FTLoopName_0", "Zone 1").Text("FTLoopName_1", "Zone 2"));
-        StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Flex_ThermSt_Config1")).Byte("EU_index_control_ai", kDegF));
-        StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Flex_ThermSt_Config2")).Byte("EU_index_control_ai", 95));
+        // Loops 1 and 2 are configured; loop 4 is not, whatever its unit field holds.
+        StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Flex_ThermSt_Config1")).Byte("Type", 1).Byte("EU_index_control_ai", kDegF));
+        StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Flex_ThermSt_Config2")).Byte("Type", 1).Byte("EU_index_control_ai", 95));
+        StoreFV(hmr, Image(ctype::VN36A, QStringLiteral("Flex_ThermSt_Config4")).Byte("EU_index_control_ai", kDegF));
     }
 
     ControllerData hmr;
@@ -66,6 +68,7 @@ TEST_F(VN36ALists, ReplaceWritesTheFourListsFromTheFileVariables)
     EXPECT_EQ(loops[0], "Zone 1~Temperature~-1~-1~62");
     EXPECT_EQ(loops[1], "Zone 2~Unassigned~95~95~95");
     EXPECT_EQ(loops[2], "~Unassigned~95~95~95"); // neither name nor configuration
+    EXPECT_EQ(loops[3], "~Unassigned~95~95~95"); // an unconfigured loop has no unit
 }
 
 TEST_F(VN36ALists, AConfigurationThatCannotBeReadIsAnEmptyOneNotThePreviousOne)

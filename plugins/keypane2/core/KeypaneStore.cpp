@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CKeypaneContext.h"
 #include "ControllerModels.h"
+#include "DatabaseUtility.h"
 #include "ExtensionLists.h"
 #include "KeypaneBindings.h"
 #include "MessageBox.h"
@@ -350,10 +351,13 @@ std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(plu
     // 6. With the images: the justifications, the marks for the next commissioning (what they answer
     // does not undo the save) and the VN36As' alarms to the display.
     const auto justificationsStored = [justifications]() mutable {
+        // A record the project refused the store tells.
+        const DatabaseErrorWatch refusals;
         if (justifications.Store())
             return true;
-        platform::MessageBox(pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED),
-                             platform::MB_OK | platform::MB_ICONERROR);
+        if (!refusals.Seen())
+            platform::MessageBox(pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED),
+                                 platform::MB_OK | platform::MB_ICONERROR);
         return false;
     };
     const auto mark = [keypane] {

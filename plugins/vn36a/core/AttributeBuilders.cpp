@@ -153,15 +153,15 @@ int EntryOf(const char* base, int n)
     return nametables::AttributeEntry(ctype::VN36A, QLatin1String(base), n);
 }
 
-// The outputs of one kind, each at the loop that drives it.
-void WriteOutputs(CHmrContext& context, const char* base, int pointKind, std::span<const QString> kinds,
-                  std::span<const QString> names)
+// The outputs of one kind, each at the loop that drives it; 0 when the project refused the table.
+int WriteOutputs(CHmrContext& context, const char* base, int pointKind, std::span<const QString> kinds,
+                 std::span<const QString> names)
 {
     if (!m_pDLLProjDbsPtr)
-        return;
+        return 1;
     Builder builder(context);
     if (!builder.Loaded())
-        return;
+        return 1;
     for (int n = 1; n <= int(kinds.size()); ++n) {
         const int k = EntryOf(base, n);
         const QString& name = names[std::size_t(n - 1)];
@@ -172,7 +172,7 @@ void WriteOutputs(CHmrContext& context, const char* base, int pointKind, std::sp
         const std::optional<Source> driver = DrivingLoop(context.m_points, pointKind, n - 1);
         builder.PointOrEmpty(k, driver ? builder.Own(*driver, name) : std::nullopt, name);
     }
-    builder.Store();
+    return builder.Store() ? 1 : 0;
 }
 
 } // namespace
@@ -203,22 +203,19 @@ int WriteAnalogInputAttributes(CHmrContext& context)
             builder.Empty(k, name, unit);
         }
     }
-    builder.Store();
-    return 1;
+    return builder.Store() ? 1 : 0;
 }
 
 int WriteAnalogOutputAttributes(CHmrContext& context)
 {
     const PointTables& p = context.m_points;
-    WriteOutputs(context, "Analog_Output_", kind::AnalogOutput, p.m_strAOKind, p.m_strAOName);
-    return 1;
+    return WriteOutputs(context, "Analog_Output_", kind::AnalogOutput, p.m_strAOKind, p.m_strAOName);
 }
 
 int WriteDigitalOutputAttributes(CHmrContext& context)
 {
     const PointTables& p = context.m_points;
-    WriteOutputs(context, "Digital_Output_", kind::DigitalOutput, p.m_strDOKind, p.m_strDOName);
-    return 1;
+    return WriteOutputs(context, "Digital_Output_", kind::DigitalOutput, p.m_strDOKind, p.m_strDOName);
 }
 
 int WriteDigitalInputAttributes(CHmrContext& context)
@@ -251,8 +248,7 @@ int WriteDigitalInputAttributes(CHmrContext& context)
         const QString listed = name.isEmpty() ? QStringLiteral("Digital Input %1").arg(n) : extlists::RecordSafeText(name);
         list.SetItem(n - 1, extlists::StateItem{listed, unit}.Text());
     }
-    builder.Store();
-    return list.Store() ? 1 : 0;
+    return builder.Store() && list.Store() ? 1 : 0;
 }
 
 int WriteLogicFunctionAttributes(CHmrContext& context)
@@ -289,8 +285,7 @@ int WriteLogicFunctionAttributes(CHmrContext& context)
             builder.Empty(k, name);
         }
     }
-    builder.Store();
-    return 1;
+    return builder.Store() ? 1 : 0;
 }
 
 int WriteRemoteIOAttributes(CHmrContext& context)
@@ -355,8 +350,7 @@ int WriteRemoteIOAttributes(CHmrContext& context)
             builder.PointOrEmpty(k, driver ? builder.Own(*driver, name) : std::nullopt, name);
         }
     }
-    builder.Store();
-    return 1;
+    return builder.Store() ? 1 : 0;
 }
 
 } // namespace vn36a

@@ -129,8 +129,7 @@ int WriteObjectNameTable(CHmrContext& context)
         for (int n = 1; n <= int(names.size()); ++n)
             table.SetName(kind.kind, n, names[std::size_t(n - 1)]);
     }
-    table.Store();
-    return 1;
+    return table.Store() ? 1 : 0;
 }
 
 int ReadNameRecord(CHmrContext& context, short record)

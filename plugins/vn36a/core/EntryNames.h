@@ -50,7 +50,7 @@ struct AlarmNameSnapshot {
 
 // "Object_Name_Table": "FTLoopName_" 0-5, "SSLoopName_" 0-7, "SchedName_" 0-7. A missing image or
 // field leaves the names as they were; the write starts from the stored image, so the fields it does
-// not name keep their values. Both answer 1.
+// not name keep their values. Both answer 1; the write 0 when the project refused the image.
 int ReadObjectNameTable(CHmrContext& context);
 int WriteObjectNameTable(CHmrContext& context);
 

@@ -7,6 +7,18 @@ const platform::StringTable& strings()
     static const platform::StringTable table{
         {IDS_DISCARD_CHANGES, "Closing the property sheet will cause all the changes to be discarded. Do you want "
                               "to proceed  with this action ?"},
+        {IDS_STORING_OBJECT_NAMES, "the loop and schedule names"},
+        {IDS_STORING_POINT_NAMES, "the names and units of the inputs, outputs and logic functions"},
+        {IDS_STORING_POINTS_IN_USE, "the points in use"},
+        {IDS_STORING_CONFIGURATION_NVS, "the send and receive times and the device name"},
+        {IDS_STORING_REMOTE_IO_NAMES, "the names of the remote I/O points"},
+        {IDS_STORING_EXCEPTION_NAMES, "the exception names"},
+        {IDS_STORING_BYPASS_LOG_NAMES, "the bypass log names"},
+        {IDS_STORING_RUNTIME_NAMES, "the runtime log names"},
+        {IDS_STORING_TREND_NAMES, "the trend names"},
+        {IDS_STORING_ALARM_NAMES, "the alarm names"},
+        {IDS_STORING_ALARM_MAPPING, "the alarm mapping"},
+        {IDS_STORING_GENERAL_ALARM, "the general alarm"},
         {IDS_TRACE_NAMES_DEFAULTED, "Names of extension record %1 of %2 are not complete; the default names are used"},
         {IDS_TRACE_OBJECT_NAMES_MISSING, "%2 holds no %1; its loop and schedule names stay empty"},
         {IDS_TRACE_OBJECT_NAMES_SHORT, "%1 of %2 is shorter than its layout; the names it lacks stay empty"},

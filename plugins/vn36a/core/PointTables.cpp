@@ -321,29 +321,35 @@ std::uint16_t Tenths(int seconds)
     return std::uint16_t(std::clamp(qint64(seconds) * 10, qint64(0), qint64(0xFFFF)));
 }
 
-void StoreWord(CHmrContext& context, const char* nv, const char* field, std::uint16_t value)
+// An NV the project does not hold, or a field its catalogue lacks, has nothing to store; false only
+// when the project refused the image.
+bool StoreWord(CHmrContext& context, const char* nv, const char* field, std::uint16_t value)
 {
     CConfigImage image = context.NV(QLatin1String(nv));
-    if (image.SetWord(QLatin1String(field), value))
-        image.Store();
+    return !image.IsStored() || !image.SetWord(QLatin1String(field), value) || image.Store();
 }
 
 } // namespace
 
 int WriteConfigurationNVs(CHmrContext& context)
 {
-    StoreWord(context, "nciHmrSendT", "HmrObjSendT", Tenths(context.m_nRefreshTime));
-    StoreWord(context, "nciNodeSendT", "NodeObjSendT", Tenths(context.m_nRefreshTime));
-    StoreWord(context, "nciHmrRcvT", "HmrObjRcvT", Tenths(context.m_nFailureDetectTime));
+    if (!StoreWord(context, "nciHmrSendT", "HmrObjSendT", Tenths(context.m_nRefreshTime)) ||
+        !StoreWord(context, "nciNodeSendT", "NodeObjSendT", Tenths(context.m_nRefreshTime)) ||
+        !StoreWord(context, "nciHmrRcvT", "HmrObjRcvT", Tenths(context.m_nFailureDetectTime)))
+        return 0;
 
     CConfigImage name = context.NV(QStringLiteral("nciDeviceName"));
-    name.SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(context.m_CurrentController.Controller_Name));
-    name.Store();
+    if (name.IsStored()) {
+        name.SetBytes(pluginkit::CDeviceAccess::DeviceNameImage(context.m_CurrentController.Controller_Name));
+        if (!name.Store())
+            return 0;
+    }
 
     // The application's stamp the device is configured with.
     CConfigImage version = context.NV(QStringLiteral("nciApplVer"));
-    if (version.SetByte(QStringLiteral("ApplicationType"), 0) && version.SetWord(QStringLiteral("Time"), 4660))
-        version.Store();
+    if (version.IsStored() && version.SetByte(QStringLiteral("ApplicationType"), 0) &&
+        version.SetWord(QStringLiteral("Time"), 4660) && !version.Store())
+        return 0;
     return 1;
 }
 

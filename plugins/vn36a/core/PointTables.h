@@ -146,7 +146,8 @@ int ReadRemoteIONames(CHmrContext& context);
 int BuildAssignedRemoteOutputs(CHmrContext& context);
 
 // The project's times into the send and receive NVs (tenths of a second, at most 65535), the
-// controller's name into "nciDeviceName" and the application's stamp into "nciApplVer". 1.
+// controller's name into "nciDeviceName" and the application's stamp into "nciApplVer", each NV the
+// project holds. 1, or 0 when the project refused one (the NVs after it are not tried).
 int WriteConfigurationNVs(CHmrContext& context);
 
 } // namespace vn36a

@@ -2,7 +2,11 @@
 // device: a Tidewire dial-out receptor needs firmware 2.4.60, a full sequential download writes file 1
 // from byte 221 and file 8 whole, and an upload after it brings every image back as it was.
 #include "CommonConfiguration.h"
+#include "ControlLoops.h"
 #include "HmrFixture.h"
+#include "QueryRows.h"
+
+#include <QMap>
 
 #include "CController.h"
 #include "DeviceProofs.h"
@@ -131,6 +135,51 @@ TEST_F(CommissionEndToEnd, TheDeviceHoldsFilesOneAndEightAsTheProjectHoldsThem)
     ASSERT_EQ(file1.size(), std::size_t(221 + 7714));
     EXPECT_EQ(lonproto::Bytes(file1.begin(), file1.begin() + 221), head) << "the device's own head";
     EXPECT_EQ(NameRecords(), records) << "the names stay as the core stored them";
+}
+
+// An upload of a device that holds what the project holds changes none of the project's stored
+// values: the loops' unit record, the unconfigured loops' no unit included, stays as the sheet stored
+// it, upload after upload.
+TEST_F(CommissionEndToEnd, AnUploadOfAnUnchangedDeviceLeavesTheStoredValuesAsTheyWere)
+{
+    StoreNames();
+    ASSERT_TRUE(vn36a::WriteLoopUnitRecords(context())) << "the control loops' unit record, as the page stores it";
+    ASSERT_EQ(Commission(), 1) << messages().texts().join('\n').toStdString();
+    // Each image and record by what it is, with its value (pieces joined in their order).
+    const auto values = [&] {
+        QMap<QString, QString> stored;
+        for (const char* sql :
+             {"SELECT Controller_ID || ' NV ' || NVName || '[' || Array_Index || ']', NVValue FROM Config_NV",
+              "SELECT Controller_ID || ' FV ' || FileVarName, group_concat(FileVarData, '') FROM (SELECT * FROM "
+              "Controller_File_Variable_Data ORDER BY ID) GROUP BY Network_ID, Subnet_ID, Controller_ID, FileVarName",
+              "SELECT Controller_Id || ' record ' || ExtenRec_Type_Id || '/' || Object_Id || '/' || Attribute_Id, "
+              "group_concat(ExtenRec_Data, '') FROM (SELECT * FROM ExtenRec_Data ORDER BY ID) GROUP BY Network_Id, "
+              "Subnet_Id, Controller_Id, ExtenRec_Type_Id, Object_Id, Attribute_Id"})
+            for (const QString& row : testsupport::queryRows(Db(), QLatin1String(sql)))
+                stored.insert(row.section('|', 0, 0), row.section('|', 1));
+        return stored;
+    };
+    const QMap<QString, QString> commissioned = values();
+    ASSERT_TRUE(commissioned.contains("10 record 109/0/0"));
+    QMap<QString, QString> uploaded;
+    for (int upload = 1; upload <= 2; ++upload) {
+        SCOPED_TRACE("upload " + std::to_string(upload));
+        messages().clear();
+        ASSERT_EQ(m_hmr->Upload(), 1) << messages().texts().join('\n').toStdString();
+        const QMap<QString, QString> now = values();
+        for (auto it = commissioned.begin(); it != commissioned.end(); ++it) {
+            // An NV comes back in the fetch's whole buffer: its bytes, then zeros.
+            QString value = now.value(it.key());
+            if (it.key().contains(" NV ") && value.startsWith(it.value()) &&
+                value.mid(it.value().size()).count('0') == value.size() - it.value().size())
+                value = it.value();
+            EXPECT_EQ(value.toStdString(), it.value().toStdString()) << it.key().toStdString();
+        }
+        if (upload == 2) {
+            EXPECT_EQ(now, uploaded) << "the second upload as the first, the records it made included";
+        }
+        uploaded = now;
+    }
 }
 
 TEST_F(OverUdp, ACommissionThenAnUploadLeavesEveryImageAsItWas)

@@ -5,6 +5,8 @@
 #include "CHmrContext.h"
 #include "CHmrGeneralAlarm.h"
 #include "CWaitCursor.h"
+#include "DatabaseUtility.h"
+#include "HmrStrings.h"
 #include "MessageBox.h"
 #include "PageUtilities.h"
 
@@ -53,19 +55,25 @@ void CHmrAlarms::ShowKindAfterDialog()
 
 bool CHmrAlarms::StoreDialogEdits()
 {
-    // On copies: a store refused later leaves the edits to store again.
+    // On copies: a store refused later leaves the edits to store again. A write the project refused
+    // the sheet's store tells; what failed otherwise, the page.
+    const DatabaseErrorWatch refusals;
     if (m_generalAlarm) {
+        const StoringScope storing(LoadString(IDS_STORING_GENERAL_ALARM));
         GeneralAlarm values = m_generalAlarm->values;
         if (StoreGeneralAlarm(Context(), Images(), values, m_generalAlarm->chosen) != GeneralAlarmStore::Stored) {
-            platform::MessageBox(QLatin1String(kAssignmentFailed));
+            if (!refusals.Seen())
+                platform::MessageBox(QLatin1String(kAssignmentFailed));
             return false;
         }
     }
     m_mappingMessages.clear();
     if (m_mapping) {
+        const StoringScope storing(LoadString(IDS_STORING_ALARM_MAPPING));
         CAlarmMapping mapping = *m_mapping;
         if (!mapping.Apply(Image(QLatin1String(kAlarmApplication)), m_mappingMessages)) {
-            platform::MessageBox(QStringLiteral("The alarm mapping could not be stored. Nothing was changed."));
+            if (!refusals.Seen())
+                platform::MessageBox(QStringLiteral("The alarm mapping could not be stored. Nothing was changed."));
             return false;
         }
     }

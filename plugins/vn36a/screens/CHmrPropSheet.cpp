@@ -4,6 +4,7 @@
 #include "CNumericEdit.h"
 #include "CWaitCursor.h"
 #include "CommonConfiguration.h"
+#include "DatabaseUtility.h"
 #include "HmrPages.h"
 #include "HmrStrings.h"
 #include "PluginRules.h"
@@ -79,11 +80,19 @@ CHmrPropSheet::CHmrPropSheet(CHmrContext& context, const QString& caption, QWidg
     // Every page whose window exists stores on OK and Apply, changed or not, in tab order, inside the
     // sheet's one store: its images, and the remote points, bindings and records it sets up.
     StoreAllPages();
-    // The shared tables go with the images of every store, once the page made last has applied.
+    // The shared tables go with the images of every store, once the page made last has applied; a
+    // table the project refuses refuses the whole store, and the sheet stays open.
     AddStoreStep([this] {
-        if (m_context.m_pSavingPage && m_context.m_pSavingPage->HasWindow())
-            SaveCommonConfiguration(m_context);
-        return true;
+        if (!m_context.m_pSavingPage || !m_context.m_pSavingPage->HasWindow())
+            return true;
+        const DatabaseErrorWatch refusals;
+        QString refused;
+        if (SaveCommonConfiguration(m_context, &refused))
+            return true;
+        // The store tells of a write the engine refused; a table that could not be made, this step.
+        if (!refusals.Seen())
+            pluginkit::TellStoreRefused(m_context.m_CurrentController.Controller_Name, refused, QString());
+        return false;
     });
 }
 

@@ -310,7 +310,8 @@ void AnalogInputs::ReadSensorNames()
 int AnalogInputs::WriteToDatabase(pluginkit::CImageSet& images)
 {
     m_context.SetDataWritten(1);
-    SaveUnitSettings();
+    if (!SaveUnitSettings())
+        return 0;
     if (!m_bConfigChanged)
         return 1;
     m_context.SetDataWritten(1);
@@ -320,11 +321,11 @@ int AnalogInputs::WriteToDatabase(pluginkit::CImageSet& images)
     return 1;
 }
 
-void AnalogInputs::SaveUnitSettings()
+bool AnalogInputs::SaveUnitSettings()
 {
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (!db)
-        return;
+        return true;
     CEngineeringUnit catalogue;
     extlists::ExtensionList record(*db, m_context.m_CurrentController, models::vn36c::record::AnalogInputUnits,
                                    kAnalogInputCount);
@@ -352,7 +353,7 @@ void AnalogInputs::SaveUnitSettings()
         }
         record.SetItem(i, item.Text());
     }
-    record.Store();
+    return record.Store();
 }
 
 void AnalogInputs::WriteConfiguration(pluginkit::CImageSet& images)

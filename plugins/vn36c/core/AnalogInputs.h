@@ -131,7 +131,8 @@ public:
     // Record 200 always; the file variable and the sensor names only when the configuration changed
     // (the mark then cleared). Always 1. The images are stored by the caller.
     int WriteToDatabase(pluginkit::CImageSet& images);
-    void SaveUnitSettings();
+    // The inputs' unit record; false when the project refused it.
+    bool SaveUnitSettings();
     void WriteConfiguration(pluginkit::CImageSet& images);
     void WriteSensorNames();
 

@@ -1,6 +1,7 @@
 #include "CPlantConfiguration.h"
 
 #include "CImageSet.h"
+#include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "PluginRules.h"
 #include "SheetPages.h"
@@ -86,6 +87,7 @@ int CPlantConfiguration::WriteParts()
 
 int CPlantConfiguration::WriteShared()
 {
+    const StoringScope storing(LoadString(IDS_STORING_SHARED));
     // The control-loops part commits the remote outputs among its writes; a configuration without it
     // does.
     if (!Part(page::ControlLoops) && (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs()))
@@ -111,10 +113,13 @@ namespace {
 
 int CommitRemoteOutputs(CRemoteOutputTable& outputs)
 {
+    // A binding the project refused the store tells.
+    const DatabaseErrorWatch refusals;
     if (outputs.Commit())
         return 1;
-    platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')),
-                         platform::MB_OK | platform::MB_ICONERROR);
+    if (!refusals.Seen())
+        platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')),
+                             platform::MB_OK | platform::MB_ICONERROR);
     return 0;
 }
 

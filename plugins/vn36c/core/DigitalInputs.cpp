@@ -186,8 +186,7 @@ int DigitalInputs::WriteToDatabase(pluginkit::CImageSet& images)
         // A ':' would split the record's list.
         record.SetItem(i, extlists::StateItem{QString(input.name).remove(QLatin1Char(':')), input.displayUnit}.Text());
     }
-    record.Store();
-    return 1;
+    return record.Store() ? 1 : 0;
 }
 
 void DigitalInputs::TakeRecordNames()

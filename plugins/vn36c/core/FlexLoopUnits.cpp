@@ -116,11 +116,11 @@ void FlexLoops::LoadInputUnitTexts(LoopInput input)
     }
 }
 
-void FlexLoops::SaveInputUnitTexts(LoopInput input)
+bool FlexLoops::SaveInputUnitTexts(LoopInput input)
 {
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (!db)
-        return;
+        return true;
     CEngineeringUnit catalogue;
     std::array<LoopInputUnitTexts, kFlexLoops>& texts = UnitTexts(input);
     extlists::ExtensionList record(*db, m_context.m_CurrentController, RecordOf(input), kFlexLoops);
@@ -153,7 +153,7 @@ void FlexLoops::SaveInputUnitTexts(LoopInput input)
         item.native = UnitCodeOfShownName(t.native);
         record.SetItem(loop, item.Text());
     }
-    record.Store();
+    return record.Store();
 }
 
 void FlexLoops::SetNativeUnitIndexes(int loop)

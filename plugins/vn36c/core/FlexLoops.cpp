@@ -351,8 +351,7 @@ int FlexLoops::WriteToDatabase(pluginkit::CImageSet& images)
 {
     if (!ApplyAllLoopOutputStates())
         return 0;
-    WriteRecords(images);
-    return 1;
+    return WriteRecords(images) ? 1 : 0;
 }
 
 std::vector<FlexLoops::LostOutputs> FlexLoops::OutputsLostOnSave() const
@@ -410,13 +409,16 @@ bool FlexLoops::ApplyAllLoopOutputStates()
     return true;
 }
 
-void FlexLoops::WriteRecords(pluginkit::CImageSet& images)
+bool FlexLoops::WriteRecords(pluginkit::CImageSet& images)
 {
     WriteLoopSetpoints(images);
-    WriteLoopNames(images);
+    if (!WriteLoopNames(images))
+        return false;
     WriteLoopParameters(images);
-    WriteLoopConfig(images);
+    if (!WriteLoopConfig(images))
+        return false;
     m_context.SetDataWritten(1);
+    return true;
 }
 
 void FlexLoops::WriteLoopSetpoints(pluginkit::CImageSet& images)
@@ -433,10 +435,10 @@ void FlexLoops::WriteLoopSetpoints(pluginkit::CImageSet& images)
     }
 }
 
-void FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
+bool FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
 {
     if (!m_bNamesChanged)
-        return;
+        return true;
     m_bNamesChanged = false;
     pluginkit::CConfigImage& table = images.Image(kNameTable);
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
@@ -444,7 +446,8 @@ void FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
         nametables::ObjectNameTable upgraded(*db, m_context.m_CurrentController);
         for (int n = 0; n < kFlexLoops; ++n)
             upgraded.SetName(nametables::Loop::Control, n + 1, m_names[std::size_t(n)]);
-        upgraded.Store();
+        if (!upgraded.Store())
+            return false;
     } else {
         for (int n = 0; n < kFlexLoops; ++n)
             table.SetText(models::vn36c::ObjectNameField(models::vn36c::Object::ControlLoop, n + 1),
@@ -453,6 +456,7 @@ void FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
     const ControllerData& c = m_context.m_CurrentController;
     if (db)
         db->UpdateNameInObjectTable(c.Network_ID, c.Subnet_ID, c.Controller_ID, 1, m_names.data());
+    return true;
 }
 
 void FlexLoops::WriteLoopParameters(pluginkit::CImageSet& images)
@@ -465,11 +469,11 @@ void FlexLoops::WriteLoopParameters(pluginkit::CImageSet& images)
         VisitParameters(m_params[std::size_t(loop)], loop, writer);
 }
 
-void FlexLoops::WriteLoopConfig(pluginkit::CImageSet& images)
+bool FlexLoops::WriteLoopConfig(pluginkit::CImageSet& images)
 {
-    SaveInputUnitTexts(LoopInput::Main);
-    SaveInputUnitTexts(LoopInput::Reset);
-    SaveInputUnitTexts(LoopInput::Recovery);
+    if (!SaveInputUnitTexts(LoopInput::Main) || !SaveInputUnitTexts(LoopInput::Reset) ||
+        !SaveInputUnitTexts(LoopInput::Recovery))
+        return false;
     for (int loop = 0; loop < kFlexLoops; ++loop) {
         SetNativeUnitIndexes(loop);
         pluginkit::CConfigImage& image = images.Image(ConfigName(loop));
@@ -493,6 +497,7 @@ void FlexLoops::WriteLoopConfig(pluginkit::CImageSet& images)
             image.SetByte(Numbered("DO_Index", d + 1), std::uint8_t(StageOutputToFile(c.DO_Index[std::size_t(d)])));
     }
     RefreshInputUnitIndexes();
+    return true;
 }
 
 // --- Defaults ---

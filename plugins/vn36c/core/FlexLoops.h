@@ -237,13 +237,13 @@ public:
     // loop of firstLoop (when given) is the first named.
     bool ConfirmOutputsLost(int* firstLoop = nullptr);
     // Setpoints of the loops flagged, names and parameters when changed, the configuration always;
-    // the images are stored by the caller.
-    void WriteRecords(pluginkit::CImageSet& images);
+    // the images are stored by the caller; false when the project refused a unit or name record.
+    bool WriteRecords(pluginkit::CImageSet& images);
     void WriteLoopSetpoints(pluginkit::CImageSet& images);
-    void WriteLoopNames(pluginkit::CImageSet& images);
+    bool WriteLoopNames(pluginkit::CImageSet& images);
     void WriteLoopParameters(pluginkit::CImageSet& images);
-    void WriteLoopConfig(pluginkit::CImageSet& images);
-    void SaveInputUnitTexts(LoopInput input);
+    bool WriteLoopConfig(pluginkit::CImageSet& images);
+    bool SaveInputUnitTexts(LoopInput input);
     void SetNativeUnitIndexes(int loop);
     void RefreshInputUnitIndexes();
     // The loop's three unit indexes from its sensors as the input dialog sets them: a remote I/O

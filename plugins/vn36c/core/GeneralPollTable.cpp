@@ -293,9 +293,8 @@ int CGeneralPollTable::WriteToDatabase()
             poll.ClearEntry(s);
         }
     }
-    if (!poll.Store())
+    if (!poll.Store() || !WriteUnitTexts())
         return 0;
-    WriteUnitTexts();
     m_written = true;
     return 1;
 }
@@ -326,11 +325,11 @@ void CGeneralPollTable::ReadUnitTexts()
     }
 }
 
-void CGeneralPollTable::WriteUnitTexts()
+bool CGeneralPollTable::WriteUnitTexts()
 {
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (!db)
-        return;
+        return true;
     const bool metric = m_context.IsMetric() != 0;
     extlists::ExtensionList record(*db, *m_context.GetControllerData(), models::vn36c::record::GeneralPollUnits,
                                    kSlots);
@@ -343,7 +342,7 @@ void CGeneralPollTable::WriteUnitTexts()
             point.displayUnit = std::uint8_t(shown);
         record.SetItem(s, item.Text());
     }
-    record.Store();
+    return record.Store();
 }
 
 } // namespace vn36c

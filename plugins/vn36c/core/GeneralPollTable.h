@@ -69,7 +69,7 @@ public:
     int GetPointDetails(int slot, NetworkVariableDetails* nv, NVFieldDetails* field) const;
     void SetStoredUnit(int slot, std::uint8_t unit);
     void ReadUnitTexts();
-    void WriteUnitTexts();
+    bool WriteUnitTexts();
 
     const GeneralPollPoint& Point(int slot) const { return m_points[std::size_t(slot)]; }
     const QString& DisplayName(int slot) const { return m_names[std::size_t(slot)]; }

@@ -10,6 +10,7 @@
 #include "CRoleNameTable.h"
 #include "CVN36CContext.h"
 #include "ControllerModels.h"
+#include "DatabaseUtility.h"
 #include "ExtensionLists.h"
 #include "MessageBox.h"
 #include "UnitNames.h"
@@ -169,18 +170,21 @@ int LogicLoops::WriteLoopNames(pluginkit::CImageSet& images)
     pluginkit::CConfigImage& names = images.Image(kObjectNames);
     for (int i = 0; i < kLogicLoopCount; ++i)
         names.SetText(NameField(i + 1), m_loops[std::size_t(i)].name);
-    WriteOutputUnits();
-    return 1;
+    return WriteOutputUnits();
 }
 
 int LogicLoops::WriteToDatabase(pluginkit::CImageSet& images)
 {
+    // A record the project refused the store tells.
+    const DatabaseErrorWatch refusals;
     if (!WriteLoopNames(images)) {
-        platform::MessageBox(LoadString(IDS_WRITE_LOGIC_NAMES_FAILED), platform::MB_OK);
+        if (!refusals.Seen())
+            platform::MessageBox(LoadString(IDS_WRITE_LOGIC_NAMES_FAILED), platform::MB_OK);
         return 0;
     }
     if (!WriteLoopParameters(images)) {
-        platform::MessageBox(LoadString(IDS_WRITE_LOGIC_PARAMETERS_FAILED), platform::MB_OK);
+        if (!refusals.Seen())
+            platform::MessageBox(LoadString(IDS_WRITE_LOGIC_PARAMETERS_FAILED), platform::MB_OK);
         return 0;
     }
     m_context.SetDataWritten(1);
@@ -696,9 +700,10 @@ int LogicLoops::WriteOutputUnits()
         item.native = UnitCodeOfShownName(units.native);
         items << item.Text();
     }
-    if (db)
-        extlists::StoreItems(*db, m_context.m_CurrentController, models::vn36c::record::LogicLoopUnits, items);
-    return 1;
+    return !db || extlists::StoreItems(*db, m_context.m_CurrentController, models::vn36c::record::LogicLoopUnits,
+                                       items) != 0
+               ? 1
+               : 0;
 }
 
 } // namespace vn36c

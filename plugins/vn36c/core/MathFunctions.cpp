@@ -340,11 +340,11 @@ int MathFunctions::WriteToDatabase(pluginkit::CImageSet& images)
     m_context.SetDataWritten(1);
     WriteMathConfiguration(images);
     WriteNetworkOperators(images);
-    WriteNetworkMathNames();
+    if (m_context.GetProjectDatabase() && !WriteNetworkMathNames())
+        return 0;
     WriteNetworkMathBindings();
     m_context.SetDataWritten(1);
-    WriteOutputUnits();
-    return 1;
+    return WriteOutputUnits() ? 1 : 0;
 }
 
 void MathFunctions::WriteMathConfiguration(pluginkit::CImageSet& images)
@@ -479,11 +479,11 @@ void MathFunctions::AdjustRowForOperator(int function)
     }
 }
 
-void MathFunctions::WriteOutputUnits()
+bool MathFunctions::WriteOutputUnits()
 {
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (!db)
-        return;
+        return true;
     CEngineeringUnit units;
     QStringList items;
     for (int f = 0; f < kMathFunctions; ++f) {
@@ -498,7 +498,7 @@ void MathFunctions::WriteOutputUnits()
                                    qPrintable(measure), british == britishDefault ? -1 : british,
                                    metric == metricDefault ? -1 : metric, UnitOfName(row.native));
     }
-    extlists::StoreItems(*db, m_context.m_CurrentController, models::vn36c::record::MathFunctionUnits, items);
+    return extlists::StoreItems(*db, m_context.m_CurrentController, models::vn36c::record::MathFunctionUnits, items) != 0;
 }
 
 // --- Points ---

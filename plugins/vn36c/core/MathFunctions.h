@@ -154,7 +154,7 @@ public:
     // function's bindings as they were and its changed flag, and each failed source is named in a
     // message. Always 1.
     int WriteNetworkMathBindings();
-    void WriteOutputUnits();
+    bool WriteOutputUnits();
     // The sources that could not be bound or unbound by the last write.
     const QStringList& BindingFailures() const { return m_failures; }
 

@@ -243,8 +243,7 @@ int CFlexLoopsPart::WriteToDatabase()
     if (!m_plant.SaveGeneralPollPoints() || !m_plant.CommitRemoteDigitalOutputs() ||
         !m_plant.CommitRemoteAnalogOutputs())
         return 0;
-    m_data.WriteRecords(Images());
-    return 1;
+    return m_data.WriteRecords(Images()) ? 1 : 0;
 }
 
 void CFlexLoopsPart::WriteUserAttributeNames(int& next, nametables::UserAttributeTable& table)

@@ -41,6 +41,7 @@ const platform::StringTable& strings()
          "The I/O selection (nciIoSelect) of the remote I/O module %1 cannot be read: its points stay unconfigured."},
         {IDS_RIO_NAMES_UNREADABLE,
          "The point names (InputNameInfo) of the remote I/O module %1 cannot be read: its points stay unconfigured."},
+        {IDS_STORING_SHARED, "the remote outputs, the network points, the general poll and the user attribute table"},
         {IDS_REMOTE_OUTPUTS_NOT_BOUND,
          "The bindings of these remote outputs could not be changed, so nothing was saved:\n%1"},
         {IDS_ASSOCIATIONS_KEPT, "The remote I/O modules associated while this screen was open stay associated."},

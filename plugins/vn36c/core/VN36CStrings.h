@@ -44,6 +44,8 @@ enum StringId {
     IDS_RIO_NAMES_UNREADABLE = 332,
     IDS_REMOTE_OUTPUTS_NOT_BOUND = 333,
     IDS_ASSOCIATIONS_KEPT = 334,
+    // What the store writes besides the pages, named when the project refuses it.
+    IDS_STORING_SHARED = 335,
     // An analog input the project holds that its page cannot show as stored.
     IDS_AI_UNKNOWN_KIND = 340,
     IDS_AI_NAME_RESET = 341,

@@ -105,4 +105,17 @@ TEST_F(SheetStoreTest, AStoreRefusedHalfWayKeepsNothingAndTheNextOkStoresItAll)
     EXPECT_GT(Bindings(), bindings + 1) << "the alarm and the shed bindings";
 }
 
+// Whichever row of the store the project refuses, the first or the last of the shared tables' and
+// names', the sheet stays open with one box that says so and nothing of the OK is kept.
+TEST_F(SheetStoreTest, AStoreRefusedAtAnyRowKeepsNothingAndTellsItOnce)
+{
+    Show([&](PropertySheet& sheet) {
+        WorkTheDialogs(sheet);
+        const int rows = RefuseEachRowInTurn(
+            Hmr().Controller_Name, [&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+        EXPECT_GT(rows, 40) << "the pages, the dialogs' lists and bindings, the shared tables and the names";
+    });
+    EXPECT_TRUE(NameRecord(models::vn36a::record::TrendNames).startsWith("TREND_1:")) << "the last OK stored it all";
+}
+
 } // namespace

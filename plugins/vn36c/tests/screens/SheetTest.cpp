@@ -405,6 +405,22 @@ TEST_F(Sheet, AStoreRefusedHalfWayLeavesTheProjectByteIdentical)
     EXPECT_NE(FV("User_Attribute_Name_Table"), table);
 }
 
+// Whichever row of the store the project refuses, a page's images, its extension records, the user
+// attribute table or the send times, the sheet stays open with one box that says so and nothing of the
+// OK is kept.
+TEST_F(Sheet, AStoreRefusedAtAnyRowKeepsNothingAndTellsItOnce)
+{
+    ClearSendTimes();
+    Show([&](pluginkit::PropertySheet& sheet) {
+        Change(sheet);
+        const int rows = RefuseEachRowInTurn(
+            VN36C().Controller_Name, [&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+        EXPECT_GT(rows, 5) << "the pages' records, the table and the times";
+        return sheet.result();
+    });
+    EXPECT_EQ(NV("nciTdxSendT"), "0226") << "the last OK stored it all";
+}
+
 // The host hears of a change a page flagged (applied, then cancelled) and of one a program page only
 // stored; a save that stored nothing is no change.
 TEST_F(Sheet, TheHostHearsOfWhatWasFlaggedOrStored)

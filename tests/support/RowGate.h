@@ -1,0 +1,98 @@
+#pragma once
+// A gate on the rows one connection writes: every row it inserts, updates or deletes in a table of
+// the main database is counted, and the rows the gate is told to refuse are refused by the engine
+// with the reason "refused", as a full disk or a broken file would refuse them. The triggers are the
+// connection's own (TEMP): the file never holds them. Header only.
+//
+//   testsupport::RowGate gate(db);   // counts, refuses nothing
+//   gate.RefuseFrom(41);             // the 41st row tried from now on, and every one after it
+//   ... gate.Tried() ...             // rows tried since, the refused ones included
+//   gate.RefuseOnce(1);              // the next row alone, once
+#include "CCorvexDatabase.h"
+#include "CDBException.h"
+#include "QueryRows.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace testsupport {
+
+class RowGate {
+public:
+    explicit RowGate(CCorvexDatabase& db) : m_db(db), m_state(std::make_shared<State>())
+    {
+        const QVariant handle = db.Connection().driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_handle = *static_cast<sqlite3* const*>(handle.constData());
+        if (!m_handle)
+            return;
+        sqlite3_create_function_v2(m_handle, "row_gate_refuses", 1, SQLITE_UTF8, new std::shared_ptr<State>(m_state),
+                                   &Refuses, nullptr, nullptr,
+                                   [](void* state) { delete static_cast<std::shared_ptr<State>*>(state); });
+        const QStringList tables = queryRows(
+            db, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+        int n = 0;
+        for (const QString& table : tables)
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER \"row_gate_%1\" BEFORE %2 ON main.\"%3\" WHEN "
+                                             "row_gate_refuses('%2 %3') BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                  .arg(n++)
+                                  .arg(QLatin1String(change), table));
+        m_triggers = n;
+    }
+    ~RowGate()
+    {
+        if (!m_db.IsOpen())
+            return;
+        try {
+            for (int n = 0; n < m_triggers; ++n)
+                m_db.ExecuteSQL(QStringLiteral("DROP TRIGGER IF EXISTS temp.\"row_gate_%1\"").arg(n));
+        } catch (const CDBException&) {
+        }
+        sqlite3_create_function_v2(m_handle, "row_gate_refuses", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr);
+    }
+    RowGate(const RowGate&) = delete;
+    RowGate& operator=(const RowGate&) = delete;
+
+    // The gate watches the connection's writes (its triggers are in place).
+    bool Watching() const { return m_triggers > 0; }
+    // Counting starts again; from the k-th row tried on every row is refused (0: none).
+    void RefuseFrom(int k) { *m_state = State{0, k, 0, 0, {}}; }
+    // Counting starts again; the k-th row tried is refused, the others go in.
+    void RefuseOnce(int k) { *m_state = State{0, 0, k, 0, {}}; }
+    void RefuseNone() { *m_state = State{}; }
+    // Rows tried since the gate was last set, the refused ones included.
+    int Tried() const { return m_state->tried; }
+    // Rows refused since then.
+    int Refused() const { return m_state->refused; }
+    // The change and the table of each row tried since then ("UPDATE Config_NV").
+    const QStringList& Rows() const { return m_state->rows; }
+
+private:
+    struct State {
+        int tried = 0;
+        int from = 0;
+        int once = 0;
+        int refused = 0;
+        QStringList rows;
+    };
+    static void Refuses(sqlite3_context* context, int, sqlite3_value** values)
+    {
+        State& state = **static_cast<std::shared_ptr<State>*>(sqlite3_user_data(context));
+        ++state.tried;
+        state.rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[0])));
+        const bool refused = (state.from > 0 && state.tried >= state.from) || state.tried == state.once;
+        state.refused += refused ? 1 : 0;
+        sqlite3_result_int(context, refused ? 1 : 0);
+    }
+
+    CCorvexDatabase& m_db;
+    std::shared_ptr<State> m_state;
+    sqlite3* m_handle = nullptr;
+    int m_triggers = 0;
+};
+
+} // namespace testsupport
