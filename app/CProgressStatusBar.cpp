@@ -13,6 +13,26 @@ namespace {
 constexpr int operationX = 2;
 constexpr int stepX = 355;
 const QColor areaGrey(192, 192, 192);
+
+// Where a step's last word starts (0 when it has one word) and the least width that shows the words
+// before it whole and kEnds letters of each end of the last.
+struct StepWords {
+    qsizetype last = 0;
+    int least = 0;
+};
+StepWords stepWords(const QString& step, const QFontMetrics& metrics)
+{
+    constexpr qsizetype kEnds = 4;
+    qsizetype end = step.size();
+    while (end > 0 && step[end - 1].isSpace())
+        --end;
+    const qsizetype space = end > 0 ? step.lastIndexOf(QLatin1Char(' '), end - 1) : -1;
+    if (space <= 0)
+        return {};
+    const QString last = step.mid(space + 1);
+    const QString least = last.size() <= 2 * kEnds ? last : last.left(kEnds) + QChar(0x2026) + last.right(kEnds);
+    return {space + 1, metrics.horizontalAdvance(step.left(space + 1) + least)};
+}
 } // namespace
 
 // Above the panes, so that a drawn text covers the pane's own text instead of running through it.
@@ -104,13 +124,27 @@ QString CProgressStatusBar::Fitted(const QString& text, const QString& operation
         beforeRoom = room - afterWidth;
     else if (beforeWidth <= room / 2)
         beforeRoom = beforeWidth;
+    // The step before the name keeps the words before its last whole (what it does: "Sending FV ") and
+    // is cut inside its last (which file); when the name and what follows it leave room, it gets what
+    // that takes with a few letters of each end of its last word, from what follows.
+    const StepWords step = stepWords(before, metrics);
+    if (step.last > 0 && beforeRoom < std::min(step.least, beforeWidth) && room - step.least >= afterWidth / 2)
+        beforeRoom = std::min(step.least, beforeWidth);
     const auto shortened = [&](const QString& part, int partRoom) {
         return metrics.horizontalAdvance(part) <= partRoom ? part : metrics.elidedText(part, Qt::ElideMiddle, partRoom);
     };
+    const auto shortenedStep = [&](const QString& part, int partRoom) {
+        if (metrics.horizontalAdvance(part) <= partRoom || step.last <= 0)
+            return shortened(part, partRoom);
+        const QString head = part.left(step.last);
+        const QString last =
+            metrics.elidedText(part.mid(step.last), Qt::ElideMiddle, partRoom - metrics.horizontalAdvance(head));
+        return last.size() >= 5 ? head + last : metrics.elidedText(part, Qt::ElideMiddle, partRoom);
+    };
     // The parts measured apart may come a pixel or two wider joined.
-    QString shown = shortened(before, beforeRoom) + kept + shortened(after, room - beforeRoom);
+    QString shown = shortenedStep(before, beforeRoom) + kept + shortened(after, room - beforeRoom);
     for (int less = 1; metrics.horizontalAdvance(shown) > width && less <= 8; ++less)
-        shown = shortened(before, beforeRoom - less) + kept + shortened(after, room - beforeRoom);
+        shown = shortenedStep(before, beforeRoom - less) + kept + shortened(after, room - beforeRoom);
     return shown;
 }
 

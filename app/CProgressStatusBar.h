@@ -29,7 +29,8 @@ public:
     QString ShownStepText() const;
     // The text in width: itself when it fits, else shortened in the middle of what comes before and
     // after the longest end of operation (whole words) that it holds, which stays whole; what comes
-    // after it is shortened last.
+    // after it is shortened last, once what comes before shows its words but the last whole and a few
+    // letters of each end of its last (the step's "Sending FV " and which file).
     static QString Fitted(const QString& text, const QString& operation, const QFontMetrics& metrics, int width);
 
     // The progress control shows left of the connection pane; it counts from 0 to the steps begun.

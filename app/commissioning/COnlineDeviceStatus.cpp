@@ -12,6 +12,8 @@
 #include "CSubnet.h"
 #include "CWorkspace.h"
 #include "CatalogueRecords.h"
+#include "CommState.h"
+#include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "DeviceStatusStrings.h"
 #include "IProgressObserver.h"
@@ -140,6 +142,7 @@ int COnlineDeviceStatus::BuildDeviceRows()
     m_marks.clear();
     m_clashes.clear();
     m_nProjectRows = 0;
+    m_unanswered = {};
     CProject* project = CurrentProject();
     CNetwork* network = Network();
     if (!project || !network || !project->ProjectDatabase())
@@ -171,6 +174,7 @@ int COnlineDeviceStatus::BuildDeviceRows()
         GetControllerTypeName(controller->GetControllerType(), row.strType);
         GetConfigStateText(std::uint8_t(controller->GetConfigState()), row.strStatus);
         row.strNeuronID = row.strInitialNeuronID = controller->GetNeuronID();
+        m_reading = row.strDeviceName;
         QString programID;
         if (TakeFoundNode(controller->GetNeuronID(), programID)) {
             QueryRow(row, domainIndex, false);
@@ -186,6 +190,8 @@ int COnlineDeviceStatus::BuildDeviceRows()
         DeviceRow row;
         row.strDeviceName = row.strType = row.strStatus = row.strDomainID = text(devstr::UNKNOWN);
         row.strNeuronID = row.strInitialNeuronID = m_foundNeuronIDs[i];
+        // The project gives it no name yet.
+        m_reading = row.strNeuronID;
         IdentifyDevice(row, int(m_rows.size()), m_foundProgramIDs[i]);
         QueryRow(row, domainIndex, true);
         m_rows.push_back(row);
@@ -201,15 +207,19 @@ void COnlineDeviceStatus::QueryRow(DeviceRow& row, int domainIndex, bool otherWh
 {
     CEchelonBusAddress address = addressOf(row.strNeuronID);
     unsigned char status[255] = {};
-    if (CCommunication().QueryStatus(address, status, sizeof status))
+    const bool statusRead = CCommunication().QueryStatus(address, status, sizeof status) != 0;
+    NoteRead(statusRead, devstr::STATUS_UNREAD);
+    if (statusRead)
         DecodeStatus(status, row);
     else
         setUnavailableStatus(row);
     unsigned char entry[15] = {};
     bool read = CCommunication().QueryDomainTable(address, std::uint8_t(domainIndex), entry) != 0;
+    NoteRead(read, devstr::DOMAIN_UNREAD);
     if (read && otherWhenEmpty && entry[8] == 0) {
         std::memset(entry, 0, sizeof entry);
         read = CCommunication().QueryDomainTable(address, std::uint8_t(1 - domainIndex), entry) != 0;
+        NoteRead(read, devstr::DOMAIN_UNREAD);
     }
     if (!read) {
         row.strDomainID = row.strSubnetNode = text(devstr::UNAVAILABLE);
@@ -219,6 +229,14 @@ void COnlineDeviceStatus::QueryRow(DeviceRow& row, int domainIndex, bool otherWh
     CNVUtility::convert_byte_to_hex(hex, entry, 6);
     row.strDomainID = QString::fromLatin1(hex);
     row.strSubnetNode = QStringLiteral("%1/%2").arg(entry[6]).arg(entry[7] & 0x7F);
+}
+
+void COnlineDeviceStatus::NoteRead(bool read, const char* what)
+{
+    if (read || !comm::connectionState().requestUnanswered)
+        m_unanswered = {};
+    else if (m_unanswered.device.isEmpty())
+        m_unanswered = {m_reading, text(what) + text(commstr::NOT_ANSWERING).arg(m_reading)};
 }
 
 void COnlineDeviceStatus::IdentifyDevice(DeviceRow& row, int index, const QString& programID)
@@ -260,7 +278,9 @@ void COnlineDeviceStatus::IdentifyDevice(DeviceRow& row, int index, const QStrin
     if (type == ctype::VN36C) {
         CCommunication comm;
         QString version;
-        if (FetchVersionNV(&comm, address, kVersionNv, version) > kVN36DVersion)
+        const int major = FetchVersionNV(&comm, address, kVersionNv, version);
+        NoteRead(!version.isEmpty(), devstr::VERSION_UNREAD);
+        if (major > kVN36DVersion)
             row.strType = LoadString(IDS_VN36D_TYPE_TEXT);
     }
     if (equalsAnyOf(p, {"RUDE10", "RUDE"})) {
@@ -282,7 +302,7 @@ void COnlineDeviceStatus::IdentifyDevice(DeviceRow& row, int index, const QStrin
         return;
     }
     unsigned char value[255] = {};
-    CCommunication().FetchNV(address, short(details.NV_Index), value);
+    NoteRead(CCommunication().FetchNV(address, short(details.NV_Index), value) != 0, devstr::DEVICE_NAME_UNREAD);
     QString name = QString::fromLatin1(reinterpret_cast<const char*>(value), kDeviceNameLength);
     const auto unprintable = std::find_if_not(name.begin(), name.end(), isPrintable);
     name.truncate(unprintable - name.begin());

@@ -46,6 +46,13 @@ struct NeuronIDChoices {
     int selected = 0;
 };
 
+// The first read of a device that went unanswered with nothing answered since: the device (a
+// controller's name, a found node's Neuron ID) and what failed, saying that it does not answer.
+struct UnansweredRead {
+    QString device;
+    QString failure;
+};
+
 class COnlineDeviceStatus {
 public:
     static constexpr int kMaxClashes = 250;
@@ -66,6 +73,8 @@ public:
     // One row per controller of the open network, then one per found node no controller claims; the
     // address clashes marked. The number of rows.
     int BuildDeviceRows();
+    // Of the reads of BuildDeviceRows; empty device when the last one was answered.
+    const UnansweredRead& Unanswered() const { return m_unanswered; }
     // The Add boxes as the grid starts: the controllers' ticked, the found nodes' within the limits;
     // true when a found node's was ticked. Then the locks of the mode.
     bool FillTicks();
@@ -128,6 +137,9 @@ private:
     CNetwork* Network() const;
     bool TakeFoundNode(const QString& neuronID, QString& programID);
     void QueryRow(DeviceRow& row, int domainIndex, bool otherWhenEmpty);
+    // After a read of the device m_reading names: read, or answered though it failed, forgets the
+    // unanswered read noted; else it is noted unless one is.
+    void NoteRead(bool read, const char* what);
     // Refuses a row the actions cannot reach (message); false also for an empty ID, which ends the walk.
     enum class Reach { Yes, No, EndWalk };
     Reach Reachable(int index, bool emptyEndsWalk) const;
@@ -153,6 +165,8 @@ private:
     QStringList m_resetCauses;
     QStringList m_errorLogs;
     std::vector<int> m_clashes;
+    QString m_reading; // the device BuildDeviceRows reads
+    UnansweredRead m_unanswered;
     int m_nVN36ACount = 0;
     int m_nRudeCount = 0;
     int m_nTidewireCount = 0;

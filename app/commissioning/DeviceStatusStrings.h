@@ -32,6 +32,11 @@ inline constexpr const char* ONLINE_HELP = "Online Device Status Dialog Box";
 inline constexpr const char* CREATE_HELP = "Create Network from Online Devices";
 inline constexpr const char* READING_STATUS = "Reading device status from the nodes. Please wait...";
 inline constexpr const char* NO_DEVICE_FOUND = "No Device found.";
+// Ours: what was being read of a device that stopped answering.
+inline constexpr const char* STATUS_UNREAD = "Unable to read its status";
+inline constexpr const char* DOMAIN_UNREAD = "Unable to read its domain table";
+inline constexpr const char* VERSION_UNREAD = "Unable to read its version";
+inline constexpr const char* DEVICE_NAME_UNREAD = "Unable to read its device name (nciDeviceName)";
 inline constexpr const char* UNKNOWN = "UNKNOWN";
 inline constexpr const char* UNAVAILABLE = "UNAVAILABLE";
 inline constexpr const char* NO_NEURON_ID = "000000000000";

@@ -223,7 +223,8 @@ TEST(FileDialogTest, FilterTextBecomesQtFilters)
 
 // A step text too long for its area is shortened in its middle, never cut at its end; the controller's
 // name that it shares with the operation text stays whole, and what follows the name (what becomes
-// of it) is shortened last.
+// of it) is shortened last, once the step before it shows what it does and a few letters of each end
+// of the file it works on.
 TEST(StatusBarTest, ALongStepTextIsShortenedInItsMiddleKeepingTheControllersName)
 {
     const QFontMetrics metrics(QApplication::font());
@@ -241,6 +242,10 @@ TEST(StatusBarTest, ALongStepTextIsShortenedInItsMiddleKeepingTheControllersName
         {"room for all", whole, operation, {step}},
         {"the step before the name shortened", whole - 40, operation,
          {"Sending", "PLANT ROOM 2 does not answer, waiting (attempt 1 of 3)", QString(QChar(0x2026))}},
+        // Not "Sending…ion28: ": what the step does stays, and it is cut inside the file's name.
+        {"the step keeps what it does", metrics.horizontalAdvance("Sending FV Logi\u202628: ") + name + after - 20,
+         operation,
+         {"Sending FV Logi", QString(QChar(0x2026)) + "28: PLANT ROOM 2 does not answer", "(attempt 1 of 3)"}},
         {"both sides shortened", name + after / 2, operation, {"S", "PLANT ROOM 2", QString(QChar(0x2026))}},
         {"no name to keep: the middle goes", whole - 40, "Backing up", {"Sending FV", "(attempt 1 of 3)"}},
     };

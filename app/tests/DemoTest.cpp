@@ -981,25 +981,60 @@ private:
     std::function<void(const QString&)> m_seen;
 };
 
+// While it lives, what the status bar's connection pane says behind each box as it shows.
+class PaneAtEachBox {
+public:
+    explicit PaneAtEachBox(const CMainFrame* frame) : m_previous(std::make_shared<platform::MessageHandler>())
+    {
+        *m_previous = platform::setMessageHandler(
+            [this, frame, previous = m_previous](const platform::MessageRequest& request) {
+                m_panes << frame->PaneText(1);
+                return (*previous)(request);
+            });
+    }
+    ~PaneAtEachBox() { platform::setMessageHandler(*m_previous); }
+    PaneAtEachBox(const PaneAtEachBox&) = delete;
+    PaneAtEachBox& operator=(const PaneAtEachBox&) = delete;
+    const QStringList& Panes() const { return m_panes; }
+
+private:
+    std::shared_ptr<platform::MessageHandler> m_previous;
+    QStringList m_panes;
+};
+
 } // namespace
 
-// The site stops answering in the middle of a full Commission of the plant controller, its file
-// variables on their way: lonsim killed, or stopped past the channel's limit. The run ends within 30 s
-// of the site's last answer with one box that names the controller and what failed, and the status
-// bar says OFFLINE; while it waited, its step named the controller whole on a narrow window. With
-// the site back the same Commission goes through.
-TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBoxAndTheStatusBarSaysOffline)
+// The site stops answering in the middle of a full Commission or an Upload of the plant controller,
+// its file variables on their way: lonsim killed, or stopped past the channel's limit. The run ends
+// within 30 s of the site's last answer with one box that names the controller and what failed, and
+// the status bar says OFFLINE; while a commission waited, its step named the controller whole on a
+// narrow window. With the site back the same run goes through.
+TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionOrUploadEndsWithinTheLimitWithOneBoxAndTheStatusBarSaysOffline)
 {
     Frame()->resize(1100, 860);
     QApplication::processEvents();
+    // In the order given: each run that goes through leaves the controller ready for the next (an
+    // upload leaves it to be commissioned again with what it gave).
     const struct Case {
         const char* what;
         bool killed;
         int command;
-        const char* notDone;
+        const char* files;   // the step of each file variable
+        const char* notDone; // then what failed
+        const char* failed;
+        int again; // the run that goes through with the site back
+        const char* done;
     } cases[] = {
-        {"lonsim killed", true, ID_COMMISSION, "Not Commissioned"},
-        {"lonsim stopped", false, ID_RECOMMISSION, "Not Re-commissioned"},
+        {"lonsim killed mid-commission", true, ID_COMMISSION, "Sending FV", "Not Commissioned", "Unable to write ",
+         ID_COMMISSION, "Commissioned"},
+        {"lonsim stopped mid-commission", false, ID_RECOMMISSION, "Sending FV", "Not Re-commissioned",
+         "Unable to write ", ID_COMMISSION, "Commissioned"},
+        // The file variable's read or the lock's renewal between them, whichever the site left unanswered.
+        {"lonsim stopped mid-upload", false, ID_UPLOAD, "Receiving FV", "Not Uploaded", "Unable to ", ID_UPLOAD,
+         "Uploaded"},
+        // A site started again has forgotten its commissioning: nothing to upload until it is redone.
+        {"lonsim killed mid-upload", true, ID_UPLOAD, "Receiving FV", "Not Uploaded", "Unable to ", ID_COMMISSION,
+         "Commissioned"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1008,7 +1043,7 @@ TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBo
         int files = 0;
         QStringList waiting; // the steps that said the controller does not answer, as the bar shows them
         StepWatch watch([&](const QString& step) {
-            if (step.startsWith("Sending FV") && ++files == 10)
+            if (step.startsWith(c.files) && ++files == 10)
                 // In the middle of the tenth file's transfer.
                 platform::clock().startTimer(120, [&] {
                     stoppedAt = platform::clock().tickCount();
@@ -1023,23 +1058,21 @@ TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBo
         });
         Current()->Workspace()->AddObserver(&watch);
         testsupport::messages().clear();
-        // What the status bar says behind each box as it shows.
-        QStringList paneAtBox;
-        auto recorder = std::make_shared<platform::MessageHandler>();
-        *recorder = platform::setMessageHandler([&, recorder](const platform::MessageRequest& request) {
-            paneAtBox << Frame()->PaneText(1);
-            return (*recorder)(request);
-        });
-        const QStringList lines = RunBatch(c.command, {"VN36C_PLANT"});
-        const std::uint64_t endedAt = platform::clock().tickCount();
-        platform::setMessageHandler(*recorder);
+        QStringList lines, paneAtBox;
+        std::uint64_t endedAt = 0;
+        {
+            const PaneAtEachBox panes(Frame());
+            lines = RunBatch(c.command, {"VN36C_PLANT"});
+            endedAt = platform::clock().tickCount();
+            paneAtBox = panes.Panes();
+        }
         Current()->Workspace()->RemoveObserver(&watch);
 
         ASSERT_GT(stoppedAt, 0u) << "the site stopped";
         EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
         ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
         const QString why = lines[0].section(": ", 1);
-        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("VN36C_PLANT %1: Unable to write ").arg(c.notDone)))
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("VN36C_PLANT %1: %2").arg(c.notDone, c.failed)))
             << lines[0].toStdString();
         EXPECT_TRUE(why.endsWith(": VN36C_PLANT does not answer (the controller or the network interface stopped "
                                  "answering)"))
@@ -1049,13 +1082,14 @@ TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBo
         EXPECT_EQ(paneAtBox, QStringList{"OFFLINE"}) << "behind the box, the status bar says what it tells";
         EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
         EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
-        EXPECT_FALSE(waiting.isEmpty());
+        // Only the commission waits for a file's transfer to be answered.
+        EXPECT_EQ(waiting.isEmpty(), c.command == ID_UPLOAD);
         for (const QString& shown : waiting)
-            EXPECT_TRUE(shown.contains(": VN36C_PLANT does not answer, waiting (attempt 1 of 3)") &&
-                        shown.contains(QChar(0x2026)))
-                << shown.toStdString() << ": shortened in its middle, the name whole";
+            EXPECT_TRUE(shown.startsWith("Sending FV ") && shown.contains(": VN36C_PLANT does not answer") &&
+                        shown.endsWith("(attempt 1 of 3)") && shown.contains(QChar(0x2026)))
+                << shown.toStdString() << ": shortened in its middle, what it does and the name whole";
 
-        // The site back: the same Commission at once.
+        // The site back: the same run at once.
         if (c.killed) {
             QString heard;
             ASSERT_TRUE(StartLonsim(&heard)) << heard.toStdString();
@@ -1065,50 +1099,75 @@ TEST_F(DemoTest, ASiteThatStopsAnsweringMidCommissionEndsWithinTheLimitWithOneBo
         }
         Connect(false);
         testsupport::messages().clear();
-        EXPECT_EQ(RunBatch(ID_COMMISSION, {"VN36C_PLANT"}), QStringList{"VN36C_PLANT Commissioned"})
+        EXPECT_EQ(RunBatch(c.again, {"VN36C_PLANT"}), QStringList{QStringLiteral("VN36C_PLANT ") + c.done})
             << Messages().toStdString();
         Disconnect();
     }
 }
 
-// The site stops answering (lonsim stopped past the channel's limit) while Device Status reads its
-// devices: it ends within 30 s with the one box of the lost network and the status bar says OFFLINE;
-// no table of devices that were not read is shown.
+// The site stops answering (lonsim stopped past the channel's limit, or killed) while Device Status
+// reads its devices: it ends within 30 s with the one box of the lost network, naming the device whose
+// read went unanswered and what was read, as a commission's box does, over a status bar that says
+// OFFLINE; no table of devices that were not read is shown.
 TEST_F(DemoTest, ADeviceStatusWhoseSiteStopsAnsweringEndsWithinTheLimitWithOneBoxAndTheStatusBarSaysOffline)
 {
-    Connect(false);
-    std::uint64_t stoppedAt = 0;
-    struct Rows : IProgressObserver {
-        std::function<void(int)> read;
-        void SetProgressPos(int position) override { read(position); }
-    } rows;
-    rows.read = [&](int position) {
-        if (position == 3 && !stoppedAt) {
-            stoppedAt = platform::clock().tickCount();
-            m_lonsimUp = false;
-            EXPECT_TRUE(m_lonsim.Pause());
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "lonsim killed" : "lonsim stopped");
+        Connect(false);
+        std::uint64_t stoppedAt = 0;
+        struct Rows : IProgressObserver {
+            std::function<void(int)> read;
+            void SetProgressPos(int position) override { read(position); }
+        } rows;
+        // Finding the nodes is the first step, then each device: the third is read no more.
+        rows.read = [&](int position) {
+            if (position == 3 && !stoppedAt) {
+                stoppedAt = platform::clock().tickCount();
+                m_lonsimUp = false;
+                if (killed)
+                    m_lonsim.Kill();
+                else
+                    EXPECT_TRUE(m_lonsim.Pause());
+            }
+        };
+        Current()->Workspace()->AddObserver(&rows);
+        testsupport::messages().clear();
+        bool shown = true;
+        QString third;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto& status = dynamic_cast<COnlineDeviceStatusDlg&>(dialog);
+            shown = status.OnInitDialog();
+            if (status.Status().ProjectRowCount() > 2)
+                third = status.Status().Row(2).strDeviceName;
+            return int(QDialog::Rejected);
+        });
+        QStringList paneAtBox;
+        {
+            const PaneAtEachBox panes(Frame());
+            EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
+            paneAtBox = panes.Panes();
         }
-    };
-    Current()->Workspace()->AddObserver(&rows);
-    testsupport::messages().clear();
-    bool shown = true;
-    Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
-        shown = dynamic_cast<COnlineDeviceStatusDlg&>(dialog).OnInitDialog();
-        return int(QDialog::Rejected);
-    });
-    EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
-    Frame()->SetDialogRunner({});
-    const std::uint64_t endedAt = platform::clock().tickCount();
-    Current()->Workspace()->RemoveObserver(&rows);
-    m_lonsim.Resume();
-    m_lonsimUp = true;
+        Frame()->SetDialogRunner({});
+        const std::uint64_t endedAt = platform::clock().tickCount();
+        Current()->Workspace()->RemoveObserver(&rows);
 
-    ASSERT_GT(stoppedAt, 0u) << "the site stopped";
-    EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(testsupport::messages().texts(), QStringList{LoadString(IDS_NETWORK_DISCONNECTED)});
-    EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
-    EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+        ASSERT_GT(stoppedAt, 0u) << "the site stopped";
+        EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
+        EXPECT_FALSE(shown);
+        ASSERT_FALSE(third.isEmpty()) << "a controller of the project read third";
+        EXPECT_EQ(testsupport::messages().texts(),
+                  QStringList{LoadString(IDS_NETWORK_DISCONNECTED) +
+                              QStringLiteral("\n\n%1: Unable to read its status: %1 does not answer (the controller or "
+                                             "the network interface stopped answering)")
+                                  .arg(third)});
+        EXPECT_EQ(paneAtBox, QStringList{"OFFLINE"}) << "behind the box, the status bar says what it tells";
+        EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+        EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+        if (!killed) {
+            m_lonsim.Resume();
+            m_lonsimUp = true;
+        }
+    }
 }
 
 TEST_F(DemoTest, EditsOfTheDemoEndInAMessageOrTheirChangeNeverInAnExceptionOrLostRows)

@@ -75,10 +75,10 @@ inline bool unreadDatagram(int port)
     return false;
 }
 
-} // namespace lonsimstate
-
-// Every thread of the process shows stopped ('T', or 't' under a tracer); false for one that is gone.
-inline bool allThreadsStopped(int pid)
+// Calls visit(state) with the state letter of each thread of pid until it returns false; false when
+// the process has no thread folder to read.
+template <typename Visit>
+inline bool visitThreadStates(int pid, Visit visit)
 {
     if (pid <= 0)
         return false;
@@ -86,15 +86,25 @@ inline bool allThreadsStopped(int pid)
     DIR* dir = ::opendir(tasks.c_str());
     if (!dir)
         return false;
-    bool any = false, all = true;
-    for (dirent* task; all && (task = ::readdir(dir));) {
-        if (task->d_name[0] == '.')
-            continue;
-        const char state = lonsimstate::threadState(tasks + '/' + task->d_name + "/stat");
-        any = true;
-        all = state == 'T' || state == 't';
+    for (dirent* task; (task = ::readdir(dir));) {
+        if (task->d_name[0] != '.' && !visit(threadState(tasks + '/' + task->d_name + "/stat")))
+            break;
     }
     ::closedir(dir);
+    return true;
+}
+
+} // namespace lonsimstate
+
+// Every thread of the process shows stopped ('T', or 't' under a tracer); false for one that is gone.
+inline bool allThreadsStopped(int pid)
+{
+    bool any = false, all = true;
+    lonsimstate::visitThreadStates(pid, [&](char state) {
+        any = true;
+        all = state == 'T' || state == 't';
+        return all;
+    });
     return any && all;
 }
 
@@ -117,23 +127,15 @@ inline bool stopProcess(int pid)
 // The lonsim process pid, listening on port, may still answer; false once it is gone.
 inline bool lonsimBehind(int pid, int port)
 {
-    if (pid <= 0)
-        return false;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = ::opendir(tasks.c_str());
-    if (!dir)
-        return false;
     bool alive = false, busy = false;
-    for (dirent* task; !busy && (task = ::readdir(dir));) {
-        if (task->d_name[0] == '.')
-            continue;
-        const char state = lonsimstate::threadState(tasks + '/' + task->d_name + "/stat");
-        if (state == 'Z' || state == 'X' || state == 0)
-            continue;
-        alive = true;
-        busy = state != 'S';
-    }
-    ::closedir(dir);
+    if (!lonsimstate::visitThreadStates(pid, [&](char state) {
+            if (state == 'Z' || state == 'X' || state == 0)
+                return true;
+            alive = true;
+            busy = state != 'S';
+            return !busy;
+        }))
+        return false;
     return busy || (alive && lonsimstate::unreadDatagram(port));
 }
 

@@ -15,6 +15,7 @@
 #include "DialogSupport.h"
 #include "IProgressObserver.h"
 #include "MessageBox.h"
+#include "RunBoxes.h"
 #include "ShellCommands.h"
 
 #include <QCheckBox>
@@ -435,47 +436,6 @@ int CCommissionControllersDlg::RunOperation()
     }
 }
 
-namespace {
-
-// While one controller of a batch runs, a box that can only be acknowledged never stops the batch:
-// its text is kept for the controller's line of the status window, each text once. A question is
-// still asked; a notice of the whole program is shown, ending with the controller's name and what
-// its run said so far, as the engines' texts alone do not say which of the batch it came with or
-// what failed.
-class BatchBoxesScope {
-public:
-    BatchBoxesScope(const QString& name, QStringList& kept)
-    {
-        auto previous = std::make_shared<platform::MessageHandler>();
-        *previous = platform::setMessageHandler([previous, name, &kept](const platform::MessageRequest& request) {
-            const bool acknowledged = (request.type & platform::MB_TYPEMASK) == platform::MB_OK;
-            if (acknowledged && !(request.type & platform::MB_SYSTEMMODAL)) {
-                const QString text = request.text.simplified();
-                if (!kept.contains(text))
-                    kept << text;
-                return int(platform::IDOK);
-            }
-            platform::MessageRequest named = request;
-            if (acknowledged)
-                named.text += QStringLiteral("\n\n") + name +
-                              (kept.isEmpty() ? QString() : QStringLiteral(": ") + kept.join(QStringLiteral(" ")));
-            if (*previous)
-                return (*previous)(named);
-            QTextStream(stderr) << named.text << Qt::endl;
-            return platform::defaultButton(named.type);
-        });
-        m_previous = previous;
-    }
-    ~BatchBoxesScope() { platform::setMessageHandler(*m_previous); }
-    BatchBoxesScope(const BatchBoxesScope&) = delete;
-    BatchBoxesScope& operator=(const BatchBoxesScope&) = delete;
-
-private:
-    std::shared_ptr<platform::MessageHandler> m_previous;
-};
-
-} // namespace
-
 int CCommissionControllersDlg::ProcessController(const QString& name, bool lastOfBatch)
 {
     if (!FindController(name))
@@ -485,7 +445,8 @@ int CCommissionControllersDlg::ProcessController(const QString& name, bool lastO
     int result = 0;
     QStringList said;
     {
-        BatchBoxesScope boxes(name, said);
+        // A batch goes on past a controller's boxes, which its line in the status window tells.
+        runboxes::Scope boxes(name, said);
         result = RunOperation();
         // Whether the interface or only the device stopped answering: the window's own check tells
         // and, when it is the interface, says so once and shows the network off line.

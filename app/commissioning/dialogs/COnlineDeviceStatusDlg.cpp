@@ -12,6 +12,7 @@
 #include "DialogSupport.h"
 #include "IProgressObserver.h"
 #include "MessageBox.h"
+#include "RunBoxes.h"
 #include "SharedFunctions.h"
 #include "strings.h"
 
@@ -30,6 +31,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 using commsteps::text;
@@ -216,9 +218,19 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
         rows = m_status.BuildDeviceRows();
     }
     // Read to its end on a request nobody answered: whether the network interface is gone the window's
-    // own check tells, says once and shows; then there is nothing to show here.
-    if (comm::connectionState().requestUnanswered && !QueryInterfaceStatus())
-        return false;
+    // own check tells, says once and shows; then there is nothing to show here. Its notice names the
+    // device whose read went unanswered and what was read, as a commissioning run's does.
+    if (comm::connectionState().requestUnanswered) {
+        const UnansweredRead& read = m_status.Unanswered();
+        QStringList said;
+        std::optional<runboxes::Scope> named;
+        if (!read.device.isEmpty()) {
+            said << read.failure;
+            named.emplace(read.device, said);
+        }
+        if (!QueryInterfaceStatus())
+            return false;
+    }
     if (rows == 0) {
         platform::MessageBox(text(devstr::NO_DEVICE_FOUND));
         return false;

@@ -210,6 +210,41 @@ TEST_F(OnlineDeviceStatusTest, ANameFromTheWireIsCutCheckedAndNeverTaken)
     }
 }
 
+// The site stops answering at one read of the rows, each read after it left unanswered too: the first
+// unanswered read names its device (a controller by its name, a found node by its Neuron ID) and what
+// was read. A device that does not answer while those read after it do leaves nothing to tell.
+TEST_F(OnlineDeviceStatusTest, TheFirstReadLeftUnansweredNamesItsDeviceAndWhatWasRead)
+{
+    const QString notAnswering = QString::fromLatin1(commstr::NOT_ANSWERING);
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> silentFrom; // by device: its request after discovery
+        const char* device;                                   // null: nothing to tell
+        const char* failure;
+    } cases[] = {
+        {"all answer", {}, nullptr, nullptr},
+        {"at a controller's status", {{"FCU-A", 1}, {"FCU-C", 1}, {"HMR-D", 1}}, "FCU_A", devstr::STATUS_UNREAD},
+        {"at a controller's domain table", {{"FCU-A", 2}, {"FCU-C", 1}, {"HMR-D", 1}}, "FCU_A", devstr::DOMAIN_UNREAD},
+        {"at a found node's name", {{"FCU-C", 1}, {"HMR-D", 1}}, "04A5C1000603", devstr::DEVICE_NAME_UNREAD},
+        {"at a found node's status", {{"FCU-C", 2}, {"HMR-D", 1}}, "04A5C1000603", devstr::STATUS_UNREAD},
+        {"a controller silent, the found nodes answer", {{"FCU-A", 1}}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"FCU-A", "FCU-C", "HMR-D"})
+            Device(name).faults.silentFrom = 0;
+        COnlineDeviceStatus status;
+        status.LoadStatusTexts();
+        status.FindNodes();
+        for (const auto& [name, request] : c.silentFrom)
+            Device(name).faults.silentFrom = int(Device(name).log.size()) + request;
+        ASSERT_EQ(status.BuildDeviceRows(), 4);
+        EXPECT_EQ(status.Unanswered().device, QLatin1String(c.device));
+        EXPECT_EQ(status.Unanswered().failure,
+                  c.device ? QString::fromLatin1(c.failure) + notAnswering.arg(QLatin1String(c.device)) : QString());
+    }
+}
+
 TEST_F(OnlineDeviceStatusTest, NodesSharingASubnetNodeAddressAreMarked)
 {
     const char* site = R"(
