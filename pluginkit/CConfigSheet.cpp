@@ -5,6 +5,7 @@
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
+#include "StoreUndo.h"
 
 #include <algorithm>
 #include <utility>
@@ -110,6 +111,15 @@ bool CConfigSheet::OnInitDialog()
 {
     LoadImages();
     return PropertySheet::OnInitDialog();
+}
+
+bool CConfigSheet::ApplyAll()
+{
+    StoreUndoScope undo;
+    if (!PropertySheet::ApplyAll())
+        return false;
+    undo.Kept();
+    return true;
 }
 
 bool CConfigSheet::OnPagesApplied()

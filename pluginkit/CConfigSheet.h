@@ -93,6 +93,9 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnPagesApplied() override;
+    // The pages' applies and the store in one scope: what a page took for stored while it applied
+    // goes back with a refused store (StoreUndo.h).
+    bool ApplyAll() override;
     // After every store, kept (true) or refused; the pages that stored in it were told first.
     virtual void OnStoreEnded(bool /*stored*/) {}
 

@@ -365,13 +365,18 @@ bool PropertySheet::ApplyPages()
     return true;
 }
 
+bool PropertySheet::ApplyAll()
+{
+    return ApplyPages() && OnPagesApplied();
+}
+
 bool PropertySheet::ApplyKeepingMarksOnFailure()
 {
     QList<PropertyPage*> modified;
     for (PropertyPage* page : std::as_const(m_pages))
         if (page->IsModified())
             modified << page;
-    if (ApplyPages() && OnPagesApplied())
+    if (ApplyAll())
         return true;
     // What failed to be stored still waits for Apply.
     for (PropertyPage* page : std::as_const(modified))

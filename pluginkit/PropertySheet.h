@@ -96,6 +96,9 @@ protected:
     // After every page applied on OK or Apply, before the sheet ends or marks the pages unmodified;
     // false keeps the sheet open with the pages' changed marks as they were before OK or Apply.
     virtual bool OnPagesApplied() { return true; }
+    // What OK and Apply run: the active page's leaving check, every page's apply, then OnPagesApplied;
+    // true when all went through.
+    virtual bool ApplyAll();
     virtual void OnOKCommand();
     virtual void OnApplyCommand();
     // Cancel button and Escape.

@@ -10,6 +10,7 @@
 #include "CatalogueFields.h"
 #include "CatalogueRecords.h"
 #include "PluginKitStrings.h"
+#include "StoreUndo.h"
 
 #include <QList>
 
@@ -712,6 +713,8 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     if (!db)
         return fail(LoadString(IDS_CHANGES_NOT_STORED));
     QList<ControllerData> marked;
+    // What the writers change in memory goes back with their rows when the store is refused.
+    StoreUndoScope undo;
     try {
         CTransaction transaction(*db);
         for (const std::function<bool()>& step : steps.before)
@@ -757,6 +760,7 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     } catch (const CDBException&) {
         return refused();
     }
+    undo.Kept();
     for (CConfigImage* image : changed)
         image->m_strRead = image->Hex();
     if (options.callback)

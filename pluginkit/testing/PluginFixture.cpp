@@ -183,8 +183,26 @@ testsupport::RowGate& PluginTest::ProjectRows()
     return *m_rows;
 }
 
-int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::function<void()>& store,
-                                    const std::function<bool()>& stored)
+namespace {
+
+// What one of the two lists holds that the other lacks, a few rows of each, for a failure's text.
+std::string RowsApart(const QStringList& expected, const QStringList& actual)
+{
+    std::string text;
+    const auto missing = [&](const QStringList& from, const QStringList& in, const char* sign) {
+        int shown = 0;
+        for (const QString& row : from)
+            if (!in.contains(row) && shown++ < 12)
+                text += std::string(sign) + row.left(300).toStdString() + "\n";
+    };
+    missing(expected, actual, "- ");
+    missing(actual, expected, "+ ");
+    return text;
+}
+
+} // namespace
+
+int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::function<void(const StoreTurn&)>& session)
 {
     const QRegularExpression told(QStringLiteral("^%1: .+ could not be stored \\(refused\\)\\. Nothing of this OK "
                                                  "was stored\\.$")
@@ -194,36 +212,89 @@ int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::functi
         ADD_FAILURE() << "the project's rows cannot be gated";
         return 0;
     }
+    testsupport::DatabaseCopy start(Db(), m_dir.path() + QStringLiteral("/before-the-stores.db"));
+    if (!start.Kept()) {
+        ADD_FAILURE() << "the project cannot be copied";
+        return 0;
+    }
+    const auto run = [&](const StoreTurn& turn) {
+        bool turned = false;
+        session([&](const std::function<void()>& store, const std::function<bool()>& stored) {
+            turned = true;
+            turn(store, stored);
+        });
+        EXPECT_TRUE(turned) << "the session never came to its store";
+    };
+
+    // The store as the edits make it when nothing refuses: what every store retried after a refusal
+    // must keep.
+    int written = 0;
+    run([&](const std::function<void()>& store, const std::function<bool()>& stored) {
+        rows.RefuseNone();
+        testsupport::messages().clear();
+        store();
+        written = rows.Tried();
+        EXPECT_TRUE(stored()) << "the store with nothing refused";
+        EXPECT_EQ(testsupport::messages().texts(), QStringList());
+    });
+    const QStringList reference = testsupport::everyRow(Db());
+    if (written == 0 || ::testing::Test::HasFailure()) {
+        AllowWrites();
+        return 0;
+    }
+
     // The k-th row alone (its writer must say so: no later refusal does it for him), then the k-th
-    // and every one after it.
-    for (int k = 1; k <= 10000; ++k)
+    // and every one after it; each time on the sheet as the edits left it, with the project as it was
+    // before them. The refused store keeps nothing and says so once; then the refusal is lifted and the
+    // same OK again stores what the store with nothing refused stored.
+    for (int k = 1; k <= written + 1; ++k)
         for (const bool once : {true, false}) {
-            SCOPED_TRACE((once ? "row " : "rows from ") + std::to_string(k) + " refused");
-            if (once)
-                rows.RefuseOnce(k);
-            else
-                rows.RefuseFrom(k);
-            const QByteArray before = ProjectDigest();
-            testsupport::messages().clear();
-            store();
-            const int tried = rows.Tried();
-            const QString row = rows.Rows().value(k - 1);
-            if (rows.Refused() == 0) {
-                AllowWrites();
-                EXPECT_TRUE(stored()) << "a store that met no refusal";
-                EXPECT_EQ(testsupport::messages().texts(), QStringList());
-                return tried;
-            }
-            const bool kept = stored();
-            EXPECT_FALSE(kept) << "row " << k << " of " << tried << " refused: " << row.toStdString();
-            const QStringList texts = testsupport::messages().texts();
-            EXPECT_EQ(texts.size(), 1) << row.toStdString() << ": " << texts.join("\n").toStdString();
-            for (const QString& text : texts)
-                EXPECT_TRUE(told.match(text).hasMatch()) << row.toStdString() << ": " << text.toStdString();
-            EXPECT_EQ(ProjectDigest(), before) << "nothing of the store kept: " << row.toStdString();
-            if (kept) {
+            const std::string refusal = (once ? "row " : "rows from ") + std::to_string(k) + " refused";
+            SCOPED_TRACE(refusal);
+            if (!start.PutBack()) {
+                ADD_FAILURE() << "the project cannot be put back";
                 AllowWrites();
                 return 0;
+            }
+            bool met = true;
+            bool kept = false;
+            run([&](const std::function<void()>& store, const std::function<bool()>& stored) {
+                once ? rows.RefuseOnce(k) : rows.RefuseFrom(k);
+                const QByteArray before = ProjectDigest();
+                testsupport::messages().clear();
+                store();
+                met = rows.Refused() > 0;
+                kept = stored();
+                if (!met) {
+                    EXPECT_TRUE(kept) << "a store that met no refusal";
+                    EXPECT_EQ(testsupport::messages().texts(), QStringList());
+                    EXPECT_EQ(rows.Tried(), written) << "the rows the store with nothing refused wrote";
+                    return;
+                }
+                const QString row = rows.Rows().value(k - 1);
+                EXPECT_FALSE(kept) << "row " << k << " of " << written << " refused: " << row.toStdString();
+                const QStringList texts = testsupport::messages().texts();
+                EXPECT_EQ(texts.size(), 1) << row.toStdString() << ": " << texts.join("\n").toStdString();
+                for (const QString& text : texts)
+                    EXPECT_TRUE(told.match(text).hasMatch()) << row.toStdString() << ": " << text.toStdString();
+                EXPECT_EQ(ProjectDigest(), before) << "nothing of the store kept: " << row.toStdString();
+                if (kept)
+                    return;
+                // The cause is gone (the disk has room again): OK once more.
+                rows.RefuseNone();
+                testsupport::messages().clear();
+                store();
+                kept = stored();
+                EXPECT_TRUE(kept) << "the OK after the refused one: " << row.toStdString();
+                EXPECT_EQ(testsupport::messages().texts(), QStringList()) << row.toStdString();
+            });
+            const QStringList after = testsupport::everyRow(Db());
+            EXPECT_TRUE(after == reference) << "the OK after the refused one stored otherwise than the store with "
+                                               "nothing refused:\n"
+                                            << RowsApart(reference, after);
+            if (!met || !kept) {
+                AllowWrites();
+                return met ? 0 : written;
             }
         }
     ADD_FAILURE() << "the store never ended";

@@ -314,14 +314,19 @@ protected:
     // The gate on the rows the open project's connection writes, in every table: set it to count them
     // and to refuse them from the k-th on, with the reason "refused" (RowGate.h); AllowWrites lifts it.
     testsupport::RowGate& ProjectRows();
-    // A table over every row a store writes: for k = 1, 2, ... the k-th row alone is refused, then
-    // the k-th and every one after it, and each time store() runs the store (OK on a sheet, say).
-    // Each store that met a refused row must keep
-    // nothing: stored() false, exactly one box, the refused store's of the controller, and the project
-    // file and its journal byte-identical to before. It ends at the first store that met none, which
-    // must have stored, and answers the rows that store wrote (0 when the table could not go on).
-    int RefuseEachRowInTurn(const QString& controller, const std::function<void()>& store,
-                            const std::function<bool()>& stored);
+    // One store of a session: the store (OK on a sheet, say) and whether it was kept (the sheet ended).
+    using StoreTurn = std::function<void(const std::function<void()>& store, const std::function<bool()>& stored)>;
+    // A table over every row a store writes. Each session(turn) opens the sheet, makes the test's
+    // edits and hands its store to turn once. The first session's store meets no refusal: what it
+    // keeps is the reference. Then for k = 1, 2, ... the k-th row alone is refused, then the k-th and
+    // every one after it, each in a session of its own on the project as it was before the first.
+    // Each store that met a refused row must keep nothing: stored() false, exactly one box, the
+    // refused store's of the controller, and the project file and its journal byte-identical to
+    // before; then the refusal is lifted and the next store must be kept, without a box, and leave
+    // every row of the project as the reference did. It ends at the first store that met none, with
+    // the project as the reference left it, and answers the rows the reference wrote (0 when the
+    // table could not go on).
+    int RefuseEachRowInTurn(const QString& controller, const std::function<void(const StoreTurn&)>& session);
     // The model the project keeps for it.
     int StoredModel(const ControllerData& controller);
     bool StoreModel(const ControllerData& controller, int model);

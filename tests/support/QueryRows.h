@@ -37,17 +37,25 @@ inline QString integrityOf(const QString& path)
     }
 }
 
-// Every row of every table of a database file, "table: row", tables by name and rows in order.
+// Every row of every table of an open database, "table: row", tables by name and rows in order.
+inline QStringList everyRow(CCorvexDatabase& db)
+{
+    QStringList rows;
+    for (const QString& table :
+         queryRows(db, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name")))
+        for (const QString& row : queryRows(db, QStringLiteral("SELECT * FROM main.\"%1\" ORDER BY rowid").arg(table)))
+            rows << table + QStringLiteral(": ") + row;
+    return rows;
+}
+
+// The same of a database file.
 inline QStringList everyRowOf(const QString& path)
 {
     CCorvexDatabase file;
     QStringList rows;
     try {
         file.OpenFile(path);
-        for (const QString& table : queryRows(
-                 file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
-            for (const QString& row : queryRows(file, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
-                rows << table + QStringLiteral(": ") + row;
+        rows = everyRow(file);
         file.CloseConnection();
     } catch (const CDBException& error) {
         rows << error.m_strError;

@@ -8,6 +8,13 @@
 //   gate.RefuseFrom(41);             // the 41st row tried from now on, and every one after it
 //   ... gate.Tried() ...             // rows tried since, the refused ones included
 //   gate.RefuseOnce(1);              // the next row alone, once
+//
+// A copy of what the connection's main database holds, put back through the connection page for page,
+// so that one test can run a store again and again from the same start:
+//
+//   testsupport::DatabaseCopy start(db, dir.path() + "/start.db");
+//   ... store ...
+//   start.PutBack();                 // the rows as they were (a gate's triggers stay)
 #include "CCorvexDatabase.h"
 #include "CDBException.h"
 #include "QueryRows.h"
@@ -16,16 +23,24 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 namespace testsupport {
+
+// The engine's handle of the connection; null when it is not SQLite's.
+inline sqlite3* sqliteHandle(CCorvexDatabase& db)
+{
+    const QVariant handle = db.Connection().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(handle.constData());
+    return nullptr;
+}
 
 class RowGate {
 public:
     explicit RowGate(CCorvexDatabase& db) : m_db(db), m_state(std::make_shared<State>())
     {
-        const QVariant handle = db.Connection().driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3* const*>(handle.constData());
+        m_handle = sqliteHandle(db);
         if (!m_handle)
             return;
         sqlite3_create_function_v2(m_handle, "row_gate_refuses", 1, SQLITE_UTF8, new std::shared_ptr<State>(m_state),
@@ -93,6 +108,47 @@ private:
     std::shared_ptr<State> m_state;
     sqlite3* m_handle = nullptr;
     int m_triggers = 0;
+};
+
+class DatabaseCopy {
+public:
+    // Copies the main database of the connection into the file at path.
+    DatabaseCopy(CCorvexDatabase& db, QString path) : m_db(db), m_path(std::move(path))
+    {
+        m_kept = Copy(false);
+    }
+    DatabaseCopy(const DatabaseCopy&) = delete;
+    DatabaseCopy& operator=(const DatabaseCopy&) = delete;
+
+    bool Kept() const { return m_kept; }
+    // The main database holds again what it held when copied; false when the engine refused.
+    bool PutBack() { return m_kept && Copy(true); }
+
+private:
+    bool Copy(bool back)
+    {
+        sqlite3* handle = sqliteHandle(m_db);
+        if (!handle)
+            return false;
+        // A read session's lock would keep the copy out.
+        m_db.EndReadSession();
+        sqlite3* file = nullptr;
+        const QByteArray path = m_path.toUtf8();
+        bool copied = sqlite3_open_v2(path.constData(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                      SQLITE_OK;
+        if (copied) {
+            sqlite3_backup* backup = back ? sqlite3_backup_init(handle, "main", file, "main")
+                                          : sqlite3_backup_init(file, "main", handle, "main");
+            copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            copied = backup && sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+        }
+        sqlite3_close(file);
+        return copied;
+    }
+
+    CCorvexDatabase& m_db;
+    QString m_path;
+    bool m_kept = false;
 };
 
 } // namespace testsupport

@@ -11,6 +11,7 @@
 #include "PointTexts.h"
 #include "PointUnits.h"
 #include "RemotePoints.h"
+#include "StoreUndo.h"
 #include "UnitView.h"
 #include "VN36A.h"
 
@@ -137,6 +138,7 @@ QStringList StoreRemoteInputs(LogicFunctions& functions)
         LogicFunction& f = functions[std::size_t(n - 1)];
         if (!f.visited)
             continue;
+        pluginkit::RestoreIfRefused(f.storedKind);
         f.storedKind = f.kind;
         for (int k = 1; k <= kInputs; ++k) {
             RemoteSlot& input = f.inputs[std::size_t(k - 1)];

@@ -1,11 +1,14 @@
 #include "RemoteSlots.h"
 
 #include "RemotePoints.h"
+#include "StoreUndo.h"
 
 namespace vn36a {
 
 void ReleaseIfChanged(RemoteSlot& slot, const RemoteUse& use)
 {
+    // What the slot takes for stored goes back with a refused store, which kept nothing of this.
+    pluginkit::RestoreIfRefused(slot);
     if (!slot.remote)
         slot.text.clear();
     if (slot.text == slot.loadedText || slot.loadedText.isEmpty())
@@ -15,6 +18,7 @@ void ReleaseIfChanged(RemoteSlot& slot, const RemoteUse& use)
 
 bool AssignIfChanged(RemoteSlot& slot, const RemoteUse& use)
 {
+    pluginkit::RestoreIfRefused(slot);
     if (!slot.remote) {
         slot.loadedText.clear();
         return true;

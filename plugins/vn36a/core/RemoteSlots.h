@@ -33,7 +33,8 @@ struct RemoteUse {
 // A slot without its flag loses its text; a stored point whose text changed or went is released.
 void ReleaseIfChanged(RemoteSlot& slot, const RemoteUse& use);
 // A flagged slot with a new text is assigned; an unchanged or empty one takes back its stored code.
-// False when the assignment was refused (the slot's stored code and text then cleared).
+// False when the assignment was refused (the slot's stored code and text then cleared). Inside a store
+// that is refused, both leave the slot as it was (StoreUndo.h): the next store sets it up again.
 bool AssignIfChanged(RemoteSlot& slot, const RemoteUse& use);
 // The one message of an accept: the page's text, then each refused point's text on its own line.
 QString RefusedMessage(const QString& text, const QStringList& refused);

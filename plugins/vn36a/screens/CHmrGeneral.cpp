@@ -10,6 +10,7 @@
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
 #include "SheetPages.h"
+#include "StoreUndo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -274,12 +275,17 @@ bool CHmrGeneral::StorePage()
     WriteClockConfiguration(Image("nciRTCConfig"), Image("Dial_mysite_Config"), m_clock, Context().LineFreqBit(),
                             NetworkSiteId(Context()));
     ApplyMasterRoles();
+    // A refused store stored nothing for a cancelled sheet to follow up.
+    pluginkit::RestoreIfRefused(Context().m_bSaveForced);
     Context().m_bSaveForced = true;
     return true;
 }
 
 void CHmrGeneral::ApplyMasterRoles()
 {
+    // A refused store keeps none of the roles' bindings: the next one makes or removes them again.
+    pluginkit::RestoreIfRefused(m_bWasTimeMaster);
+    pluginkit::RestoreIfRefused(m_bWasPowerMaster);
     if (m_bTimeMaster && !m_bWasTimeMaster) {
         MakeTimeMasterBindings(Context());
         m_bWasTimeMaster = 1;

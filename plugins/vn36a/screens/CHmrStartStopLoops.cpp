@@ -5,6 +5,7 @@
 #include "CHmrLocalPointCombo.h"
 #include "CHmrRemotePointDlg.h"
 #include "CWaitCursor.h"
+#include "DatabaseUtility.h"
 #include "DataExchange.h"
 #include "FieldRules.h"
 #include "HmrPageUtilities.h"
@@ -374,8 +375,12 @@ bool CHmrStartStopLoops::StorePage()
 {
     if (!m_points[0])
         return true;
-    // One message names every point that could not be stored; the rest is stored.
+    // One message names every point that could not be stored; the rest is stored. A point whose
+    // write the project refused refuses the whole store, which tells it.
+    const DatabaseErrorWatch refusals;
     if (const QStringList refused = ssloop::StoreRemotePoints(Context(), m_loops); !refused.isEmpty()) {
+        if (refusals.Seen())
+            return false;
         SetPageValid(false);
         platform::MessageBox(RefusedMessage(ssloop::kRemotePointsNotWritten, refused));
     }

@@ -12,6 +12,7 @@
 #include "CVN36CContext.h"
 #include "ExtensionLists.h"
 #include "MessageBox.h"
+#include "StoreUndo.h"
 #include "UnitNames.h"
 #include "UnitView.h"
 #include "VN36CStrings.h"
@@ -312,10 +313,9 @@ int AnalogInputs::WriteToDatabase(pluginkit::CImageSet& images)
     m_context.SetDataWritten(1);
     if (!SaveUnitSettings())
         return 0;
-    if (!m_bConfigChanged)
+    if (!pluginkit::TakeMark(m_bConfigChanged))
         return 1;
     m_context.SetDataWritten(1);
-    m_bConfigChanged = false;
     WriteConfiguration(images);
     WriteSensorNames();
     return 1;
@@ -358,6 +358,8 @@ bool AnalogInputs::SaveUnitSettings()
 
 void AnalogInputs::WriteConfiguration(pluginkit::CImageSet& images)
 {
+    // Converted there and back for the write: a refused store leaves the values as the page had them.
+    pluginkit::RestoreIfRefused(m_inputs);
     ConvertToNativeUnits();
     pluginkit::CConfigImage& config = images.Image(kConfig);
     for (int i = 0; i < kAnalogInputCount; ++i) {

@@ -240,13 +240,16 @@ void DigitalInputs::StoreInput(int index, const DigitalInputShown& shown)
     if (index < 0 || index >= kDigitalInputCount)
         return;
     DigitalInputRecord& input = m_inputs[std::size_t(index)];
+    const short before = input.kind;
     input.kind = shown.kind;
     if (dikind::IsContact(shown.kind))
         input.displayUnit = shown.unitCode >= 0 ? std::uint8_t(shown.unitCode) : kOffOnCode;
     else
         input.displayUnit = FixedDisplayUnit(shown.kind);
     if (shown.kind == dikind::Unconfigured) {
-        ResetToDefaults(input);
+        // Made unconfigured it starts from the defaults; one shown as it was keeps what it holds.
+        if (before != dikind::Unconfigured)
+            ResetToDefaults(input);
     } else {
         input.state = shown.state != 0 ? 1 : 0;
         input.type = shown.kind == dikind::PulseMeter ? ditype::Plain : shown.type;

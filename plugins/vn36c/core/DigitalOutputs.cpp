@@ -11,6 +11,7 @@
 #include "CVN36CContext.h"
 #include "MessageBox.h"
 #include "NameTables.h"
+#include "StoreUndo.h"
 #include "VN36CStrings.h"
 
 #include <algorithm>
@@ -294,8 +295,8 @@ void DigitalOutputs::WriteConfiguration(pluginkit::CImageSet& images)
             config.SetWord(Field("PW_Period", n), output.pwPeriod);
         }
     }
-    m_bConfigChanged = false;
-    m_bNamesChanged = false;
+    pluginkit::TakeMark(m_bConfigChanged);
+    pluginkit::TakeMark(m_bNamesChanged);
 }
 
 void DigitalOutputs::WriteUserAttributes()

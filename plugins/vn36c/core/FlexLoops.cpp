@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "RemoteInputTable.h"
 #include "RemoteOutputTable.h"
+#include "StoreUndo.h"
 #include "UnitNames.h"
 #include "UnitView.h"
 #include "VN36C.h"
@@ -424,9 +425,8 @@ bool FlexLoops::WriteRecords(pluginkit::CImageSet& images)
 void FlexLoops::WriteLoopSetpoints(pluginkit::CImageSet& images)
 {
     for (int k = 0; k < kFlexLoops; ++k) {
-        if (!m_setpointsChanged[std::size_t(k)])
+        if (!pluginkit::TakeMark(m_setpointsChanged[std::size_t(k)]))
             continue;
-        m_setpointsChanged[std::size_t(k)] = 0;
         pluginkit::CConfigImage& image = images.Image(kSetpoints + QString::number(k));
         const FlexLoopSetpoints& s = m_setpoints[std::size_t(k)];
         image.SetFloat(QStringLiteral("FlexSetPtOcc"), s.Occupied);
@@ -437,9 +437,8 @@ void FlexLoops::WriteLoopSetpoints(pluginkit::CImageSet& images)
 
 bool FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
 {
-    if (!m_bNamesChanged)
+    if (!pluginkit::TakeMark(m_bNamesChanged))
         return true;
-    m_bNamesChanged = false;
     pluginkit::CConfigImage& table = images.Image(kNameTable);
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (HoldsOldNameLayout(table) && db) {
@@ -461,9 +460,8 @@ bool FlexLoops::WriteLoopNames(pluginkit::CImageSet& images)
 
 void FlexLoops::WriteLoopParameters(pluginkit::CImageSet& images)
 {
-    if (!m_bParametersChanged)
+    if (!pluginkit::TakeMark(m_bParametersChanged))
         return;
-    m_bParametersChanged = false;
     ParameterWriter writer{images.Image(kParameters)};
     for (int loop = 0; loop < kFlexLoops; ++loop)
         VisitParameters(m_params[std::size_t(loop)], loop, writer);
@@ -471,6 +469,11 @@ void FlexLoops::WriteLoopParameters(pluginkit::CImageSet& images)
 
 bool FlexLoops::WriteLoopConfig(pluginkit::CImageSet& images)
 {
+    // The units go native and the unit texts are filled from them as they are written: a refused
+    // store leaves them as the pages had them.
+    for (auto* texts : {&m_mainUnits, &m_resetUnits, &m_recoveryUnits})
+        pluginkit::RestoreIfRefused(*texts);
+    pluginkit::RestoreIfRefused(m_configs);
     if (!SaveInputUnitTexts(LoopInput::Main) || !SaveInputUnitTexts(LoopInput::Reset) ||
         !SaveInputUnitTexts(LoopInput::Recovery))
         return false;

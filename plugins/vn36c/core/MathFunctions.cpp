@@ -19,6 +19,7 @@
 #include "MathFunctionFields.h"
 #include "MathStrings.h"
 #include "MessageBox.h"
+#include "StoreUndo.h"
 #include "UnitNames.h"
 #include "VN36C.h"
 
@@ -452,7 +453,7 @@ int MathFunctions::WriteNetworkMathBindings()
             return failed.isEmpty();
         });
         if (rebound) {
-            function.changed = 0;
+            pluginkit::TakeMark(function.changed);
             continue;
         }
         // The function stays changed for the next save.

@@ -14,6 +14,7 @@
 #include "ExtensionLists.h"
 #include "PrecisionRounding.h"
 #include "ReportHelpers.h"
+#include "StoreUndo.h"
 #include "UnitNames.h"
 #include "UnitView.h"
 #include "VN36C.h"
@@ -230,7 +231,7 @@ int Setpoints::WriteToDatabase(pluginkit::CImageSet& images)
         config.SetFloat(Field("Setpoint", i + 1), native);
     }
     m_context.SetDataWritten(1);
-    m_bModified = false;
+    pluginkit::TakeMark(m_bModified);
     WriteUnitNames();
     return 1;
 }

@@ -272,16 +272,16 @@ TEST_F(GroupsPage, AStoreRefusedHalfWayLeavesTheProjectByteIdenticalAndTheNextOK
 // VN36A's alarm binding, the sheet stays open with one box that says so and nothing of the OK is kept.
 TEST_F(GroupsPage, AStoreRefusedAtAnyRowKeepsNothingAndTellsItOnce)
 {
-    Show(
-        [&](pluginkit::PropertySheet& sheet) {
-            MakeGroup(sheet, "Plant room", {{"VN36A_1", "VN36A_1"}, {"M5100_1", "M5100_1"}});
-            const int rows = RefuseEachRowInTurn(
-                Keypane().Controller_Name, [&] { Press(sheet, pluginkit::IDOK_BUTTON); },
-                [&] { return sheet.HasEnded(); });
-            EXPECT_GT(rows, 5) << "the images, the justifications, the marks and the binding";
-            EXPECT_TRUE(m_dialogs.isEmpty()) << "no report of a save that was not kept";
-        },
-        [&](QDialog& warning) { warning.findChild<QPushButton*>("1")->click(); });
+    const int rows = RefuseEachRowInTurn(Keypane().Controller_Name, [&](const StoreTurn& turn) {
+        Show(
+            [&](pluginkit::PropertySheet& sheet) {
+                MakeGroup(sheet, "Plant room", {{"VN36A_1", "VN36A_1"}, {"M5100_1", "M5100_1"}});
+                turn([&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+            },
+            [&](QDialog& warning) { warning.findChild<QPushButton*>("1")->click(); });
+    });
+    EXPECT_GT(rows, 5) << "the images, the justifications, the marks and the binding";
+    EXPECT_TRUE(m_dialogs.isEmpty()) << "no report of a save that was not kept";
     EXPECT_EQ(StoredWord("_nciNumPDL", "nciNumPDL"), 2) << "the last OK stored it all";
 }
 

@@ -3,12 +3,15 @@
 // and a store refused half way leave the project file and its journal as they were, and the next OK
 // stores it all.
 #include "CConfigImage.h"
+#include "CHmrGeneral.h"
+#include "CListBox.h"
 #include "HmrSheetFixture.h"
 #include "ModalRun.h"
 #include "SheetPages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -106,16 +109,67 @@ TEST_F(SheetStoreTest, AStoreRefusedHalfWayKeepsNothingAndTheNextOkStoresItAll)
 }
 
 // Whichever row of the store the project refuses, the first or the last of the shared tables' and
-// names', the sheet stays open with one box that says so and nothing of the OK is kept.
+// names', the sheet stays open with one box that says so and nothing of the OK is kept; the next OK
+// stores what an OK that met no refusal stores.
 TEST_F(SheetStoreTest, AStoreRefusedAtAnyRowKeepsNothingAndTellsItOnce)
 {
-    Show([&](PropertySheet& sheet) {
-        WorkTheDialogs(sheet);
-        const int rows = RefuseEachRowInTurn(
-            Hmr().Controller_Name, [&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
-        EXPECT_GT(rows, 40) << "the pages, the dialogs' lists and bindings, the shared tables and the names";
+    const int rows = RefuseEachRowInTurn(Hmr().Controller_Name, [&](const StoreTurn& turn) {
+        Show([&](PropertySheet& sheet) {
+            WorkTheDialogs(sheet);
+            turn([&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+        });
     });
+    EXPECT_GT(rows, 40) << "the pages, the dialogs' lists and bindings, the shared tables and the names";
     EXPECT_TRUE(NameRecord(models::vn36a::record::TrendNames).startsWith("TREND_1:")) << "the last OK stored it all";
+}
+
+// What the store sets up besides the images (a start/stop loop's bypass on another controller, the
+// time master's bindings) is set up again by the OK after a refused one: no page takes it for stored
+// while the store that stored it was refused.
+TEST_F(SheetStoreTest, TheOkAfterARefusedOneSetsUpTheRemotePointsAndRolesAgain)
+{
+    ASSERT_NE(Add("FCU_1", ctype::FCU, 30), nullptr);
+    ASSERT_NE(Add("RTU_1", ctype::K2410, 40), nullptr);
+    constexpr int kLoops = vn36a::page::StartStopLoops;
+    const int rows = RefuseEachRowInTurn(Hmr().Controller_Name, [&](const StoreTurn& turn) {
+        Show([&](PropertySheet& sheet) {
+            // The building manager made the time master, Yes to the question.
+            messages().answer(platform::IDYES);
+            On<QAbstractButton>(sheet, vn36a::page::General, vn36a::CHmrGeneral::IDC_TIME_MASTER)->click();
+            // The first loop's bypass: FCU_1's override button, chosen in the Remote Point dialog.
+            On<QAbstractButton>(sheet, kLoops, 1349)->click();
+            const pluginkit::ModalDriver before =
+                pluginkit::SetModalDriver([](QDialog& dialog) -> std::optional<int> {
+                    EXPECT_EQ(dialog.windowTitle(), "Remote Point");
+                    const auto choose = [&](int id, const QString& text) {
+                        auto* list = dialog.findChild<pluginkit::CListBox*>(QString::number(id));
+                        ASSERT_NE(list, nullptr) << id;
+                        const int at = list->FindStringExact(-1, text);
+                        ASSERT_GE(at, 0) << text.toStdString();
+                        list->SetCurSel(at);
+                        emit list->UserSelectionChanged();
+                    };
+                    choose(1360, "FCU_1");
+                    choose(1007, "Override Button");
+                    dialog.findChild<QPushButton*>("1")->click();
+                    return dialog.result();
+                });
+            OnShown<QAbstractButton>(sheet, kLoops, 1353)->click();
+            pluginkit::SetModalDriver(before);
+            EXPECT_EQ(OnShown<QLineEdit>(sheet, kLoops, 1001)->text(), "FCU_1:Override Button");
+            turn([&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+        });
+    });
+    EXPECT_GT(rows, 20) << "the images and the remote point's rows";
+    EXPECT_EQ(Value("SELECT \"Remote_Controller_Name\" || ':' || \"Remote_NV_name\" FROM \"HMRRemotePoints\" WHERE "
+                    "\"Remote_Point_name\" = 'SSLOOP_BYPASS1'")
+                  .toString(),
+              "FCU_1:Override Button")
+        << "the last OK set it up";
+    const ControllerData thermostat = Record("RTU_1");
+    EXPECT_TRUE(Db().CheckNVBound(thermostat.Network_ID, thermostat.Subnet_ID, thermostat.Controller_ID, 0,
+                                  models::Of(ctype::K2410).clock.inputIndex))
+        << "the time master's binding";
 }
 
 } // namespace

@@ -205,6 +205,25 @@ TEST_F(SheetTest, ApplyThenCancelKeepsTheStoreAndTellsHostAndDisplays)
     EXPECT_EQ(calls[0]["warn"].toInt(), 1);
 }
 
+// An OK the project refused stored nothing, the General page's part of it neither: a Cancel after it
+// ends as a sheet that never stored, the host and the displays not told.
+TEST_F(SheetTest, CancelAfterARefusedOkEndsAsNothingStored)
+{
+    const int changed = Show([&](PropertySheet& sheet) {
+        Change(sheet);
+        ProjectRows().RefuseFrom(1);
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded());
+        AllowWrites();
+        messages().answer(platform::IDYES);
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    EXPECT_EQ(changed, -5);
+    EXPECT_TRUE(KeypaneCalls().isEmpty());
+    EXPECT_EQ(NameRecords(), QStringList(6, "<none>")) << "nothing stored";
+}
+
 TEST_F(SheetTest, OkEndsAsChangedAndALetterCaseChangeAloneAsksNoDisplay)
 {
     // The alarm names as the project holds them, the loop names' image in capital hex digits: the

@@ -2,6 +2,8 @@
 // point page shown on its own, Apply with the send and receive times and the table's header, the
 // questions before changes are thrown away, the operator displays told), and in process with test
 // pages for what the placeholders cannot show (a page that cannot read or write, the Enter key).
+#include "CVN36CAnalogInputs.h"
+#include "CVN36CFlexLoops.h"
 #include "PluginCall.h"
 #include "Paths.h"
 #include "PointRecords.h"
@@ -407,18 +409,56 @@ TEST_F(Sheet, AStoreRefusedHalfWayLeavesTheProjectByteIdentical)
 
 // Whichever row of the store the project refuses, a page's images, its extension records, the user
 // attribute table or the send times, the sheet stays open with one box that says so and nothing of the
-// OK is kept.
+// OK is kept; the next OK stores what an OK that met no refusal stores.
 TEST_F(Sheet, AStoreRefusedAtAnyRowKeepsNothingAndTellsItOnce)
 {
     ClearSendTimes();
-    Show([&](pluginkit::PropertySheet& sheet) {
-        Change(sheet);
-        const int rows = RefuseEachRowInTurn(
-            VN36C().Controller_Name, [&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
-        EXPECT_GT(rows, 5) << "the pages' records, the table and the times";
-        return sheet.result();
+    const int rows = RefuseEachRowInTurn(VN36C().Controller_Name, [&](const StoreTurn& turn) {
+        Show([&](pluginkit::PropertySheet& sheet) {
+            Change(sheet);
+            turn([&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+            return sheet.result();
+        });
     });
+    EXPECT_GT(rows, 5) << "the pages' records, the table and the times";
     EXPECT_EQ(NV("nciTdxSendT"), "0226") << "the last OK stored it all";
+}
+
+// The OK after a refused one stores all that the refused one tried, whichever row was refused: the
+// writers' changed marks (a loop's name, parameters and set points, the inputs' configuration) and
+// what a write converts in memory (the loops' units made native, the inputs' values) come back with
+// the refused store.
+TEST_F(Sheet, TheOkAfterARefusedOneStoresAllTheRefusedOneTried)
+{
+    const int rows = RefuseEachRowInTurn(VN36C().Controller_Name, [&](const StoreTurn& turn) {
+        Begin();
+        Run({}, [&](CVN36CPropertySheet& sheet) {
+            // The pages were shown (their windows made, as the refused store shows its page), then
+            // another; what their edits and their dialogs' OK leave of the second loop and input, which
+            // they do not show.
+            for (int shown : {page::ControlLoops, page::AnalogInputs, page::AnalogOutputs})
+                EXPECT_TRUE(sheet.SetActivePage(sheet.Page(shown)));
+            FlexLoops& loops = static_cast<CVN36CFlexLoops*>(sheet.Page(page::ControlLoops))->Data();
+            loops.m_names[1] = "BOILER";
+            loops.m_bNamesChanged = true;
+            loops.m_params[1].Thrng = 4.5f;
+            loops.m_bParametersChanged = true;
+            loops.m_setpoints[1] = {21.5f, 19, 16};
+            loops.m_setpointsChanged[1] = 1;
+            loops.m_configs[1].EUIndexControlAI = 64; // Deg F, shown
+            loops.m_mainUnits[1].british = "Deg F";
+            AnalogInputs& inputs = static_cast<CVN36CAnalogInputs*>(sheet.Page(page::AnalogInputs))->Data();
+            inputs.m_inputs[1].outputHigh = 77.7f;
+            inputs.m_inputs[1].sensorName = "CUSTOM";
+            inputs.m_bConfigChanged = true;
+            Change(sheet);
+            turn([&] { Press(sheet, pluginkit::IDOK_BUTTON); }, [&] { return sheet.HasEnded(); });
+            return sheet.result();
+        });
+    });
+    EXPECT_GT(rows, 5) << "the pages' images and records, the object table, the table and the times";
+    nametables::ObjectNameTable objects(Db(), VN36C());
+    EXPECT_EQ(objects.Name(nametables::Loop::Control, 2), "BOILER") << "the last OK stored it all";
 }
 
 // The host hears of a change a page flagged (applied, then cancelled) and of one a program page only
