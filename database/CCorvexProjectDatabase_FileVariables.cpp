@@ -443,6 +443,7 @@ bool CCorvexProjectDatabase::CutFVDataToCatalogueLength(const QList<int>& networ
     // spelling of its first row belong to it.
     struct Image {
         QString name;
+        QByteArray stored; // the name as the engine keeps it, to compare rows with
         std::optional<int> length;
         qint64 bytes = 0;
     };
@@ -483,23 +484,27 @@ bool CCorvexProjectDatabase::CutFVDataToCatalogueLength(const QList<int>& networ
                     if (const auto type = types.find(key); type != types.end()) {
                         auto [at, added] = nodes.try_emplace(key);
                         node = &at->second;
-                        if (added)
+                        if (added) {
                             *node = {type->second, int(std::get<0>(key)), int(std::get<1>(key)),
                                      int(std::get<2>(key)), {}, true};
+                            node->images.reserve(modelImages[node->type].size());
+                        }
                         else
                             node->asModel = false; // its rows come again after other controllers' rows
                     }
                 }
                 if (!node)
                     continue;
-                const QString name = rows.text(3);
-                if (!last || last->name != name) {
+                // Most rows name their model's next image: compared as stored, no string is made.
+                const QByteArrayView stored = rows.storedBytes(3);
+                if (!last || QByteArrayView(last->stored) != stored) {
                     last = nullptr;
                     std::vector<Image>& model = modelImages[node->type];
                     const std::size_t k = node->images.size();
-                    if (node->asModel && k < model.size() && model[k].name == name) {
-                        last = &node->images.emplace_back(Image{name, model[k].length, 0});
+                    if (node->asModel && k < model.size() && QByteArrayView(model[k].stored) == stored) {
+                        last = &node->images.emplace_back(Image{model[k].name, model[k].stored, model[k].length, 0});
                     } else {
+                        const QString name = rows.text(3);
                         // The first controller of its model that holds more makes the model's
                         // images longer; any other goes its own way.
                         const bool extends = node->asModel && k == model.size();
@@ -510,15 +515,16 @@ bool CCorvexProjectDatabase::CutFVDataToCatalogueLength(const QList<int>& networ
                                 break;
                             }
                         if (!last) {
-                            last = &node->images.emplace_back(Image{name, lengthOf(node->type, name), 0});
+                            last = &node->images.emplace_back(
+                                Image{name, stored.toByteArray(), lengthOf(node->type, name), 0});
                             if (extends) {
-                                model.push_back({name, last->length, 0});
+                                model.push_back({name, last->stored, last->length, 0});
                                 node->asModel = true;
                             }
                         }
                     }
                 }
-                if (last->name == name)
+                if (QByteArrayView(last->stored) == stored)
                     last->bytes += rows.integer(4);
             }
         });

@@ -159,6 +159,14 @@ QString CStatementRows::text(int column) const
     return storedText(m_statement, column);
 }
 
+QByteArrayView CStatementRows::storedBytes(int column) const
+{
+    if (m_query || !m_hasRow || m_firstPending || column < 0 || column >= columnCount())
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return bytes ? QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+}
+
 QSqlRecord CStatementRows::record() const
 {
     if (m_query)

@@ -3,6 +3,7 @@
 // prepared, read straight from SQLite, or a one-off Qt query. Either way the values are what Qt's
 // SQLite driver gives: integers as qint64, reals as double, text as QString, NULL as a null QString
 // value, blobs as QByteArray; and the first row is already fetched, as QSqlQuery::exec() does.
+#include <QByteArrayView>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -33,6 +34,9 @@ public:
     // integer (text and reals converted by it, NULL 0), and as text (NULL empty).
     qint64 integer(int column) const;
     QString text(int column) const;
+    // The column's text as the engine stores it (UTF-8), valid until the next row: to compare with
+    // what a pass has seen without making a string of each row. Empty for NULL and for a one-off query.
+    QByteArrayView storedBytes(int column) const;
     const QString& columnName(int column) const;
     const QString& columnTable(int column) const;
     // Names, tables and declared types of the columns, shared with the statement that keeps them.
