@@ -10,9 +10,7 @@
 #include "CSpinButtonCtrl.h"
 #include "CSpreadSheet.h"
 #include "CWaitCursor.h"
-#include "DatabaseUtility.h"
 #include "DataExchange.h"
-#include "MessageBox.h"
 #include "PageUtilities.h"
 #include "RemotePoints.h"
 #include "ScreenHelpers.h"
@@ -558,15 +556,8 @@ bool CHmrDLC::StorePage()
     r.offPeak = std::uint16_t(m_offPeak);
     r.peakDb = std::uint8_t(m_peakDb);
     r.offPeakDb = std::uint8_t(m_offPeakDb);
-    // One message names every point that could not be stored; the rest is stored. A point whose
-    // write the project refused refuses the whole store, which tells it.
-    const DatabaseErrorWatch refusals;
-    if (const QStringList refused = dlc::StoreRemoteOverrides(m_model); !refused.isEmpty()) {
-        if (refusals.Seen())
-            return false;
-        SetPageValid(false);
-        platform::MessageBox(RefusedMessage(dlc::kOverridesNotWritten, refused));
-    }
+    if (!StoreRemotePoints(dlc::kOverridesNotWritten, [&] { return dlc::StoreRemoteOverrides(m_model); }))
+        return false;
     dlc::WriteDemandLimit(Images(), m_model);
     return true;
 }

@@ -10,7 +10,6 @@
 #include "CHmrUnitsDlg.h"
 #include "CWaitCursor.h"
 #include "DataExchange.h"
-#include "DatabaseUtility.h"
 #include "FieldRules.h"
 #include "HmrStrings.h"
 #include "MessageBox.h"
@@ -581,15 +580,8 @@ bool CHmrLogicFunctios::StorePage()
 {
     if (!m_inputs[0])
         return true;
-    // One message names every point that could not be stored; the rest is stored. A point whose
-    // write the project refused refuses the whole store, which tells it.
-    const DatabaseErrorWatch refusals;
-    if (const QStringList refused = logic::StoreRemoteInputs(m_functions); !refused.isEmpty()) {
-        if (refusals.Seen())
-            return false;
-        SetPageValid(false);
-        platform::MessageBox(RefusedMessage(logic::kRemoteInputsNotWritten, refused));
-    }
+    if (!StoreRemotePoints(logic::kRemoteInputsNotWritten, [&] { return logic::StoreRemoteInputs(m_functions); }))
+        return false;
     logic::WriteLogicConfiguration(Images(), m_functions);
     logic::WriteUnitExtensionRecord(Context());
     return true;

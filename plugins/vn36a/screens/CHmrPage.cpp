@@ -1,5 +1,8 @@
 #include "CHmrPage.h"
 
+#include "DatabaseUtility.h"
+#include "MessageBox.h"
+#include "RemoteSlots.h"
 #include "SheetPages.h"
 
 namespace vn36a {
@@ -33,6 +36,18 @@ bool CHmrPage::OnApply()
     if (bool* applied = JustApplied())
         *applied = true;
     return CPluginPageOf::OnApply();
+}
+
+bool CHmrPage::StoreRemotePoints(const QString& notWritten, const std::function<QStringList()>& store)
+{
+    const DatabaseErrorWatch refusals;
+    if (const QStringList refused = store(); !refused.isEmpty()) {
+        if (refusals.Seen())
+            return false;
+        SetPageValid(false);
+        platform::MessageBox(RefusedMessage(notWritten, refused));
+    }
+    return true;
 }
 
 } // namespace vn36a

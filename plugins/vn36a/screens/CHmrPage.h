@@ -14,6 +14,10 @@
 #include "CHmrPropSheet.h"
 #include "CPluginPage.h"
 
+#include <QStringList>
+
+#include <functional>
+
 namespace vn36a {
 
 class CHmrPage : public pluginkit::CPluginPageOf<CHmrPropSheet> {
@@ -35,6 +39,10 @@ protected:
     virtual bool* JustApplied() const { return nullptr; }
     // A page reads its images when its window is made: only a page whose window exists stores.
     bool StoresWithoutWindow() const override { return false; }
+    // Stores the page's remote points; store gives those it could not write. One box names them
+    // (notWritten) and the rest is stored; a write the project refused refuses the whole store
+    // (false), which tells it.
+    bool StoreRemotePoints(const QString& notWritten, const std::function<QStringList()>& store);
 
 private:
     int m_pageIndex;

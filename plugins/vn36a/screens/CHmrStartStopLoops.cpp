@@ -5,7 +5,6 @@
 #include "CHmrLocalPointCombo.h"
 #include "CHmrRemotePointDlg.h"
 #include "CWaitCursor.h"
-#include "DatabaseUtility.h"
 #include "DataExchange.h"
 #include "FieldRules.h"
 #include "HmrPageUtilities.h"
@@ -375,15 +374,9 @@ bool CHmrStartStopLoops::StorePage()
 {
     if (!m_points[0])
         return true;
-    // One message names every point that could not be stored; the rest is stored. A point whose
-    // write the project refused refuses the whole store, which tells it.
-    const DatabaseErrorWatch refusals;
-    if (const QStringList refused = ssloop::StoreRemotePoints(Context(), m_loops); !refused.isEmpty()) {
-        if (refusals.Seen())
-            return false;
-        SetPageValid(false);
-        platform::MessageBox(RefusedMessage(ssloop::kRemotePointsNotWritten, refused));
-    }
+    if (!StoreRemotePoints(ssloop::kRemotePointsNotWritten,
+                           [&] { return ssloop::StoreRemotePoints(Context(), m_loops); }))
+        return false;
     ssloop::WriteStartStopLoops(Context(), Images(), m_loops);
     return true;
 }

@@ -342,6 +342,28 @@ protected:
             return clash->result();
         });
     }
+    // A project PLANT, named as the set's project, closed, whose clash the restore meets and nobody
+    // answers (titles gets the dialog's captions); the restore's own project is made current.
+    struct ExistingPlant {
+        QString file;
+        QByteArray before; // its bytes before the restore
+        CProject* restoring = nullptr;
+    };
+    ExistingPlant AnExistingPlantWhoseClashNobodyAnswers(QStringList& titles)
+    {
+        ExistingPlant existing;
+        if (!modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT")) {
+            ADD_FAILURE() << "the project PLANT could not be made";
+            return existing;
+        }
+        existing.file = Current()->ProjectDatabase()->GetDatabaseName();
+        Current()->Close();
+        existing.before = readAll(existing.file);
+        LeaveTheClashDialogAlone(titles);
+        existing.restoring = new CProject(&Workspace());
+        Workspace().SetCurrentProject(existing.restoring);
+        return existing;
+    }
     // The restored project Plant is open in the window.
     void ExpectPlantOpen()
     {
@@ -579,24 +601,19 @@ TEST_F(RestoreCommandsTest, ALeftAloneNameClashOverwritesOnlyInABatchAndTheLogSa
     const QString set = BackUpAndDeletePlant();
     for (const int silent : {1, 0}) {
         SCOPED_TRACE(silent ? "batch" : "by hand");
-        ASSERT_NE(modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT"), nullptr);
-        const QString existing = Current()->ProjectDatabase()->GetDatabaseName();
-        Current()->Close();
-        const QByteArray before = readAll(existing);
         QStringList titles;
-        LeaveTheClashDialogAlone(titles);
-        auto* project = new CProject(&Workspace());
-        Workspace().SetCurrentProject(project);
+        const ExistingPlant plant = AnExistingPlantWhoseClashNobodyAnswers(titles);
+        ASSERT_NE(plant.restoring, nullptr);
         QString source = set;
         const QString log = silent ? "Batch_Restore.log" : "Plant_Restore.log";
-        ASSERT_EQ(RestoreWithDialogs(*project, source, platform::dataDirectory(), log, silent), silent);
+        ASSERT_EQ(RestoreWithDialogs(*plant.restoring, source, platform::dataDirectory(), log, silent), silent);
         EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"});
         QStringList projects;
         Catalogue()->Get_list_of_Projects(projects);
         const QString said = LogLines(log).join('\n');
         if (silent) {
             EXPECT_EQ(projects, QStringList{"Plant"});
-            EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), existing);
+            EXPECT_EQ(Current()->ProjectDatabase()->GetDatabaseName(), plant.file);
             EXPECT_EQ(Frame()->windowTitle(), "Lumetra 05.01.00.00 - Plant");
             EXPECT_TRUE(said.contains(LoadString(IDS_RESTORE_CLASH_OVERWRITTEN).arg("Plant", set))) << said.toStdString();
             Frame()->ClearCurrentController();
@@ -605,7 +622,7 @@ TEST_F(RestoreCommandsTest, ALeftAloneNameClashOverwritesOnlyInABatchAndTheLogSa
             Frame()->ShowNoProjectMenu();
         } else {
             EXPECT_EQ(projects, QStringList{"PLANT"});
-            EXPECT_EQ(readAll(existing), before) << "the existing project as it was";
+            EXPECT_EQ(readAll(plant.file), plant.before) << "the existing project as it was";
             EXPECT_TRUE(said.contains(LoadString(IDS_RESTORE_CLASH_KEPT).arg("Plant", set))) << said.toStdString();
         }
     }
@@ -618,16 +635,11 @@ TEST_F(RestoreCommandsTest, ABatchSetRefusedAfterAnUnansweredClashIsNotSaidToBeR
     const QString set = BackUpAndDeletePlant();
     QFile::setPermissions(set, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(backuptest::DamageTablePage(set, "Controller_File_Variable_Data"));
-    ASSERT_NE(modeltest::CreateProject(Workspace(), platform::dataDirectory() + "/PLANT", "PLANT"), nullptr);
-    const QString existing = Current()->ProjectDatabase()->GetDatabaseName();
-    Current()->Close();
-    const QByteArray before = readAll(existing);
     QStringList titles;
-    LeaveTheClashDialogAlone(titles);
-    auto* project = new CProject(&Workspace());
-    Workspace().SetCurrentProject(project);
+    const ExistingPlant plant = AnExistingPlantWhoseClashNobodyAnswers(titles);
+    ASSERT_NE(plant.restoring, nullptr);
     QString source = set;
-    ASSERT_EQ(RestoreWithDialogs(*project, source, platform::dataDirectory(), "Batch_Restore.log", 1), 0);
+    ASSERT_EQ(RestoreWithDialogs(*plant.restoring, source, platform::dataDirectory(), "Batch_Restore.log", 1), 0);
     EXPECT_EQ(titles, QStringList{"Corvex Project Restore - Plant"}) << "the clash was asked";
     const QStringList lines = LogLines("Batch_Restore.log");
     EXPECT_FALSE(lines.contains(LoadString(IDS_RESTORE_CLASH_OVERWRITTEN).arg("Plant", set)))
@@ -638,5 +650,5 @@ TEST_F(RestoreCommandsTest, ABatchSetRefusedAfterAnUnansweredClashIsNotSaidToBeR
     QStringList projects;
     Catalogue()->Get_list_of_Projects(projects);
     EXPECT_EQ(projects, QStringList{"PLANT"});
-    EXPECT_EQ(readAll(existing), before) << "the existing project as it was";
+    EXPECT_EQ(readAll(plant.file), plant.before) << "the existing project as it was";
 }
