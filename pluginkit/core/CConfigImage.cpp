@@ -10,11 +10,13 @@
 #include "CatalogueFields.h"
 #include "CatalogueRecords.h"
 #include "PluginKitStrings.h"
+#include "StoreScope.h"
 #include "StoreUndo.h"
 
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace pluginkit {
@@ -686,7 +688,11 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     };
     // A step that returns false has told the user why, unless the project refused one of its writes:
     // the store tells that, once.
+    // What waits on the store and a writer's own refusal.
+    std::optional<detail::StoreFrame> frame;
     auto refused = [&] {
+        if (frame && frame->Refused())
+            return refusedWrite(QString(), frame->What().isEmpty() ? theChanges : frame->What(), frame->Reason());
         if (errors.Seen())
             return refusedWrite(QString(), errors.What().isEmpty() ? theChanges : errors.What(), errors.Reason());
         if (error)
@@ -715,6 +721,7 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     QList<ControllerData> marked;
     // What the writers change in memory goes back with their rows when the store is refused.
     StoreUndoScope undo;
+    frame.emplace();
     try {
         CTransaction transaction(*db);
         for (const std::function<bool()>& step : steps.before)
@@ -753,8 +760,10 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
             if (!step())
                 return refused();
         // A writer that caught a refusal and went on: what it wrote is not whole.
-        if (errors.Seen())
+        if (errors.Seen() || frame->Refused())
             return refused();
+        if (frame->InnerRefused())
+            return refusedWrite(QString(), theChanges, QString());
         if (!transaction.Commit())
             return refusedWrite(QString(), changed.isEmpty() ? theChanges : changed.front()->Name(), errors.Reason());
     } catch (const CDBException&) {
@@ -763,9 +772,9 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
     undo.Kept();
     for (CConfigImage* image : changed)
         image->m_strRead = image->Hex();
-    if (options.callback)
-        for (const ControllerData& controller : marked)
-            options.callback(controller.Controller_Name, 1);
+    for (const ControllerData& controller : marked)
+        NotifyHost(options.callback, controller.Controller_Name, 1);
+    frame->End(true);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "ProjectRecords.h"
+#include "StoreScope.h"
 
 namespace pluginkit {
 
@@ -115,8 +116,9 @@ bool CNVBindHelper::Together(const std::function<bool()>& change)
 
 void CNVBindHelper::Report(const ControllerData& controller) const
 {
-    if (controller.Config_State != 0 && m_callback)
-        m_callback(controller.Controller_Name, 1);
+    // Inside a store the host hears of it once the store is kept.
+    if (controller.Config_State != 0)
+        NotifyHost(m_callback, controller.Controller_Name, 1);
 }
 
 short CNVBindHelper::BindNVs(const ControllerData& source, const ControllerData& destination, const QString& sourceNV,
