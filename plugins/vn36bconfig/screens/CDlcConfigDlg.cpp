@@ -6,6 +6,7 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
+#include "StoreUndo.h"
 #include "ControllerModels.h"
 #include "DataExchange.h"
 #include "Help.h"
@@ -82,6 +83,7 @@ CDlcConfigDlg::CDlcConfigDlg(CDlcPropertySheet& sheet)
     : pluginkit::PropertyPage(107, QStringLiteral("Configure")), CDlcPowerMaster(sheet.Context()), m_sheet(sheet)
 {
     SetHasHelp(true);
+    sheet.AddStoreStep([this] { return StoreSettings(); });
 }
 
 bool CDlcConfigDlg::OnInitDialog()
@@ -413,14 +415,22 @@ void CDlcConfigDlg::OnPulseMeterChanged()
 
 void CDlcConfigDlg::OnOK()
 {
-    pluginkit::CWaitCursor wait;
-    if (m_sheet.m_bDlcPageValid && m_sheet.IsApplyEnabled()) {
-        if (CVN36BConfigData* main = m_sheet.ConfigData())
-            main->m_bDlcChanged = 1;
-        SaveDlcConfigFile(false);
-        ApplyPowerMasterSetting(false);
-    }
+    // What it took is stored with the other page's in the sheet's one store.
+    if (m_sheet.m_bDlcPageValid && m_sheet.IsApplyEnabled())
+        m_bStoreWaits = true;
     pluginkit::PropertyPage::OnOK();
+}
+
+bool CDlcConfigDlg::StoreSettings()
+{
+    if (!pluginkit::TakeMark(m_bStoreWaits))
+        return true;
+    pluginkit::CWaitCursor wait;
+    if (CVN36BConfigData* main = m_sheet.ConfigData()) {
+        pluginkit::RestoreIfRefused(main->m_bDlcChanged);
+        main->m_bDlcChanged = 1;
+    }
+    return SaveDlcConfigFile(false) && ApplyPowerMasterSetting(false) && m_sheet.StoreChangeFlags();
 }
 
 bool CDlcConfigDlg::OnApply()
