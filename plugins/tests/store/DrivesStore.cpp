@@ -48,12 +48,17 @@ int StoreByOk(QDialog& shown, const storetable::Turn& turn)
     return shown.result();
 }
 
+// The plant of a row: the one drive, configured, whose store it is.
+std::function<QString(storetable::StoreTable&)> OneDrive(const char* name, int type, int node, const char* neuronId)
+{
+    return [=](storetable::StoreTable& t) {
+        t.Add(QLatin1String(name), type, node, 2, 1, QLatin1String(neuronId));
+        return QString::fromLatin1(name);
+    };
+}
+
 const bool kRegistered = storetable::AddRows({
-    {"VfdParameters", ctype::VFD,
-     [](storetable::StoreTable& t) {
-         t.Add("VFD_1", ctype::VFD, 20, 2, 1, "04A5C1000801");
-         return QStringLiteral("VFD_1");
-     },
+    {"VfdParameters", ctype::VFD, OneDrive("VFD_1", ctype::VFD, 20, "04A5C1000801"),
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
          t.ShowConfigurationThroughModule("Drivecfg", Entry(t, "VFD_1"), [&](QDialog& shown) {
              if (shown.objectName() == QString::number(kAdvancedDialog)) {
@@ -70,11 +75,7 @@ const bool kRegistered = storetable::AddRows({
          });
      },
      7},
-    {"TkvfdParameters", ctype::TKVFD,
-     [](storetable::StoreTable& t) {
-         t.Add("TK_1", ctype::TKVFD, 21, 2, 1, "04A5C1000802");
-         return QStringLiteral("TK_1");
-     },
+    {"TkvfdParameters", ctype::TKVFD, OneDrive("TK_1", ctype::TKVFD, 21, "04A5C1000802"),
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
          t.ShowConfigurationThroughModule("TKVFD_Controller", Entry(t, "TK_1"), [&](QDialog& shown) {
              Type(shown, 4012, "40");

@@ -72,13 +72,18 @@ void ChangeEveryPage(pluginkit::PropertySheet& sheet)
     }
 }
 
+QString AddM5100(storetable::StoreTable& t)
+{
+    t.Add("M5100_1", ctype::M5100, 20, 2, 1, "04A5C1000714");
+    return QStringLiteral("M5100_1");
+}
+
 const bool kRegistered = storetable::AddRows({
     {"M5100Sheet", ctype::M5100,
      [](storetable::StoreTable& t) {
          platform::loadControlLibrary(QLatin1String(pluginkit::TimegridLibraryFile));
-         t.Add("M5100_1", ctype::M5100, 20, 2, 1, "04A5C1000714");
          t.Add("FCU_1", ctype::FCU, 30, 2);
-         return QStringLiteral("M5100_1");
+         return AddM5100(t);
      },
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
          pluginkit::CallEntry entry = plugintest::HostEntry(t.Record("M5100_1"));
@@ -95,11 +100,7 @@ const bool kRegistered = storetable::AddRows({
          });
      },
      8},
-    {"M5100Calibration", ctype::M5100,
-     [](storetable::StoreTable& t) {
-         t.Add("M5100_1", ctype::M5100, 20, 2, 1, "04A5C1000714");
-         return QStringLiteral("M5100_1");
-     },
+    {"M5100Calibration", ctype::M5100, AddM5100,
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
          t.ShowScreenThroughModule("M5100dll", "ShowCalibrationScreen", t.Record("M5100_1"), 0, [&](QDialog& shown) {
              auto* offset = shown.findChild<QComboBox*>(QStringLiteral("1060"));

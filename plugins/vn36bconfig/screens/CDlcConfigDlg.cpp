@@ -6,7 +6,6 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
-#include "StoreUndo.h"
 #include "ControllerModels.h"
 #include "DataExchange.h"
 #include "Help.h"
@@ -416,20 +415,15 @@ void CDlcConfigDlg::OnPulseMeterChanged()
 void CDlcConfigDlg::OnOK()
 {
     // What it took is stored with the other page's in the sheet's one store.
-    if (m_sheet.m_bDlcPageValid && m_sheet.IsApplyEnabled())
-        m_bStoreWaits = true;
+    m_sheet.NoteStoreWaits(m_bStoreWaits);
     pluginkit::PropertyPage::OnOK();
 }
 
 bool CDlcConfigDlg::StoreSettings()
 {
-    if (!pluginkit::TakeMark(m_bStoreWaits))
+    if (!m_sheet.BeginPageStore(m_bStoreWaits))
         return true;
     pluginkit::CWaitCursor wait;
-    if (CVN36BConfigData* main = m_sheet.ConfigData()) {
-        pluginkit::RestoreIfRefused(main->m_bDlcChanged);
-        main->m_bDlcChanged = 1;
-    }
     return SaveDlcConfigFile(false) && ApplyPowerMasterSetting(false) && m_sheet.StoreChangeFlags();
 }
 

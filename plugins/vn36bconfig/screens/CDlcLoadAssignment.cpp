@@ -678,14 +678,13 @@ void CDlcLoadAssignment::MarkOverrideModified()
 void CDlcLoadAssignment::OnOK()
 {
     // What it took is stored with the other page's in the sheet's one store.
-    if (m_sheet.m_bDlcPageValid && m_sheet.IsApplyEnabled())
-        m_bStoreWaits = true;
+    m_sheet.NoteStoreWaits(m_bStoreWaits);
     pluginkit::PropertyPage::OnOK();
 }
 
 bool CDlcLoadAssignment::StoreLoadObjects()
 {
-    if (!pluginkit::TakeMark(m_bStoreWaits))
+    if (!m_sheet.BeginPageStore(m_bStoreWaits))
         return true;
     pluginkit::CWaitCursor wait;
     // A refused store gives back the lists, the entries and the marks it changed: the next OK
@@ -694,10 +693,6 @@ bool CDlcLoadAssignment::StoreLoadObjects()
     pluginkit::RestoreIfRefused(m_sheet.m_LoadObjects);
     pluginkit::RestoreIfRefused(m_sheet.m_listAssignedObjects);
     pluginkit::RestoreIfRefused(m_sheet.m_bDlcModified);
-    if (CVN36BConfigData* main = m_sheet.ConfigData()) {
-        pluginkit::RestoreIfRefused(main->m_bDlcChanged);
-        main->m_bDlcChanged = 1;
-    }
     QStringList refused;
     ApplyLoadObjectChanges(m_sheet, &refused);
     if (!m_sheet.SaveLoadAssignmentFile() || !m_sheet.StoreChangeFlags())

@@ -7,6 +7,7 @@
 #include "CVN36BContext.h"
 #include "CWaitCursor.h"
 #include "MessageBox.h"
+#include "StoreUndo.h"
 #include "VN36BStrings.h"
 
 #include <QPushButton>
@@ -23,6 +24,23 @@ CDlcPropertySheet::CDlcPropertySheet(CVN36BContext& context, const QString& capt
     AddPage(m_pageView.get());
     AddPage(m_pageConfig.get());
     AddPage(m_pageLoads.get());
+}
+
+void CDlcPropertySheet::NoteStoreWaits(bool& waits) const
+{
+    if (m_bDlcPageValid && IsApplyEnabled())
+        waits = true;
+}
+
+bool CDlcPropertySheet::BeginPageStore(bool& waits)
+{
+    if (!pluginkit::TakeMark(waits))
+        return false;
+    if (m_pConfigData) {
+        pluginkit::RestoreIfRefused(m_pConfigData->m_bDlcChanged);
+        m_pConfigData->m_bDlcChanged = 1;
+    }
+    return true;
 }
 
 bool CDlcPropertySheet::StoreChangeFlags() const

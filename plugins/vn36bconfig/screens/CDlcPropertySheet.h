@@ -29,6 +29,12 @@ public:
     CVN36BConfigData* ConfigData() const { return m_pConfigData; }
     void SetConfigData(CVN36BConfigData* data) { m_pConfigData = data; }
 
+    // A page's OK: what it took waits for the sheet's store while the last check passed and Apply is
+    // enabled.
+    void NoteStoreWaits(bool& waits) const;
+    // A page's store step begins: false when its OK took nothing; else the main dialog's change flag
+    // of the demand-limit control is raised (and lowered again by a refused store).
+    bool BeginPageStore(bool& waits);
     // A page's store step writes the main dialog's change flags with its rows, so that the main
     // dialog's close finds them stored.
     bool StoreChangeFlags() const;
