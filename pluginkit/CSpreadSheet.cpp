@@ -418,6 +418,22 @@ void CSpreadSheet::SetTextRule(const TextRule& rule)
     ApplyStyle([&](CellStyle& s) { s.textRule = rule; });
 }
 
+void CSpreadSheet::SetEntryRule(const EntryRule& rule)
+{
+    ApplyStyle([&](CellStyle& s) { s.entryRule = rule; });
+}
+
+bool CSpreadSheet::TellRefusedEntries(QWidget* window)
+{
+    QList<CSpreadSheet*> grids = window->findChildren<CSpreadSheet*>();
+    if (auto* self = qobject_cast<CSpreadSheet*>(window))
+        grids.prepend(self);
+    for (CSpreadSheet* grid : std::as_const(grids))
+        if (!grid->m_table->TellRefusedEntry())
+            return false;
+    return true;
+}
+
 int CSpreadSheet::MaxTextLength() const
 {
     return AddressedStyle()->maxLength;

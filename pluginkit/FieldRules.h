@@ -24,6 +24,13 @@ struct TextRule {
     QString takes;                    // what the field takes, as the tip says it: "digits"
 };
 
+// What a field takes as a whole entry, beyond its characters: an entry that accepts refuses is not
+// taken, and the field says it takes the text of takes ("a date as mm/dd/yy").
+struct EntryRule {
+    QString takes;
+    std::function<bool(const QString&)> accepts;
+};
+
 // What the rule makes of text put into a field with room characters free: what is taken, the
 // characters refused (each once) and what did not fit.
 struct RuledText {
