@@ -137,7 +137,7 @@ void DataExchange::Text(int id, QString& value, int maxLength)
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (!m_save) {
         if (edit && maxLength > 0 && !HasTextRule(edit))
-            ApplyTextRule(edit, {nullptr, false, maxLength, {}});
+            ApplyTextRule(edit, LengthRule(maxLength));
         setControlText(control, value);
         return;
     }

@@ -41,7 +41,13 @@ public:
         const RuledText ruled = RuleText(m_rule, text, room);
         if (!ruled.taken.isEmpty())
             m_edit->insert(ruled.taken);
-        const QString leftOut = LeftOutText(m_rule, ruled);
+        // A field that hides what it holds (a password) hides what it left out too.
+        RuledText told = ruled;
+        if (m_edit->echoMode() != QLineEdit::Normal) {
+            told.refused.fill(QLatin1Char('*'));
+            told.cut.fill(QLatin1Char('*'));
+        }
+        const QString leftOut = LeftOutText(m_rule, told);
         if (leftOut.isEmpty())
             return;
         QApplication::beep();
@@ -240,6 +246,11 @@ QString ForField(const QWidget* field, const QString& message)
 TextRule EntryNameRule(int maxLength)
 {
     return {&extlists::IsRecordSafe, false, maxLength, QStringLiteral("any character but ':', '~' and ','")};
+}
+
+TextRule LengthRule(int maxLength)
+{
+    return {nullptr, false, maxLength, {}};
 }
 
 TextRule WholeNumberRule(int maxLength, bool minus)

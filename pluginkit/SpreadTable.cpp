@@ -317,6 +317,11 @@ bool SpreadDelegate::TypedKey(QLineEdit* edit, const CellStyle& style, QKeyEvent
     // A text rule tells what it leaves out itself.
     if (style.textRule && style.type == SpreadCellType::Text)
         return false;
+    // A mask's own separator typed where the mask has it already goes in as nothing.
+    const int at = edit->cursorPosition();
+    if (style.type == SpreadCellType::Mask && at > 0 && at <= style.mask.size() &&
+        typed->text() == style.mask.mid(at - 1, 1))
+        return false;
     const QString before = edit->displayText();
     const int caret = edit->cursorPosition();
     const bool same = edit->hasSelectedText() && edit->selectedText() == typed->text();

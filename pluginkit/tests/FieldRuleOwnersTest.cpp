@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -151,5 +152,35 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
         ASSERT_EQ(QApplication::focusWidget(), focused);
         destroy();
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    }
+}
+
+// What a rule leaves out is told beside the field as typed; a field that hides what it holds tells it
+// hidden too.
+TEST(FieldRule, WhatIsLeftOutIsToldAndAPasswordsKeysStayHidden)
+{
+    const struct {
+        QLineEdit::EchoMode echo;
+        TextRule rule;
+        const char* typed;
+        const char* kept;
+        const char* tip;
+    } cases[] = {
+        {QLineEdit::Normal, LengthRule(4), "Lobby", "Lobb",
+         "This field holds at most 4 characters; \"y\" was left out."},
+        {QLineEdit::Password, LengthRule(4), "Lobby", "Lobb",
+         "This field holds at most 4 characters; \"*\" was left out."},
+        {QLineEdit::Password, WholeNumberRule(4), "12a", "12",
+         "This field takes a whole number only; \"*\" was left out."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit edit;
+        edit.setEchoMode(c.echo);
+        ApplyTextRule(&edit, c.rule);
+        QToolTip::hideText();
+        QTest::keyClicks(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.kept);
+        EXPECT_EQ(QToolTip::text(), c.tip);
     }
 }

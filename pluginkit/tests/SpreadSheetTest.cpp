@@ -1,8 +1,8 @@
 #include "CSpreadSheet.h"
 #include "ControlRegistry.h"
-#include "SpreadIds.h"
 #include "Screenshot.h"
 #include "ShownBoxes.h"
+#include "SpreadIds.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "CKeypaneContext.h"
 #include "CTreeCtrl.h"
 #include "CWaitCursor.h"
+#include "FieldRules.h"
 #include "GroupRules.h"
 #include "KeypanePages.h"
 #include "MessageBox.h"
@@ -56,7 +57,7 @@ bool CKevGroup::OnInitDialog()
     m_groups = Named(new pluginkit::CItemTipListBox(page), IDC_GROUPS);
     right->addWidget(m_groups, 2);
     m_name = Named(new QLineEdit(page), IDC_GROUP_NAME);
-    m_name->setMaxLength(kNameLength);
+    pluginkit::ApplyTextRule(m_name, pluginkit::LengthRule(kNameLength));
     right->addWidget(m_name);
     auto* groupButtons = new QHBoxLayout;
     groupButtons->addWidget(Named(new QPushButton(QStringLiteral("&Add Group"), page), IDC_ADD_GROUP));

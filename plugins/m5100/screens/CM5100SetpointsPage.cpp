@@ -3,6 +3,7 @@
 #include "CM5100NumericEdit.h"
 #include "ComboUtilities.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "M5100Strings.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace m5100 {
@@ -106,7 +106,7 @@ bool CM5100SetpointsPage::OnInitDialog()
     };
     const auto digits = [&](int id) {
         auto* edit = Named(new QLineEdit(page), id);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edit));
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
         edit->setMinimumWidth(70);
         edit->setMaximumWidth(90);
         return edit;

@@ -2,13 +2,13 @@
 
 #include "CNumericEdit.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "ScreenHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace ventrix::controls {
 
@@ -24,8 +24,7 @@ QComboBox* List(QWidget* parent, int id, const QStringList& items)
 QLineEdit* Digits(QWidget* parent, int id, int count)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(count)), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(count));
     edit->setMaximumWidth(90);
     return edit;
 }
