@@ -47,8 +47,11 @@ storetable::Row CalibrationRow(const char* name, int model, const char* module, 
                                 EXPECT_NE(measured, nullptr);
                                 if (!measured)
                                     return 0;
-                                measured->setText(QStringLiteral("22.00"));
-                                turn([&] { d.findChild<QPushButton*>(QStringLiteral("1074"))->click(); },
+                                turn(
+                                    [&] {
+                                        measured->setText(QStringLiteral("22.00"));
+                                        d.findChild<QPushButton*>(QStringLiteral("1074"))->click();
+                                    },
                                      [&] { return offset() == 100; });
                                 d.findChild<QPushButton*>(QStringLiteral("8"))->click();
                                 return d.result();
