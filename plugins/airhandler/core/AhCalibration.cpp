@@ -165,12 +165,8 @@ bool WriteSensorOffset(const ControllerData& controller, const QString& field, s
     pluginkit::CConfigImage config = pluginkit::CConfigImage::NV(controller, QLatin1String(nv::Config));
     // The project first (marked changed for the next commissioning); the device only once the project
     // kept the offset, so that a refused store leaves both as they were.
-    const bool stored = pluginkit::StoreProject(controller.Controller_Name, [&] {
-        if (!config.IsStored() || !config.SetSignedWord(field, std::int16_t(raw)))
-            return pluginkit::RefuseStore(config.Name(), config.IsStored() ? config.Error() : LoadString(IDS_STORE_NO_IMAGE));
-        return config.Store();
-    });
-    if (!stored)
+    config.SetSignedWord(field, std::int16_t(raw));
+    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return config.Store(); }))
         return false;
     return pluginkit::CDeviceAccess(controller).UpdateNVOrTell(QLatin1String(nv::Config),
                                                                config.Bytes().left(config.Size()),

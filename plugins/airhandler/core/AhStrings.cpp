@@ -178,7 +178,6 @@ const platform::StringTable& strings()
         {IDS_ANALOG_INPUT, "Analog Input"},
         {IDS_STORE_MODEL_TYPE, "the model type"},
         {IDS_STORE_NO_CONTROLLER_ROW, "the project holds no row of the controller"},
-        {IDS_STORE_NO_IMAGE, "the project holds no image of it"},
     };
     return table;
 }

@@ -238,7 +238,6 @@ enum StringId {
     // What a refused store names.
     IDS_STORE_MODEL_TYPE = 62100,
     IDS_STORE_NO_CONTROLLER_ROW = 62101,
-    IDS_STORE_NO_IMAGE = 62102,
 };
 
 const platform::StringTable& strings();

@@ -89,7 +89,6 @@ const Rows kCommon = {
     {S::StoreModelType, 0, "the model type"},
     {S::StoreSetpointRecord, 0, "the set point knob's record"},
     {S::NoControllerRow, 0, "the project holds no row of the controller"},
-    {S::NoImage, 0, "the project holds no image of it"},
 };
 
 const Rows kFcu = {

@@ -59,11 +59,9 @@ std::optional<short> CRoomCalibration::ReadOffset()
 
 bool CRoomCalibration::StoreOffset(pluginkit::CConfigImage& image, short raw, int mark) const
 {
-    if (!image.IsStored())
-        return pluginkit::RefuseStore(image.Name(), m_context.Text(S::NoImage));
-    if (!image.SetSignedWord(QLatin1String(kOffsetField), raw))
-        return pluginkit::RefuseStore(image.Name(), image.Error());
-    // The image's row is there: what fails now is the engine's, which the store saw.
+    // An image that cannot take the offset refuses its own store; once it is in, its row is there and
+    // what fails is the engine's, which the store saw.
+    image.SetSignedWord(QLatin1String(kOffsetField), raw);
     const ControllerData& c = m_context.Controller();
     return image.Store() &&
            m_pDLLProjDbsPtr->SetConfigNVState(c.Network_ID, c.Subnet_ID, c.Controller_ID, image.Name(), mark) != 0;

@@ -84,6 +84,31 @@ TEST_F(PreCommissionTest, AnOldFirmwareLosesTheCommercialZoningWarmUp)
     }
 }
 
+// What the project refuses is told once, naming the controller, and stops the run: the warm-up type
+// the firmware cannot run, and the knob record.
+TEST_F(PreCommissionTest, ARefusedChangeIsToldAndStopsTheRun)
+{
+    const struct {
+        const char* table;
+        const char* condition;
+        bool oldFirmware;
+    } cases[] = {
+        {"Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'nciConfig'", true},
+        {"ExtenRec_Data", "1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Edit(fv::Config, [](pluginkit::CConfigImage& config) { config.SetByte("MornWarmType", 100); });
+        SetVersion(1, 2, c.oldFirmware ? 12 : 13);
+        RefuseWrites(c.table, c.condition);
+        EXPECT_EQ(Run(), 0);
+        AllowWrites();
+        ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": ")) << messages().lastText().toStdString();
+        EXPECT_EQ(Image(fv::Config).Byte("MornWarmType"), 100);
+    }
+}
+
 TEST_F(PreCommissionTest, TheDownloadGetsTheLinearisationTimesNameAndLineFrequency)
 {
     StorePickupTable();
