@@ -147,15 +147,13 @@ bool WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
     return true;
 }
 
-bool StoreModelType(const ControllerData& controller, std::uint8_t model)
+bool StoreModelType(const ControllerData& c, std::uint8_t model)
 {
-    ControllerData row = controller;
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->Get_controller(row))
-        return pluginkit::RefuseStore(LoadString(IDS_STORE_MODEL_TYPE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
-    // The row is there: a failure now is the engine's, which the store saw. An unchanged model writes
-    // nothing.
-    return m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(row.Network_ID, row.Subnet_ID, row.Controller_ID,
-                                                                model) != 0;
+    // A refused write throws, and the store says so; an unchanged model writes nothing.
+    if (m_pDLLProjDbsPtr &&
+        m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, model))
+        return true;
+    return pluginkit::RefuseStore(LoadString(IDS_STORE_MODEL_TYPE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
 }
 
 bool WriteKnobRangeRecord(const CAhContext& context)

@@ -111,7 +111,8 @@ protected:
         Calibrate("73.00");
         AllowWrites();
         ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": ")) << messages().lastText().toStdString();
+        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": "))
+            << messages().lastText().toStdString();
         EXPECT_EQ(SpaceOffset(), 0);
         ExpectDeviceHoldsTheProject(Ahu());
     }

@@ -88,7 +88,7 @@ const Rows kCommon = {
     {S::Invalid, 0, "Invalid"},
     {S::StoreModelType, 0, "the model type"},
     {S::StoreSetpointRecord, 0, "the set point knob's record"},
-    {S::NoControllerRow, 0, "the project holds no row of the controller"},
+    {S::NoControllerRow, 0, "the controller's row could not be read"},
 };
 
 const Rows kFcu = {

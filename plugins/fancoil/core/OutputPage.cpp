@@ -105,12 +105,11 @@ bool OutputPage::Save(pluginkit::CImageSet& images)
 
 bool OutputPage::StoreModelType(std::uint8_t byte) const
 {
-    ControllerData row = Controller();
-    if (!m_pDLLProjDbsPtr->Get_controller(row))
-        return pluginkit::RefuseStore(T(S::StoreModelType), T(S::NoControllerRow));
-    // The row is there: a failure now is the engine's, which the store saw. An unchanged byte writes nothing.
-    return m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(row.Network_ID, row.Subnet_ID, row.Controller_ID,
-                                                                byte) != 0;
+    const ControllerData& c = Controller();
+    // A refused write throws, and the store says so; 0 is a row that could not be read.
+    if (m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, byte))
+        return true;
+    return pluginkit::RefuseStore(T(S::StoreModelType), T(S::NoControllerRow));
 }
 
 void OutputPage::SaveNodeSettings(pluginkit::CImageSet& images)

@@ -63,8 +63,8 @@ bool CRoomCalibration::StoreOffset(pluginkit::CConfigImage& image, short raw, in
     // what fails is the engine's, which the store saw.
     image.SetSignedWord(QLatin1String(kOffsetField), raw);
     const ControllerData& c = m_context.Controller();
-    return image.Store() &&
-           m_pDLLProjDbsPtr->SetConfigNVState(c.Network_ID, c.Subnet_ID, c.Controller_ID, image.Name(), mark) != 0;
+    return image.Store() && m_pDLLProjDbsPtr->SetConfigNVState(c.Network_ID, c.Subnet_ID, c.Controller_ID,
+                                                               image.Name(), mark) != 0;
 }
 
 bool CRoomCalibration::WriteOffset(short raw)

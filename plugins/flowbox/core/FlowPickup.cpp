@@ -151,7 +151,8 @@ bool CFlowPickupValues::MarkNotCommissioned() const
 {
     ControllerData row = m_context.m_CurrentController;
     if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->Get_controller(row))
-        return pluginkit::RefuseStore(LoadString(IDS_STORE_CONFIG_STATE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
+        return pluginkit::RefuseStore(LoadString(IDS_STORE_CONFIG_STATE),
+                                      LoadString(IDS_STORE_NO_CONTROLLER_ROW));
     // The row is there: a failure now is the engine's, which the store saw.
     return m_pDLLProjDbsPtr->SetControllerConfigState(row.Network_ID, row.Subnet_ID, row.Controller_ID, 1) != 0;
 }

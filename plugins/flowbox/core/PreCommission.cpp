@@ -135,9 +135,8 @@ int PreCommission(CVavContext& context)
             context.EnumTable.GetTextFromValue(value, QLatin1String(list::AiRSel));
     }
     // Refused, the record's store is told and the commissioning stops.
-    return pluginkit::StoreProject(c.Controller_Name, [&] { return CControlParaValues(context).WriteKnobUnitRecord(); })
-               ? 1
-               : 0;
+    const CControlParaValues values(context);
+    return pluginkit::StoreProject(c.Controller_Name, [&] { return values.WriteKnobUnitRecord(); }) ? 1 : 0;
 }
 
 } // namespace flowbox

@@ -177,7 +177,7 @@ const platform::StringTable& strings()
         {61707, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
         {61790, "the model type"},
         {61791, "the configuration state"},
-        {61792, "the project holds no row of the controller"},
+        {61792, "the controller's row could not be read"},
     };
     return table;
 }

@@ -62,8 +62,9 @@ protected:
         ExpectDeviceFileHoldsTheProject(Vav(), 0);
         messages().clear();
     }
-    // The space sensor calibrated to 73.00 F, then the flow set points 1000 and 300 CFM set.
-    void CalibrateAndSet()
+    // The space sensor calibrated to 73.00 F, then the flow set points 1000 and 300 CFM set; the flow
+    // page's status after the Set.
+    void CalibrateAndSet(const char* status = "Setpoint configured successfully\n")
     {
         Show<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
             Type(d, 1079, "73.00");
@@ -74,7 +75,7 @@ protected:
             Type(flow, 1002, "1000");
             Type(flow, 1008, "300");
             Click(flow, 1085);
-            EXPECT_EQ(Child<QPlainTextEdit>(flow, 1001)->toPlainText(), "Setpoint configured successfully\n");
+            EXPECT_EQ(Child<QPlainTextEdit>(flow, 1001)->toPlainText(), status);
             Sheet(d).Button(pluginkit::IDCANCEL_BUTTON)->click();
             EXPECT_TRUE(Sheet(d).HasEnded());
         });
@@ -120,19 +121,7 @@ protected:
         Commission();
         const QString config = FV(fv::Config), maximum = FV("nciMaxFlow");
         RefuseWrites("Controller_File_Variable_Data", "1");
-        Show<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
-            Type(d, 1079, "73.00");
-            Click(d, 1074);
-            m_clock.advance(2000);
-            ASSERT_TRUE(Sheet(d).SetActivePage(1));
-            QWidget& flow = *Sheet(d).GetPage(1)->Window();
-            Type(flow, 1002, "1000");
-            Type(flow, 1008, "300");
-            Click(flow, 1085);
-            EXPECT_EQ(Child<QPlainTextEdit>(flow, 1001)->toPlainText(),
-                      "The flow set points could not be stored in the controller.\n");
-            Sheet(d).Button(pluginkit::IDCANCEL_BUTTON)->click();
-        });
+        CalibrateAndSet("The flow set points could not be stored in the controller.\n");
         AllowWrites();
         ASSERT_EQ(messages().count(), 2) << messages().texts().join('\n').toStdString();
         for (const QString& text : messages().texts())

@@ -141,7 +141,8 @@ bool CVAV2Configuration::OnInitDialog()
     m_rules.KeepLoadedValues();
     ShowStates();
     // Before the images are taken: the summary goes into them.
-    ConfigSheet().AddStoreStep([this] { return StoreSummary(); }, pluginkit::CConfigSheet::StepPlace::BeforeImages);
+    ConfigSheet().AddStoreStep([this] { return StoreSummary(); },
+                               pluginkit::CConfigSheet::StepPlace::BeforeImages);
     return CPluginPage::OnInitDialog();
 }
 

@@ -132,7 +132,8 @@ bool CVAV2Controlpara::OnInitDialog()
         SetEnabled(IDC_CP_ASIA_UNITS, false);
     m_nAsiaBox = m_values.m_nAsiaUnit;
     LoadDuctDiameterTable();
-    ConfigSheet().AddStoreStep([this] { return !pluginkit::TakeMark(m_recordWaits) || m_values.WriteKnobUnitRecord(); });
+    ConfigSheet().AddStoreStep(
+        [this] { return !pluginkit::TakeMark(m_recordWaits) || m_values.WriteKnobUnitRecord(); });
     return CPluginPage::OnInitDialog();
 }
 

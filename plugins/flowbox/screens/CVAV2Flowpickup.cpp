@@ -76,7 +76,8 @@ bool CVAV2Flowpickup::OnInitDialog()
     m_values.LimitDecimals();
     m_values.KeepShown();
     ShowUnitLabels();
-    ConfigSheet().AddStoreStep([this] { return !pluginkit::TakeMark(m_markWaits) || m_values.MarkNotCommissioned(); });
+    ConfigSheet().AddStoreStep(
+        [this] { return !pluginkit::TakeMark(m_markWaits) || m_values.MarkNotCommissioned(); });
     return CPluginPage::OnInitDialog();
 }
 

@@ -129,9 +129,9 @@ bool WriteSensorOffset(const ControllerData& controller, const QString& field, s
     // cannot take the offset refuses its own store; once it is in, what fails is the engine's.
     const auto store = [&](unsigned char mark) {
         return pluginkit::StoreProject(controller.Controller_Name, [&] {
-            return config.Store() &&
-                   m_pDLLProjDbsPtr->SetChangedOrNotStatusForFV(controller.Network_ID, controller.Subnet_ID,
-                                                                controller.Controller_ID, config.Name(), mark) != 0;
+            const ControllerData& c = controller;
+            return config.Store() && m_pDLLProjDbsPtr->SetChangedOrNotStatusForFV(c.Network_ID, c.Subnet_ID,
+                                                                                  c.Controller_ID, config.Name(), mark);
         });
     };
     // The project first, as the device holds it once written; the device only once the project kept

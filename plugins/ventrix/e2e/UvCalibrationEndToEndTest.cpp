@@ -29,8 +29,9 @@ protected:
         RefuseWrites("Controller_File_Variable_Data", "1");
         Calibrate("73.00");
         AllowWrites();
-        ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": ")) << messages().lastText().toStdString();
+        const QStringList told = messages().texts();
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(told.front().startsWith(QLatin1String(kName) + ": ")) << told.front().toStdString();
         EXPECT_EQ(FV("nciConfig"), before);
         ExpectDeviceFileHoldsTheProject(Record(kName), 0);
     }

@@ -157,7 +157,8 @@ TEST_F(PreCommission, ARefusedMarkIsToldOnceAndKeptForTheNextRun)
     AllowWrites();
     EXPECT_EQ(Exchanged(), (QList<int>{33, 21, 33}));
     ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
-    EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": ")) << messages().lastText().toStdString();
+    EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": "))
+        << messages().lastText().toStdString();
     EXPECT_EQ(Record100(), "01000001010001");
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(Exchanged(), (QList<int>{33, 21, 33})) << "sent again";

@@ -9,6 +9,8 @@
 #include "PreCommission.h"
 #include "VavStrings.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace flowbox;
@@ -88,23 +90,19 @@ TEST_F(PreCommissionTest, AnOldFirmwareLosesTheCommercialZoningWarmUp)
 // the firmware cannot run, and the knob record.
 TEST_F(PreCommissionTest, ARefusedChangeIsToldAndStopsTheRun)
 {
-    const struct {
-        const char* table;
-        const char* condition;
-        bool oldFirmware;
-    } cases[] = {
-        {"Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'nciConfig'", true},
-        {"ExtenRec_Data", "1", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.table);
+    // The table refused (its rows that match), and the firmware's build.
+    for (const auto& [table, rows, build] :
+         {std::tuple{"Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'nciConfig'", 12},
+          std::tuple{"ExtenRec_Data", "1", 13}}) {
+        SCOPED_TRACE(table);
         Edit(fv::Config, [](pluginkit::CConfigImage& config) { config.SetByte("MornWarmType", 100); });
-        SetVersion(1, 2, c.oldFirmware ? 12 : 13);
-        RefuseWrites(c.table, c.condition);
+        SetVersion(1, 2, std::uint8_t(build));
+        RefuseWrites(table, rows);
         EXPECT_EQ(Run(), 0);
         AllowWrites();
         ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
-        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": ")) << messages().lastText().toStdString();
+        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": "))
+            << messages().lastText().toStdString();
         EXPECT_EQ(Image(fv::Config).Byte("MornWarmType"), 100);
     }
 }
