@@ -190,10 +190,10 @@ bool GeneralSettings::Save(CK2410Context& context, QStringList& failedBindings, 
     daylightImage.Store();
 
     if (timeMaster && !wasTimeMaster) {
-        failedBindings << MakeTimeMaster(context);
+        MakeTimeMaster(context, failedBindings);
         wasTimeMaster = true;
     } else if (!timeMaster && wasTimeMaster) {
-        failedBindings << RemoveTimeMaster(context);
+        RemoveTimeMaster(context, failedBindings);
         wasTimeMaster = false;
     }
     warning = BindingWarningText(errors, CheckSensorBindings(context));
