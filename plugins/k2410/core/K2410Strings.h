@@ -233,6 +233,8 @@ inline constexpr const char* kFollowerUnbindFailed = "Failed to remove binding f
 inline constexpr const char* kNotInProject = "the project holds none for the thermostat";
 inline constexpr const char* kModelTypeWhat = "the model type";
 inline constexpr const char* kNoCatalogueDefault = "the model's catalogue holds no default of it";
+// What the sensor calibration stores.
+inline constexpr const char* kOffsetWhat = "the display offset";
 // The General page's store: the time master's bindings that failed (the controllers' names).
 inline constexpr const char* kTimeMasterBindingsFailed =
     "The time master bindings of these controllers could not be changed:\n%1";

@@ -1,5 +1,6 @@
 // The K2410 thermostat's sheet, a change on each of its six pages (the time master among them, which
-// binds the other thermostat's clock and tells the host of it).
+// binds the other thermostat's clock and tells the host of it), and its sensor calibration, which
+// stores the offset before it writes it into the simulated thermostat.
 #include "StoreTable.h"
 
 #include "ControllerModels.h"
@@ -14,6 +15,8 @@
 #include <QtTest/QTest>
 
 namespace {
+
+constexpr const char* kConfig = "8b9001000100100200";
 
 template <class T> T* Control(QWidget& in, int id)
 {
@@ -101,6 +104,36 @@ const bool kRegistered = storetable::AddRows({
          });
      },
      26},
+    {"K2410Calibration", ctype::K2410,
+     [](storetable::StoreTable& t) {
+         t.Add("RTU_1", ctype::K2410, 20, 2, 1, "04A5C1000746");
+         return QStringLiteral("RTU_1");
+     },
+     [](storetable::StoreTable& t, const storetable::Turn& turn) {
+         const auto deviceConfig = [&] {
+             QString hex;
+             t.Devices().withDevices([&](auto&) {
+                 hex = QString::fromStdString(lonproto::hex(t.Devices().device("RTU_1")->files[2])).toLower();
+             });
+             return hex;
+         };
+         // The device as each session finds it: its display offset 0, 72 F in the room.
+         t.Devices().withDevices(
+             [&](auto&) { t.Devices().device("RTU_1")->files[2] = lonproto::parseHex(kConfig).value(); });
+         t.ShowScreenThroughModule("K2410CSdll", "ShowCalibrationScreen", t.Record("RTU_1"), 0, [&](QDialog& dialog) {
+             if (auto* expected = Control<QLineEdit>(dialog, 2218))
+                 expected->setText(QStringLiteral("74.0"));
+             // Stored, the offset of 2 F reaches the device; refused, the device is told nothing.
+             turn([&] { Control<QPushButton>(dialog, 2222)->click(); },
+                  [&] { return deviceConfig() != QLatin1String(kConfig); });
+             return int(QDialog::Rejected);
+         });
+     },
+     1, plugintest::Site::InProcess,
+     QByteArray("device RTU_1 type=46 neuron=04A5C1000746 state=4 domain=123456 subnet=1 node=20\n"
+                "  nv 8 nvoData1 12 010308ae04fe7fff7fff0000\n"
+                "  file 2 9 ") +
+         kConfig + "\n"},
 });
 
 } // namespace
