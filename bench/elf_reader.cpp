@@ -3,7 +3,6 @@
 // and as many sections as segments to match. Reports the file's size and the peak memory of a read.
 #include "BenchProjects.h"
 #include "DamagedElf.h"
-#include "ElfReader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,11 @@
 // against as many segments. The sizes are the callers': the tests read them at the header counts'
 // limit; the fuzz corpus holds them at 64 KB, where the fuzzer still runs at a few hundred inputs a
 // second.
+#include "ElfReader.h"
+
 #include <QByteArray>
 #include <cstdint>
+#include <string>
 #include <cstring>
 #include <elf.h>
 #include <vector>
@@ -46,6 +49,15 @@ struct Elf32File {
     }
 };
 
+// Why the reader refused the file, empty when it read it.
+inline std::string refusal(elf2bin::ElfReader& elf)
+{
+    QByteArray error;
+    if (elf.parse(&error))
+        return error.isEmpty() ? std::string() : "read, yet with the message " + error.toStdString();
+    return error.isEmpty() ? "refused without a message" : error.toStdString();
+}
+
 inline Elf32_Shdr section(std::uint32_t type, std::uint32_t offset, std::uint32_t size, std::uint32_t name = 0)
 {
     Elf32_Shdr s{};
@@ -70,6 +82,17 @@ inline QByteArray namesOverOneRun(int count, std::uint32_t tableSize, std::uint3
     f.names = 1;
     while (int(f.sections.size()) < count)
         f.sections.push_back(section(SHT_PROGBITS, Elf32File::kDataAt, 0));
+    return f.bytes();
+}
+
+// A section named at nameAt in strings, the table of section names, itself named at tableNameAt.
+inline QByteArray namedSection(const QByteArray& strings, std::uint32_t tableNameAt, std::uint32_t nameAt)
+{
+    Elf32File f;
+    f.data = strings;
+    f.sections = {section(SHT_NULL, 0, 0), section(SHT_STRTAB, Elf32File::kDataAt, std::uint32_t(strings.size()), tableNameAt),
+                  section(SHT_PROGBITS, 0, 0, nameAt)};
+    f.names = 1;
     return f.bytes();
 }
 

@@ -1,7 +1,6 @@
 // Damaged firmware files whose tables all lie inside the file: whatever they point at, the converter's
 // reader refuses them with a message or reads them, taking no more from them than their size allows.
 #include "DamagedElf.h"
-#include "ElfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +26,11 @@ TEST(ElfReader, SectionNamesAreBoundByTheirStringTableAndTheFile)
          namesOverOneRun(65535, 100, 8 * kMegabyte), "section name runs past its string table"},
         {"65,535 names of 4,000 bytes each, all the same one", namesOverOneRun(65535, 4001, 4001, 4000),
          "section and symbol names larger than the file"},
-        {"a name past its table's end", [] {
-             Elf32File f;
-             f.data = QByteArray("\0.text\0", 7);
-             f.sections = {section(SHT_NULL, 0, 0), section(SHT_STRTAB, Elf32File::kDataAt, 7, 1),
-                           section(SHT_PROGBITS, 0, 0, 7)};
-             f.names = 1;
-             return f.bytes();
-         }(), "section name outside its string table"},
-        {"names that end within their table", [] {
-             Elf32File f;
-             f.data = QByteArray("\0.text\0.shstrtab\0", 17);
-             f.sections = {section(SHT_NULL, 0, 0), section(SHT_STRTAB, Elf32File::kDataAt, 17, 7),
-                           section(SHT_PROGBITS, 0, 0, 1)};
-             f.names = 1;
-             return f.bytes();
-         }(), nullptr},
+        {"a name past its table's end", namedSection(QByteArray("\0.text\0", 7), 1, 7),
+         "section name outside its string table"},
+        {"names that end within their table", namedSection(QByteArray("\0.text\0.shstrtab\0", 17), 7, 1), nullptr},
         {"sections without a table of names", [] {
-             Elf32File f = {};
+             Elf32File f;
              f.data = QByteArray(64, 'a');
              f.sections = {section(SHT_NULL, 0, 0), section(SHT_PROGBITS, Elf32File::kDataAt, 64, 3)};
              return f.bytes();
@@ -53,14 +39,11 @@ TEST(ElfReader, SectionNamesAreBoundByTheirStringTableAndTheFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         elf2bin::ElfReader elf(c.bytes);
-        QByteArray error;
-        EXPECT_EQ(elf.parse(&error), c.error == nullptr);
-        EXPECT_EQ(error.toStdString(), c.error ? c.error : "");
+        EXPECT_EQ(refusal(elf), c.error ? c.error : "");
         EXPECT_LE(elf.counts().nameBytes, std::uint64_t(c.bytes.size()));
     }
     elf2bin::ElfReader named(cases[4].bytes);
-    QByteArray error;
-    ASSERT_TRUE(named.parse(&error));
+    ASSERT_EQ(refusal(named), "");
     ASSERT_EQ(named.sections.size(), 3u);
     EXPECT_EQ(named.sections[1].name, ".shstrtab");
     EXPECT_EQ(named.sections[2].name, ".text");
@@ -93,8 +76,7 @@ TEST(ElfReader, SymbolTablesLaidOverTheSameBytesAreReadOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         elf2bin::ElfReader elf(c.bytes);
-        QByteArray error;
-        ASSERT_TRUE(elf.parse(&error)) << error.toStdString();
+        ASSERT_EQ(refusal(elf), "");
         EXPECT_EQ(elf.counts().symbolEntries, c.entries);
         EXPECT_LE(elf.counts().symbolEntries, std::uint64_t(c.bytes.size()) / sizeof(Elf32_Sym));
         EXPECT_EQ(elf.symbols.size(), c.entries);
@@ -109,8 +91,7 @@ TEST(ElfReader, SectionsAreMatchedToTheirSegmentsInOnePass)
 {
     constexpr std::uint32_t count = 65535;
     elf2bin::ElfReader elf(sectionsAgainstSegments(count));
-    QByteArray error;
-    ASSERT_TRUE(elf.parse(&error)) << error.toStdString();
+    ASSERT_EQ(refusal(elf), "");
     ASSERT_EQ(elf.sections.size(), count);
     ASSERT_EQ(elf.segments.size(), count);
     EXPECT_LE(elf.counts().placementSteps, 2u * (count + count));
@@ -149,7 +130,7 @@ TEST(ElfReader, SectionsAreMatchedToTheirSegmentsInOnePass)
         f.sections.push_back(header);
     }
     elf2bin::ElfReader small(f.bytes());
-    ASSERT_TRUE(small.parse(&error)) << error.toStdString();
+    ASSERT_EQ(refusal(small), "");
     for (std::size_t i = 0; i < std::size(sections); ++i)
         EXPECT_EQ(small.sections[i].loadAddress, sections[i].loadAddress) << "section " << i;
 }
