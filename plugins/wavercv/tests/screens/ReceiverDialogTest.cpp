@@ -353,12 +353,12 @@ TEST_F(ReceiverDialog, ARefusedOkTellsTheHostOfNoController)
         AllowWrites();
         messages().clear();
         Press(dialog, kOk);
+        EXPECT_EQ(messages().texts(), QStringList{}) << "the OK after it";
         return dialog.result();
     });
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(SensorPairs(0, "UV_A"), "111");
     EXPECT_EQ(Reports().count("UV_A|1"), 4);
+    EXPECT_EQ(SensorPairs(0, "UV_A"), "111");
 }
 
 // As the user does it, on the shown dialog: a click on the assigned cell opens its list, a click on a
