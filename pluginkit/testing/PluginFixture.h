@@ -271,8 +271,12 @@ protected:
     {
         return m_lonsim && m_lonsim->SetOutput(device, nv, hex);
     }
-    // Over UDP: lonsim's device leaves its next count requests unanswered, then answers again.
-    bool LonsimSilence(const QString& device, int count) { return m_lonsim && m_lonsim->Silence(device, count); }
+    // Over UDP: lonsim's device leaves its next count requests unanswered, once it has answered after
+    // more, then answers again.
+    bool LonsimSilence(const QString& device, int count, int after = 0)
+    {
+        return m_lonsim && m_lonsim->Silence(device, count, after);
+    }
     // The site's device of the record, found by its Neuron ID, holds the project (DeviceProofs.h): in
     // process the device itself is read, over UDP what lonsim's dump tells of it.
     void ExpectDeviceHoldsTheProject(const ControllerData& record,
