@@ -36,6 +36,7 @@
 #include "ControllerModels.h"
 #include "ConnectionMgr.h"
 #include "DemoProject.h"
+#include "DeviceStatusStrings.h"
 #include "CItemTipListBox.h"
 #include "CSelectControllerDlg.h"
 #include "IProgressObserver.h"
@@ -1167,6 +1168,83 @@ TEST_F(DemoTest, ADeviceStatusWhoseSiteStopsAnsweringEndsWithinTheLimitWithOneBo
             m_lonsim.Resume();
             m_lonsimUp = true;
         }
+    }
+}
+
+// The site stops answering (lonsim stopped) before Device Status opens, or once its table shows and
+// before Clear Status of the plant controller: the window tells it in the one box of the lost network,
+// naming the network whose nodes could not be found or the device whose status went unread, over a
+// status bar that says OFFLINE, within 30 s; then it shows no table of a network off line.
+TEST_F(DemoTest, ADeviceStatusWhoseSiteIsSilentBeforeItOpensOrBeforeClearStatusEndsWithOneBoxAndTheStatusBarSaysOffline)
+{
+    const QString notice = LoadString(IDS_NETWORK_DISCONNECTED) + QStringLiteral("\n\n");
+    const struct Case {
+        const char* what;
+        bool tableFirst; // stopped once the table shows, then Clear Status of the plant controller
+        QString box;
+    } cases[] = {
+        {"stopped before it opens", false,
+         notice + QStringLiteral("%1: %2").arg(demo::kNetwork, QLatin1String(devstr::NODES_UNFOUND))},
+        {"stopped before Clear Status", true,
+         notice + QStringLiteral("VN36C_PLANT: Unable to read its status: VN36C_PLANT does not answer (the controller "
+                                 "or the network interface stopped answering)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Connect(false);
+        // A node of the network's domain: the actions refuse one without an address.
+        if (c.tableFirst)
+            ASSERT_EQ(RunBatch(ID_COMMISSION, {"VN36C_PLANT"}), QStringList{"VN36C_PLANT Commissioned"}) << Messages().toStdString();
+        std::uint64_t stoppedAt = 0;
+        const auto stop = [&] {
+            stoppedAt = platform::clock().tickCount();
+            m_lonsimUp = false;
+            EXPECT_TRUE(m_lonsim.Pause());
+        };
+        if (!c.tableFirst)
+            stop();
+        testsupport::messages().clear();
+        bool shown = false, stillOpen = false;
+        QString cleared;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto& status = dynamic_cast<COnlineDeviceStatusDlg&>(dialog);
+            shown = status.OnInitDialog();
+            if (!shown || !c.tableFirst)
+                return int(QDialog::Rejected);
+            stop();
+            for (int row = 1; row <= status.Grid()->RowCount(); ++row)
+                if (status.Status().Row(status.IndexOfRow(row)).strDeviceName == "VN36C_PLANT") {
+                    status.Grid()->Table()->clearSelection();
+                    status.Grid()->SetActiveCell(1, row);
+                    cleared = "VN36C_PLANT";
+                }
+            dialog.setResult(QDialog::Accepted);
+            status.OnClearStatus();
+            stillOpen = status.result() != QDialog::Rejected;
+            return status.result();
+        });
+        QStringList paneAtBox;
+        {
+            const PaneAtEachBox panes(Frame());
+            EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
+            paneAtBox = panes.Panes();
+        }
+        Frame()->SetDialogRunner({});
+        const std::uint64_t endedAt = platform::clock().tickCount();
+
+        ASSERT_GT(stoppedAt, 0u) << "the site stopped";
+        EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
+        EXPECT_EQ(shown, c.tableFirst);
+        if (c.tableFirst) {
+            EXPECT_EQ(cleared, "VN36C_PLANT") << "the plant controller has a row";
+            EXPECT_FALSE(stillOpen) << "no table of a network off line";
+        }
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{c.box});
+        EXPECT_EQ(paneAtBox, QStringList{"OFFLINE"}) << "behind the box, the status bar says what it tells";
+        EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+        EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+        m_lonsim.Resume();
+        m_lonsimUp = true;
     }
 }
 
