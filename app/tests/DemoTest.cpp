@@ -155,6 +155,27 @@ public:
     }
 };
 
+// While it lives, what the status bar's connection pane says behind each box as it shows.
+class PaneAtEachBox {
+public:
+    explicit PaneAtEachBox(const CMainFrame* frame) : m_previous(std::make_shared<platform::MessageHandler>())
+    {
+        *m_previous = platform::setMessageHandler(
+            [this, frame, previous = m_previous](const platform::MessageRequest& request) {
+                m_panes << frame->PaneText(1);
+                return (*previous)(request);
+            });
+    }
+    ~PaneAtEachBox() { platform::setMessageHandler(*m_previous); }
+    PaneAtEachBox(const PaneAtEachBox&) = delete;
+    PaneAtEachBox& operator=(const PaneAtEachBox&) = delete;
+    const QStringList& Panes() const { return m_panes; }
+
+private:
+    std::shared_ptr<platform::MessageHandler> m_previous;
+    QStringList m_panes;
+};
+
 } // namespace
 
 class DemoTest : public ::testing::Test {
@@ -537,6 +558,19 @@ protected:
         Frame()->SetDialogRunner({});
         EXPECT_FALSE(available.isEmpty()) << command;
         return lines;
+    }
+    // The command run (its dialogs as the test's runner works them), and what the status bar's
+    // connection pane said behind each box it showed; the runner is dropped afterwards.
+    QStringList PanesBehindBoxesOf(int command)
+    {
+        QStringList panes;
+        {
+            const PaneAtEachBox watch(Frame());
+            EXPECT_TRUE(Frame()->ExecuteCommand(command)) << command;
+            panes = watch.Panes();
+        }
+        Frame()->SetDialogRunner({});
+        return panes;
     }
     // Device Status: "name: state" of each of the controllers that is not on line, or missing.
     QStringList Offline(const QStringList& names)
@@ -982,26 +1016,6 @@ private:
     std::function<void(const QString&)> m_seen;
 };
 
-// While it lives, what the status bar's connection pane says behind each box as it shows.
-class PaneAtEachBox {
-public:
-    explicit PaneAtEachBox(const CMainFrame* frame) : m_previous(std::make_shared<platform::MessageHandler>())
-    {
-        *m_previous = platform::setMessageHandler(
-            [this, frame, previous = m_previous](const platform::MessageRequest& request) {
-                m_panes << frame->PaneText(1);
-                return (*previous)(request);
-            });
-    }
-    ~PaneAtEachBox() { platform::setMessageHandler(*m_previous); }
-    PaneAtEachBox(const PaneAtEachBox&) = delete;
-    PaneAtEachBox& operator=(const PaneAtEachBox&) = delete;
-    const QStringList& Panes() const { return m_panes; }
-
-private:
-    std::shared_ptr<platform::MessageHandler> m_previous;
-    QStringList m_panes;
-};
 
 } // namespace
 
@@ -1142,13 +1156,7 @@ TEST_F(DemoTest, ADeviceStatusWhoseSiteStopsAnsweringEndsWithinTheLimitWithOneBo
                 third = status.Status().Row(2).strDeviceName;
             return int(QDialog::Rejected);
         });
-        QStringList paneAtBox;
-        {
-            const PaneAtEachBox panes(Frame());
-            EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
-            paneAtBox = panes.Panes();
-        }
-        Frame()->SetDialogRunner({});
+        const QStringList paneAtBox = PanesBehindBoxesOf(ID_DEVICE_STATUS);
         const std::uint64_t endedAt = platform::clock().tickCount();
         Current()->Workspace()->RemoveObserver(&rows);
 
@@ -1193,8 +1201,10 @@ TEST_F(DemoTest, ADeviceStatusWhoseSiteIsSilentBeforeItOpensOrBeforeClearStatusE
         SCOPED_TRACE(c.what);
         Connect(false);
         // A node of the network's domain: the actions refuse one without an address.
-        if (c.tableFirst)
-            ASSERT_EQ(RunBatch(ID_COMMISSION, {"VN36C_PLANT"}), QStringList{"VN36C_PLANT Commissioned"}) << Messages().toStdString();
+        if (c.tableFirst) {
+            ASSERT_EQ(RunBatch(ID_COMMISSION, {"VN36C_PLANT"}), QStringList{"VN36C_PLANT Commissioned"})
+                << Messages().toStdString();
+        }
         std::uint64_t stoppedAt = 0;
         const auto stop = [&] {
             stoppedAt = platform::clock().tickCount();
@@ -1223,13 +1233,7 @@ TEST_F(DemoTest, ADeviceStatusWhoseSiteIsSilentBeforeItOpensOrBeforeClearStatusE
             stillOpen = status.result() != QDialog::Rejected;
             return status.result();
         });
-        QStringList paneAtBox;
-        {
-            const PaneAtEachBox panes(Frame());
-            EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
-            paneAtBox = panes.Panes();
-        }
-        Frame()->SetDialogRunner({});
+        const QStringList paneAtBox = PanesBehindBoxesOf(ID_DEVICE_STATUS);
         const std::uint64_t endedAt = platform::clock().tickCount();
 
         ASSERT_GT(stoppedAt, 0u) << "the site stopped";

@@ -124,8 +124,10 @@ CNetwork* StoreAndOpen(CProject& project, CNetwork& added);
 // A network with its domain in entry 0, stored and opened.
 CNetwork* AddCurrentNetwork(CProject& project, const QString& name, int domain0Id, int domain0Length);
 CSubnet* AddSubnet(CNetwork& network, int id, const QString& name);
-// A controller added as New Controller adds it; null, and a test failure, when the subnet refuses it.
-CController* AddController(CSubnet& subnet, const QString& name, int type);
+// A controller added as New Controller adds it, with that Neuron ID; null, and a test failure, when the
+// subnet refuses it.
+CController* AddController(CSubnet& subnet, const QString& name, int type,
+                           const QString& neuronId = QStringLiteral("000000000000"));
 
 // The host's settings as an export is handed them for a controller of the plant: refresh 55 s (the
 // plant's project's), failure-detect 300 s.

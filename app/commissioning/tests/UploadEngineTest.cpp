@@ -447,13 +447,8 @@ TEST_F(ModelTest, AnUploadOverUdpThatCannotGoOnSaysWhichStepStoppedItAndWhy)
                             "  file 0 8 8877665544332211\n"
                             "device FRESH type=10 neuron=04A5C1000912\n";
     ASSERT_TRUE(StartLonsimPlant(site));
-    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}}) {
-        auto* fcu = new CController;
-        fcu->SetName(name);
-        fcu->SetControllerType(ctype::FCU);
-        fcu->SetNeuronID(neuron);
-        ASSERT_EQ(m_lonsimSubnet->AddController(fcu, 1, 0), 1);
-    }
+    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}})
+        ASSERT_NE(plugintest::AddController(*m_lonsimSubnet, name, ctype::FCU, neuron), nullptr);
     const QString notAnswering = Text(commstr::NOT_ANSWERING).arg("FCU_1");
     const struct Case {
         const char* what;
@@ -524,13 +519,8 @@ TEST_F(ModelTest, AnUploadOverUdpFollowsASlowDeviceAndTellsOneThatCameBackFromAR
     const QByteArray site = "device SLOW type=10 neuron=04A5C1000911\n" + fanCoil +
                             "device BLANK type=10 neuron=04A5C1000912\n" + fanCoil;
     ASSERT_TRUE(StartLonsimPlant(site));
-    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}}) {
-        auto* fcu = new CController;
-        fcu->SetName(name);
-        fcu->SetControllerType(ctype::FCU);
-        fcu->SetNeuronID(neuron);
-        ASSERT_EQ(m_lonsimSubnet->AddController(fcu, 1, 0), 1);
-    }
+    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}})
+        ASSERT_NE(plugintest::AddController(*m_lonsimSubnet, name, ctype::FCU, neuron), nullptr);
     ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
     const struct Case {
         const char* what;

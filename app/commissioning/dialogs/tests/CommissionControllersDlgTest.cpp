@@ -494,11 +494,8 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
     CNetwork* network = m_lonsimNetwork;
     CSubnet* subnet = m_lonsimSubnet;
     for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"GONE", "04A5C1000802"}}) {
-        auto* c = new CController;
-        c->SetName(name);
-        c->SetControllerType(ctype::FCU);
-        c->SetNeuronID(neuronId);
-        ASSERT_EQ(subnet->AddController(c, 1, 0), 1);
+        CController* c = plugintest::AddController(*subnet, name, ctype::FCU, neuronId);
+        ASSERT_NE(c, nullptr);
         c->SetConfigState(1);
     }
     ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
@@ -531,13 +528,8 @@ TEST_F(ModelTest, ACommissionBatchOverUdpWaitsForASlowDeviceAndGoesOnPastASilent
                                "  nv 9 nvoUnitStatus 10 00000000000000000000\n  nv 10 nciFanConfig 1 10\n  file 0 8\n";
     ASSERT_TRUE(StartLonsimPlant("device A type=10 neuron=04A5C1000801\n" + fanCoil +
                                  "device B type=10 neuron=04A5C1000802\n" + fanCoil));
-    for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"B", "04A5C1000802"}}) {
-        auto* c = new CController;
-        c->SetName(name);
-        c->SetControllerType(ctype::FCU);
-        c->SetNeuronID(neuronId);
-        ASSERT_EQ(m_lonsimSubnet->AddController(c, 1, 0), 1);
-    }
+    for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"B", "04A5C1000802"}})
+        ASSERT_NE(plugintest::AddController(*m_lonsimSubnet, name, ctype::FCU, neuronId), nullptr);
     ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
     const QString silentLine = QStringLiteral(" A Not Commissioned: Unable to put the controller into Online Mode: A does "
                                               "not answer (the controller or the network interface stopped answering)");
