@@ -152,7 +152,7 @@ void COnlineDeviceStatusDlg::OnResetNetworkImage()
 
 void COnlineDeviceStatusDlg::ActionDone(const std::vector<int>& indexes)
 {
-    // What the rows show of a network that is off line would be told by nobody.
+    // A network gone off line has no rows left to act on.
     if (!SiteStillAnswers()) {
         reject();
         return;
