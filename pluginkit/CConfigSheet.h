@@ -93,8 +93,9 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnPagesApplied() override;
-    // The pages' applies and the store in one scope: what a page took for stored while it applied
-    // goes back with a refused store (StoreUndo.h).
+    // The names waiting in the pages' name edits (CPluginPage::TakeNameOnOK), then the pages' applies
+    // and the store in one scope: what a page took for stored while it applied goes back with a
+    // refused store (StoreUndo.h).
     bool ApplyAll() override;
     // After every store, kept (true) or refused; the pages that stored in it were told first.
     virtual void OnStoreEnded(bool /*stored*/) {}
