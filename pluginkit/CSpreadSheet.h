@@ -147,6 +147,11 @@ public:
     // What a text cell takes as a whole entry (a date, a time of the host's form), besides the
     // characters its text rule lets through.
     void SetEntryRule(const EntryRule& rule);
+    // A text cell for a date or a time the host keeps as text of its own form ("mm/dd/yy", "hh:mm",
+    // "hh:mm am"): the characters of such dates or times, at most the form's length, and an entry that
+    // accepts takes ("a date as mm/dd/yy" the cell says it takes).
+    void SetDateEntry(const QString& form, std::function<bool(const QString&)> accepts);
+    void SetTimeEntry(const QString& form, std::function<bool(const QString&)> accepts);
     // Closes the editor open in any grid of the window, its entry taken or refused, and tells an entry
     // a grid refused that was not told yet (its editor closed under a click on a button, say); false
     // when it told one. The data exchange of a page or dialog does this first when it reads the

@@ -7,6 +7,7 @@
 #include "PropertyPage.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -476,7 +477,8 @@ bool PropertySheet::PreTranslateKey(QWidget*, QKeyEvent*)
 
 bool PropertySheet::EnterAsTab(QWidget* target, QKeyEvent* event)
 {
-    if (!isEnter(event))
+    // A grid's cell editor takes Enter as the grid does: it takes the entry, or refuses it in a tip.
+    if (!isEnter(event) || IsCellEditor(target))
         return false;
     auto* combo = qobject_cast<QComboBox*>(target);
     if (!qobject_cast<QLineEdit*>(target) && !(combo && combo->isEditable()))
@@ -484,6 +486,14 @@ bool PropertySheet::EnterAsTab(QWidget* target, QKeyEvent* event)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &tab);
     return true;
+}
+
+bool PropertySheet::IsCellEditor(const QWidget* target)
+{
+    for (const QWidget* w = target ? target->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
 }
 
 bool PropertySheet::EnterOnCancelAsEscape(QWidget* target, QKeyEvent* event)

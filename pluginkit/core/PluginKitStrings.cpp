@@ -47,6 +47,10 @@ const platform::StringTable& strings()
         {IDS_TAKES_LETTER_OR_DIGIT, "a letter or a digit here"},
         {IDS_TAKES_LETTER, "a letter here"},
         {IDS_ENTRY_NOT_TAKEN, "%1 is not %2; it was not taken."},
+        {IDS_TAKES_DATE, "a date as %1"},
+        {IDS_TAKES_DATE_CHARACTERS, "digits and '/'"},
+        {IDS_TAKES_CLOCK_CHARACTERS, "digits and ':'"},
+        {IDS_TAKES_HALF_DAY_CHARACTERS, "digits, ':', a blank and am or pm"},
         {IDS_CELL_OUT_OF_RANGE, "%1 is out of range. Please enter a number between %2 and %3."},
         {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
                                  "corresponding RIO DO points will not be displayed in the remote point selection "
