@@ -47,7 +47,10 @@ QLabel* Text(QWidget* parent, const QString& text, int id)
 QLabel* Row(QGridLayout* grid, int row, const QString& caption, QWidget* control, const QString& unit, int unitId,
             int column)
 {
-    grid->addWidget(Text(control->parentWidget(), caption), row, column);
+    QLabel* name = Text(control->parentWidget(), caption);
+    // The caption names the field in the messages about its value.
+    name->setBuddy(control);
+    grid->addWidget(name, row, column);
     grid->addWidget(control, row, column + 1);
     if (unit.isEmpty() && !unitId)
         return nullptr;

@@ -89,7 +89,10 @@ bool CM5100SetpointsPage::OnInitDialog()
     const auto row = [&](QGridLayout* grid, const char* caption, QWidget* control, const QString& unitText,
                          bool temperature) {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(QLatin1String(caption), page), r, 0);
+        // The caption is the field's buddy: a value the page refuses is told by its name.
+        auto* name = new QLabel(QLatin1String(caption), page);
+        name->setBuddy(control);
+        grid->addWidget(name, r, 0);
         grid->addWidget(control, r, 1);
         auto* label = new QLabel(unitText, page);
         if (temperature)

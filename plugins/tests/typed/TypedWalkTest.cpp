@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -195,6 +196,55 @@ TEST_F(TypedWalk, EveryFieldOfEveryScreenKeepsAKeyOrTellsWhyNot)
         EXPECT_GT(m_fields, 0) << "the walk reached no field of " << m.module;
     }
     EXPECT_TRUE(m_silent.isEmpty()) << m_silent.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every range box of a page names its field: each field of each page of each sheet given a number far
+// out of any range, the page's leaving check tells it led by the field's label, never as the bare
+// "Please enter ...".
+TEST_F(TypedWalk, EveryRangeBoxOfAPageNamesItsField)
+{
+    ASSERT_TRUE(MakePlant(plugintest::Site::InProcess,
+                          SiteText(kModules.size(), [](int i) { return kModules[size_t(i)].type; })));
+    QStringList unnamed;
+    for (int i = 0; i < int(kModules.size()); ++i) {
+        const ModuleScreens& m = kModules[size_t(i)];
+        const QString module = QLatin1String(m.module);
+        ASSERT_NE(AddDevice(i, m.type), nullptr);
+        int pages = 1;
+        for (int page = 0; page < pages; ++page) {
+            int depth = 0;
+            ShowConfigurationThroughModule(module, plugintest::HostEntry(Record(DeviceName(i))), [&](QDialog& dialog) {
+                auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&dialog);
+                if (depth++ > 0 || !sheet)
+                    return int(QDialog::Rejected);
+                pages = sheet->GetPageCount();
+                if (sheet->GetActiveIndex() == page || sheet->SetActivePage(page)) {
+                    pluginkit::PropertyPage* shown = sheet->GetPage(page);
+                    for (QLineEdit* edit : shown->Window()->findChildren<QLineEdit*>()) {
+                        if (edit->isReadOnly() || !edit->isEnabledTo(shown->Window()))
+                            continue;
+                        const QString original = edit->text();
+                        edit->setText(QStringLiteral("99999999"));
+                        messages().clear();
+                        shown->OnKillActive();
+                        for (const QString& text : messages().texts())
+                            if (text.startsWith(QLatin1String("Please enter")))
+                                unnamed << QStringLiteral("%1 page \"%2\" %3: %4")
+                                               .arg(module, shown->Caption(), edit->objectName(), text);
+                        edit->setText(original);
+                    }
+                }
+                messages().answer({platform::IDYES, platform::IDYES});
+                sheet->PressButton(pluginkit::SheetButton::Cancel);
+                return int(QDialog::Rejected);
+            });
+        }
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

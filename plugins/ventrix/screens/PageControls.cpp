@@ -44,6 +44,8 @@ QLabel* Text(QWidget* parent, const QString& text, int id)
 
 QLabel* Row(QGridLayout* grid, int row, QLabel* caption, QWidget* control, const QString& unit, int unitId)
 {
+    // The caption names the field in the messages about its value.
+    caption->setBuddy(control);
     grid->addWidget(caption, row, 0);
     grid->addWidget(control, row, 1);
     if (unit.isEmpty())
