@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -454,6 +455,15 @@ void CSpreadSheet::SetTimeEntry(const QString& form, std::function<bool(const QS
                  LoadString(halfDay ? IDS_TAKES_HALF_DAY_CHARACTERS : IDS_TAKES_CLOCK_CHARACTERS)});
     const QString shown = halfDay ? QString(form).replace(QLatin1String("am"), QLatin1String("am or pm")) : form;
     SetEntryRule({LoadString(IDS_TAKES_TIME).arg(shown), std::move(accepts)});
+}
+
+bool CSpreadSheet::EditorRefusesEntry(const QWidget* editor)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(editor);
+    for (const QWidget* w = editor ? editor->parentWidget() : nullptr; edit && w; w = w->parentWidget())
+        if (const auto* table = dynamic_cast<const SpreadTable*>(w))
+            return table->RefusesEntry(edit->text());
+    return false;
 }
 
 bool CSpreadSheet::TellRefusedEntries(QWidget* window)

@@ -157,6 +157,9 @@ public:
     // when it told one. The data exchange of a page or dialog does this first when it reads the
     // window back, so that what it reads is what the grids took.
     static bool TellRefusedEntries(QWidget* window);
+    // The widget is the editor a grid opened in a cell, and it holds an entry the cell refuses (the
+    // grid tells it at Enter: a window that turns Enter into Tab leaves it the key).
+    static bool EditorRefusesEntry(const QWidget* editor);
     // How the grid names a cell when it tells the user of a value it refused ("Value of row 3" unless
     // the host names its cells).
     void SetCellNamer(std::function<QString(int col, int row)> namer) { m_cellNamer = std::move(namer); }

@@ -44,13 +44,7 @@ public:
         const RuledText ruled = RuleText(m_rule, text, room);
         if (!ruled.taken.isEmpty())
             m_edit->insert(ruled.taken);
-        // A field that hides what it holds (a password) hides what it left out too.
-        RuledText told = ruled;
-        if (m_edit->echoMode() != QLineEdit::Normal) {
-            told.refused.fill(QLatin1Char('*'));
-            told.cut.fill(QLatin1Char('*'));
-        }
-        const QString leftOut = LeftOutText(m_rule, told);
+        const QString leftOut = LeftOutText(m_rule, ruled);
         if (leftOut.isEmpty())
             return;
         QApplication::beep();

@@ -4,8 +4,7 @@
 // A text rule is applied as the user types, pastes or drops text into a line edit: characters the
 // rule does not take and what goes past the field's length are left out on the spot, and a tip beside
 // the field (with a beep) says what was left out and why, so that nothing is changed behind the
-// user's back; a field that hides what it holds (a password) shows what it left out as "*". Text set by
-// the program (a stored value) is shown as it stands.
+// user's back. Text set by the program (a stored value) is shown as it stands.
 //
 //     pluginkit::ApplyTextRule(m_name, {&IsNameCharacter, true, 18, QStringLiteral("letters, digits, ...")});
 //     platform::MessageBox(pluginkit::ForField(edit, LoadString(IDS_ENTER_NUMBER_RANGE).arg(0).arg(5)));

@@ -1,13 +1,13 @@
 #include "PropertySheet.h"
 
 #include "CNumericEdit.h"
+#include "CSpreadSheet.h"
 #include "MessageBox.h"
 #include "ModalRun.h"
 
 #include "PropertyPage.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -477,8 +477,8 @@ bool PropertySheet::PreTranslateKey(QWidget*, QKeyEvent*)
 
 bool PropertySheet::EnterAsTab(QWidget* target, QKeyEvent* event)
 {
-    // A grid's cell editor takes Enter as the grid does: it takes the entry, or refuses it in a tip.
-    if (!isEnter(event) || IsCellEditor(target))
+    // A grid's cell editor holding an entry its cell refuses keeps Enter: the grid tells it there.
+    if (!isEnter(event) || CSpreadSheet::EditorRefusesEntry(target))
         return false;
     auto* combo = qobject_cast<QComboBox*>(target);
     if (!qobject_cast<QLineEdit*>(target) && !(combo && combo->isEditable()))
@@ -486,14 +486,6 @@ bool PropertySheet::EnterAsTab(QWidget* target, QKeyEvent* event)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &tab);
     return true;
-}
-
-bool PropertySheet::IsCellEditor(const QWidget* target)
-{
-    for (const QWidget* w = target ? target->parentWidget() : nullptr; w; w = w->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(w))
-            return true;
-    return false;
 }
 
 bool PropertySheet::EnterOnCancelAsEscape(QWidget* target, QKeyEvent* event)

@@ -108,11 +108,9 @@ protected:
     // true when the key is dealt with and goes no further.
     virtual bool PreTranslateKey(QWidget* target, QKeyEvent* event);
 
-    // Helpers for PreTranslateKey. Enter in an edit or editable combo box moves on like Tab (a grid's
-    // cell editor keeps it):
+    // Helpers for PreTranslateKey. Enter in an edit or editable combo box moves on like Tab (but in a
+    // grid's cell editor holding an entry its cell refuses, where the grid tells it):
     bool EnterAsTab(QWidget* target, QKeyEvent* event);
-    // The editor a grid opened in one of its cells, which takes Enter as the grid does:
-    static bool IsCellEditor(const QWidget* target);
     // Enter on the Cancel button acts as Escape:
     bool EnterOnCancelAsEscape(QWidget* target, QKeyEvent* event);
     // The characters are dropped when typed, and taken out of pasted text (which a numeric edit takes

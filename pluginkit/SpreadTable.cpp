@@ -338,11 +338,9 @@ bool SpreadDelegate::TypedKey(QLineEdit* edit, const CellStyle& style, QKeyEvent
 
 bool SpreadDelegate::RefusesEntry(QLineEdit* edit, const CellStyle& style) const
 {
-    const std::optional<EntryRule> rule = EntryRuleOf(style);
-    const QString text = edit->text();
-    if (!rule || text == m_table->TextBeforeEdit() || rule->accepts(text))
+    if (!m_table->RefusesEntry(edit->text()))
         return false;
-    ShowLeftOutTip(edit, NotTakenText(*rule, text));
+    ShowLeftOutTip(edit, NotTakenText(*EntryRuleOf(style), edit->text()));
     return true;
 }
 
@@ -559,7 +557,7 @@ void SpreadTable::FillItems()
                 setItem(r, c, new SpreadItem(ColumnStyle(c + 1)));
 }
 
-void SpreadTable::CloseEditorQuietly()
+void SpreadTable::CloseEditorQuietly(bool keepRefused)
 {
     if (!m_editor)
         return;
@@ -568,6 +566,9 @@ void SpreadTable::CloseEditorQuietly()
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     m_quietClose = false;
+    // The program moving on drops an entry the cell refused: it is not told later, out of place.
+    if (!keepRefused)
+        m_refused.reset();
 }
 
 bool SpreadTable::OpenEditorFromProgram()
@@ -805,9 +806,16 @@ void SpreadTable::ReportClosedEditor(const QPersistentModelIndex& index, bool ch
     }
 }
 
+bool SpreadTable::RefusesEntry(const QString& text) const
+{
+    const auto* cell = m_editor ? static_cast<const SpreadItem*>(itemFromIndex(m_editIndex)) : nullptr;
+    const std::optional<EntryRule> rule = cell ? EntryRuleOf(cell->style) : std::nullopt;
+    return rule && text != m_textBeforeEdit && !rule->accepts(text);
+}
+
 bool SpreadTable::TellRefusedEntry()
 {
-    CloseEditorQuietly();
+    CloseEditorQuietly(true);
     if (!m_refused)
         return true;
     TellRefusedValue(*std::exchange(m_refused, std::nullopt));

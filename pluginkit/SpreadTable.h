@@ -102,8 +102,9 @@ public:
     void ClearColumnStyles() { m_columnStyles.clear(); }
     bool Editing() const { return m_editor != nullptr; }
     // Closes an open editor keeping its text, without the host's events (the program moves on); a
-    // text that changed is still an edit (Edited).
-    void CloseEditorQuietly();
+    // text that changed is still an edit (Edited), an entry the cell refuses is dropped unless kept
+    // for TellRefusedEntry.
+    void CloseEditorQuietly(bool keepRefused = false);
     bool OpenEditorFromProgram();
     void NoteEditor(QWidget* editor) { m_editor = editor; }
     void ComboChosen(QWidget* editor);
@@ -122,6 +123,8 @@ public:
     bool TellRefusedEntry();
     // The text the cell showed when its editor opened.
     const QString& TextBeforeEdit() const { return m_textBeforeEdit; }
+    // The cell being edited refuses text as its entry (an unchanged entry is always taken).
+    bool RefusesEntry(const QString& text) const;
     // The text an editor opened again starts with; empty for the cell's own.
     QString TakeReopenText() { return std::exchange(m_reopenText, {}); }
 

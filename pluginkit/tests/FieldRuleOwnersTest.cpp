@@ -158,9 +158,8 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
     }
 }
 
-// What a rule leaves out is told beside the field as typed; a field that hides what it holds tells it
-// hidden too.
-TEST(FieldRule, WhatIsLeftOutIsToldAndAPasswordsKeysStayHidden)
+// What a rule leaves out is told beside the field as typed, a password field's as any other's.
+TEST(FieldRule, WhatIsLeftOutIsToldAsItIsTyped)
 {
     const struct {
         QLineEdit::EchoMode echo;
@@ -172,9 +171,8 @@ TEST(FieldRule, WhatIsLeftOutIsToldAndAPasswordsKeysStayHidden)
         {QLineEdit::Normal, LengthRule(4), "Lobby", "Lobb",
          "This field holds at most 4 characters; \"y\" was left out."},
         {QLineEdit::Password, LengthRule(4), "Lobby", "Lobb",
-         "This field holds at most 4 characters; \"*\" was left out."},
-        {QLineEdit::Password, WholeNumberRule(4), "12a", "12",
-         "This field takes a whole number only; \"*\" was left out."},
+         "This field holds at most 4 characters; \"y\" was left out."},
+        {QLineEdit::Password, WholeNumberRule(4), "12a", "12", "This field takes a whole number only; \"a\" was left out."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
