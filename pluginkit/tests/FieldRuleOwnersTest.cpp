@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace pluginkit;
 
@@ -161,29 +162,21 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
 // What a rule leaves out is told beside the field as typed, a password field's as any other's.
 TEST(FieldRule, WhatIsLeftOutIsToldAsItIsTyped)
 {
-    const struct {
-        QLineEdit::EchoMode echo;
-        TextRule rule;
-        const char* typed;
-        const char* kept;
-        const char* tip;
-    } cases[] = {
-        {QLineEdit::Normal, LengthRule(4), "Lobby", "Lobb",
-         "This field holds at most 4 characters; \"y\" was left out."},
-        {QLineEdit::Password, LengthRule(4), "Lobby", "Lobb",
-         "This field holds at most 4 characters; \"y\" was left out."},
-        {QLineEdit::Password, WholeNumberRule(4), "12a", "12", "This field takes a whole number only; \"a\" was left out."},
+    const std::tuple<TextRule, const char*, const char*, const char*> cases[] = {
+        {LengthRule(4), "Lobby", "Lobb", "This field holds at most 4 characters; \"y\" was left out."},
+        {WholeNumberRule(4), "12a", "12", "This field takes a whole number only; \"a\" was left out."},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        QLineEdit edit;
-        edit.setEchoMode(c.echo);
-        ApplyTextRule(&edit, c.rule);
-        QToolTip::hideText();
-        QTest::keyClicks(&edit, c.typed);
-        EXPECT_EQ(edit.text(), c.kept);
-        EXPECT_EQ(QToolTip::text(), c.tip);
-    }
+    for (const QLineEdit::EchoMode echo : {QLineEdit::Normal, QLineEdit::Password})
+        for (const auto& [rule, typed, kept, tip] : cases) {
+            SCOPED_TRACE(typed);
+            QLineEdit edit;
+            edit.setEchoMode(echo);
+            ApplyTextRule(&edit, rule);
+            QToolTip::hideText();
+            QTest::keyClicks(&edit, typed);
+            EXPECT_EQ(edit.text(), kept);
+            EXPECT_EQ(QToolTip::text(), tip);
+        }
 }
 
 // A message about a field is led by the field's name: the one set for it, its label's (the label

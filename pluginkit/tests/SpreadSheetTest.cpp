@@ -521,20 +521,22 @@ TEST_F(SpreadSheetTest, ANumericCellTellsWhatItRefusesAndOpensAgainForAValueOutO
 // The cell keeps what it showed.
 TEST_F(SpreadSheetTest, ACellTellsAKeyOrAnEntryItDoesNotTake)
 {
+    // Columns: a time, a mask, a host's date, a time of the day's working hours.
     const auto date = [](const QString& text) { return QDate::fromString(text, "MM/dd/yy").isValid(); };
-    grid.SetCol(1);
+    const std::function<void()> columns[] = {
+        [&] { grid.SetCellType(SpreadCellType::Time); },
+        [&] { grid.SetCellType(SpreadCellType::Mask), grid.SetMask("H-HH-HH"); },
+        [&] { grid.SetEntryRule({QStringLiteral("a date as mm/dd/yy"), date}); },
+        [&] {
+            grid.SetCellType(SpreadCellType::Time), grid.SetTime24Hour(false);
+            grid.SetTimeMin("080000"), grid.SetTimeMax("170000");
+        },
+    };
     grid.SetRow(-1);
-    grid.SetCellType(SpreadCellType::Time);
-    grid.SetCol(2);
-    grid.SetCellType(SpreadCellType::Mask);
-    grid.SetMask("H-HH-HH");
-    grid.SetCol(3);
-    grid.SetEntryRule({QStringLiteral("a date as mm/dd/yy"), date});
-    grid.SetCol(4);
-    grid.SetCellType(SpreadCellType::Time);
-    grid.SetTime24Hour(false);
-    grid.SetTimeMin("080000");
-    grid.SetTimeMax("170000");
+    for (int col = 1; col <= 4; ++col) {
+        grid.SetCol(col);
+        columns[col - 1]();
+    }
     grid.SetCol(3);
     grid.SetRow(1);
     grid.SetText("01/15/27");

@@ -5,13 +5,9 @@
 
 #include "CSpreadSheet.h"
 #include "GridInput.h"
-#include "PropertyPage.h"
-#include "PropertySheet.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -21,9 +17,7 @@ using pluginkit::CSpreadSheet;
 using pluginkit::PropertySheet;
 
 struct Column {
-    const char* what;
-    const char* module;
-    int type;
+    typedtest::Screen screen;
     const char* page;
     int grid; // the grid's id on the page; 0: the page's one grid (a schedule control's)
     int col, row;
@@ -33,21 +27,22 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {"VN36A trend start date, no such day", "HMRDLL", ctype::VN36A, "Trends", 1340, 1, 1, "02/30/27",
+    {{"VN36A trend start date, no such day", "HMRDLL", ctype::VN36A}, "Trends", 1340, 1, 1, "02/30/27",
      "a date as mm/dd/yy", "Date of row Start"},
-    {"VN36A trend start date, no such month", "HMRDLL", ctype::VN36A, "Trends", 1340, 1, 1, "13/01/27",
+    {{"VN36A trend start date, no such month", "HMRDLL", ctype::VN36A}, "Trends", 1340, 1, 1, "13/01/27",
      "a date as mm/dd/yy", "Date of row Start"},
-    {"VN36A trend start date, a year the controller cannot hold", "HMRDLL", ctype::VN36A, "Trends", 1340, 1, 1,
+    {{"VN36A trend start date, a year the controller cannot hold", "HMRDLL", ctype::VN36A}, "Trends", 1340, 1, 1,
      "01/15/50", "a date as mm/dd/yy", "Date of row Start"},
-    {"VN36A trend start time", "HMRDLL", ctype::VN36A, "Trends", 1340, 2, 1, "25:00", "a time as hh:mm",
+    {{"VN36A trend start time", "HMRDLL", ctype::VN36A}, "Trends", 1340, 2, 1, "25:00", "a time as hh:mm",
      "Time of row Start"},
-    {"VN36A peak time schedule start", "HMRDLL", ctype::VN36A, "DLC", 1227, 1, 1, "13:00 pm",
+    {{"VN36A peak time schedule start", "HMRDLL", ctype::VN36A}, "DLC", 1227, 1, 1, "13:00 pm",
      "a time as hh:mm am or pm", "Start of row Mon - Fri"},
-    {"VN36A peak time schedule stop", "HMRDLL", ctype::VN36A, "DLC", 1227, 2, 3, "9:75 am",
+    {{"VN36A peak time schedule stop", "HMRDLL", ctype::VN36A}, "DLC", 1227, 2, 3, "9:75 am",
      "a time as hh:mm am or pm", "Stop of row Sun."},
-    {"VN36A schedule event time", "HMRDLL", ctype::VN36A, "Schedules", 0, 2, 1, "25:00", "a time as hh:mm", nullptr},
-    {"M5100 schedule event time", "M5100dll", ctype::M5100, "Schedules", 0, 2, 1, "25:00", "a time as hh:mm", nullptr},
-    {"K2410 schedule event time", "K2410CSdll", ctype::K2410, "Scheduling", 0, 2, 1, "25:00", "a time as hh:mm",
+    {{"VN36A schedule event time", "HMRDLL", ctype::VN36A}, "Schedules", 0, 2, 1, "25:00", "a time as hh:mm", nullptr},
+    {{"M5100 schedule event time", "M5100dll", ctype::M5100}, "Schedules", 0, 2, 1, "25:00", "a time as hh:mm",
+     nullptr},
+    {{"K2410 schedule event time", "K2410CSdll", ctype::K2410}, "Scheduling", 0, 2, 1, "25:00", "a time as hh:mm",
      nullptr},
 };
 
@@ -69,67 +64,48 @@ class TypedDates : public typedtest::TypedTest {};
 
 TEST_F(TypedDates, AnImpossibleDateOrTimeIsRefusedAtEnterAndTheStoreKeepsWhatThePageShowed)
 {
-    ASSERT_TRUE(MakePlant(plugintest::Site::InProcess,
-                          SiteText(std::size(kColumns), [](int i) { return kColumns[i].type; })));
-    for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        const Column& c = kColumns[i];
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(AddDevice(i, c.type), nullptr);
+    ForEachCase<Column>(kColumns, [&](const Column& c, int i) {
         const QString notTaken = QStringLiteral("\"%1\" is not %2; it was not taken.").arg(c.typed, c.takes);
-        bool reached = false;
-        int depth = 0;
-        QString shown;
         const QByteArray before = ProjectDigest();
-        ShowConfigurationThroughModule(QLatin1String(c.module), plugintest::HostEntry(Record(DeviceName(i))),
-                                       [&](QDialog& dialog) -> int {
-            if (depth > 0)
-                return int(QDialog::Rejected);
-            ++depth;
-            auto* sheet = qobject_cast<PropertySheet*>(&dialog);
-            int page = 0;
-            while (page < sheet->GetPageCount() && sheet->GetPage(page)->Caption() != QLatin1String(c.page))
-                ++page;
-            CSpreadSheet* grid = sheet->SetActivePage(page) ? GridOn(sheet->GetPage(page)->Window(), c.grid) : nullptr;
+        CSpreadSheet* grid = nullptr;
+        ShowScreen(QLatin1String(c.screen.module), i, [&](QDialog& dialog) {
+            grid = GridOn(ShowPage(dialog, QLatin1String(c.page)), c.grid);
+            if (!grid)
+                return;
             // The grid's editors open only in an active window.
-            sheet->show();
-            QApplication::setActiveWindow(sheet);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
-            reached = grid != nullptr;
-            if (grid) {
-                shown = CellText(*grid, c.col, c.row);
-                EXPECT_TRUE(plugintest::EditCellByDoubleClick(*grid, c.col, c.row, QLatin1String(c.typed),
-                                                              Qt::Key_unknown));
-                if (auto* typing = plugintest::OpenEditor<QLineEdit>(*grid)) {
-                    QToolTip::hideText();
-                    QTest::keyClick(typing, Qt::Key_Return);
-                    EXPECT_EQ(QToolTip::text(), notTaken);
-                    plugintest::Settle();
-                }
-                auto* editor = plugintest::OpenEditor<QLineEdit>(*grid);
-                EXPECT_NE(editor, nullptr) << "Enter leaves the editor open";
-                if (editor) {
-                    EXPECT_EQ(editor->text(), QLatin1String(c.typed));
-                }
-                EXPECT_EQ(CellText(*grid, c.col, c.row), shown);
-                messages().clear();
-                sheet->Button(pluginkit::IDOK_BUTTON)->click();
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            const QString shown = CellText(*grid, c.col, c.row);
+            EXPECT_TRUE(
+                plugintest::EditCellByDoubleClick(*grid, c.col, c.row, QLatin1String(c.typed), Qt::Key_unknown));
+            if (auto* typing = plugintest::OpenEditor<QLineEdit>(*grid)) {
+                QToolTip::hideText();
+                QTest::keyClick(typing, Qt::Key_Return);
+                EXPECT_EQ(QToolTip::text(), notTaken);
                 plugintest::Settle();
-                EXPECT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
-                if (c.cell) {
-                    EXPECT_EQ(messages().lastText(), QLatin1String(c.cell) + QStringLiteral(": ") + notTaken);
-                } else {
-                    EXPECT_TRUE(messages().lastText().endsWith(notTaken)) << messages().lastText().toStdString();
-                }
-                EXPECT_FALSE(sheet->HasEnded());
             }
-            messages().answer({platform::IDYES, platform::IDYES});
-            sheet->PressButton(pluginkit::SheetButton::Cancel);
-            --depth;
-            return int(QDialog::Rejected);
+            auto* editor = plugintest::OpenEditor<QLineEdit>(*grid);
+            EXPECT_NE(editor, nullptr) << "Enter leaves the editor open";
+            if (editor) {
+                EXPECT_EQ(editor->text(), QLatin1String(c.typed));
+            }
+            EXPECT_EQ(CellText(*grid, c.col, c.row), shown);
+            messages().clear();
+            auto& sheet = static_cast<PropertySheet&>(dialog);
+            sheet.Button(pluginkit::IDOK_BUTTON)->click();
+            plugintest::Settle();
+            EXPECT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+            if (c.cell) {
+                EXPECT_EQ(messages().lastText(), QLatin1String(c.cell) + QStringLiteral(": ") + notTaken);
+            } else {
+                EXPECT_TRUE(messages().lastText().endsWith(notTaken)) << messages().lastText().toStdString();
+            }
+            EXPECT_FALSE(sheet.HasEnded());
         });
-        EXPECT_TRUE(reached);
+        EXPECT_NE(grid, nullptr);
         EXPECT_EQ(ProjectDigest(), before) << "nothing stored";
-    }
+    });
 }
 
 } // namespace

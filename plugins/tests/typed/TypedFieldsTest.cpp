@@ -15,27 +15,8 @@
 
 namespace {
 
-using pluginkit::PropertySheet;
-
-// The sheet's page of that caption, shown.
-QWidget* PageNamed(QDialog& dialog, const QString& caption)
-{
-    auto* sheet = qobject_cast<PropertySheet*>(&dialog);
-    for (int page = 0; sheet && page < sheet->GetPageCount(); ++page)
-        if (sheet->GetPage(page)->Caption() == caption)
-            return sheet->SetActivePage(page) ? sheet->GetPage(page)->Window() : nullptr;
-    return nullptr;
-}
-
-QLineEdit* EditOn(QWidget* window, int id)
-{
-    return window ? window->findChild<QLineEdit*>(QString::number(id)) : nullptr;
-}
-
 struct Field {
-    const char* what;
-    const char* module;
-    int type;
+    typedtest::Screen screen;
     // The field as the user reaches it on the module's screen; null when it cannot be reached.
     std::function<QLineEdit*(QDialog&)> reach;
     const char* typed;
@@ -48,17 +29,17 @@ class TypedFields : public typedtest::TypedTest {};
 TEST_F(TypedFields, AFieldThatLeavesAKeyOutSaysWhy)
 {
     const Field fields[] = {
-        {"Keypane2 group name past its 28 characters", "Keypane2", ctype::Keypane2,
-         [](QDialog& d) { return EditOn(PageNamed(d, QStringLiteral("Groups")), 1038); },
+        {{"Keypane2 group name past its 28 characters", "Keypane2", ctype::Keypane2},
+         [](QDialog& d) { return On<QLineEdit>(ShowPage(d, QStringLiteral("Groups")), 1038); },
          "Supply air handling unit east", "Supply air handling unit eas",
          "This field holds at most 28 characters; \"t\" was left out."},
-        {"M5100 Max. Heat Setpoint", "M5100dll", ctype::M5100,
-         [](QDialog& d) { return EditOn(PageNamed(d, QStringLiteral("Set points")), 1009); }, "7x9", "79",
+        {{"M5100 Max. Heat Setpoint", "M5100dll", ctype::M5100},
+         [](QDialog& d) { return On<QLineEdit>(ShowPage(d, QStringLiteral("Set points")), 1009); }, "7x9", "79",
          "This field takes a number only; \"x\" was left out."},
-        {"M5100 Min. On Time", "M5100dll", ctype::M5100,
-         [](QDialog& d) { return EditOn(PageNamed(d, QStringLiteral("Set points")), 1015); }, "7x9", "79",
+        {{"M5100 Min. On Time", "M5100dll", ctype::M5100},
+         [](QDialog& d) { return On<QLineEdit>(ShowPage(d, QStringLiteral("Set points")), 1015); }, "7x9", "79",
          "This field takes a whole number only; \"x\" was left out."},
-        {"wireless receiver Sensor ID", "Wavercv", ctype::M5170,
+        {{"wireless receiver Sensor ID", "Wavercv", ctype::M5170},
          [](QDialog& d) -> QLineEdit* {
              // One sensor added as the user adds it, then its ID cell opened.
              auto* add = d.findChild<QPushButton*>(QStringLiteral("1002"));
@@ -74,50 +55,37 @@ TEST_F(TypedFields, AFieldThatLeavesAKeyOutSaysWhy)
          },
          "9-99-zz", "9-99-  ", "This field takes a hexadecimal digit (0-9, A-F) here only; \"z\" was left out."},
     };
-    ASSERT_TRUE(MakePlant(plugintest::Site::InProcess,
-                          SiteText(std::size(fields), [&](int i) { return fields[i].type; })));
-    for (int i = 0; i < int(std::size(fields)); ++i) {
-        const Field& f = fields[i];
-        SCOPED_TRACE(f.what);
-        ASSERT_NE(AddDevice(i, f.type), nullptr);
+    ForEachCase<Field>(fields, [&](const Field& f, int i) {
         bool reached = false;
-        int depth = 0;
-        ShowConfigurationThroughModule(QLatin1String(f.module), plugintest::HostEntry(Record(DeviceName(i))),
-                                       [&](QDialog& dialog) {
-                                           // A dialog the way there opens (Add Sensors): it takes its defaults.
-                                           if (depth > 0) {
-                                               if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("1")))
-                                                   ok->click();
-                                               return dialog.result();
-                                           }
-                                           ++depth;
-                                           dialog.show();
-                                           dialog.activateWindow();
-                                           QLineEdit* edit = f.reach(dialog);
-                                           reached = edit != nullptr;
-                                           if (edit) {
-                                               edit->setFocus();
-                                               if (!edit->hasSelectedText())
-                                                   edit->setText(QString());
-                                               edit->selectAll();
-                                               QStringList tips;
-                                               for (QChar c : QString(QLatin1String(f.typed))) {
-                                                   QToolTip::hideText();
-                                                   QTest::keyClick(edit, c.toLatin1());
-                                                   if (QToolTip::isVisible() && !tips.contains(QToolTip::text()))
-                                                       tips << QToolTip::text();
-                                               }
-                                               EXPECT_EQ(edit->displayText(), QLatin1String(f.kept));
-                                               EXPECT_EQ(tips, QStringList{QLatin1String(f.tip)});
-                                           }
-                                           --depth;
-                                           messages().answer({platform::IDYES, platform::IDYES});
-                                           if (auto* sheet = qobject_cast<PropertySheet*>(&dialog))
-                                               sheet->PressButton(pluginkit::SheetButton::Cancel);
-                                           return int(QDialog::Rejected);
-                                       });
+        // A dialog opened on the way (Add Sensors) takes its defaults.
+        const auto defaults = [](QDialog& dialog) {
+            if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("1")))
+                ok->click();
+            return dialog.result();
+        };
+        ShowScreen(QLatin1String(f.screen.module), i, [&](QDialog& dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            QLineEdit* edit = f.reach(dialog);
+            reached = edit != nullptr;
+            if (!edit)
+                return;
+            edit->setFocus();
+            if (!edit->hasSelectedText())
+                edit->setText(QString());
+            edit->selectAll();
+            QStringList tips;
+            for (QChar c : QString(QLatin1String(f.typed))) {
+                QToolTip::hideText();
+                QTest::keyClick(edit, c.toLatin1());
+                if (QToolTip::isVisible() && !tips.contains(QToolTip::text()))
+                    tips << QToolTip::text();
+            }
+            EXPECT_EQ(edit->displayText(), QLatin1String(f.kept));
+            EXPECT_EQ(tips, QStringList{QLatin1String(f.tip)});
+        }, defaults);
         EXPECT_TRUE(reached) << messages().texts().join(QLatin1Char('\n')).toStdString();
-    }
+    });
 }
 
 } // namespace

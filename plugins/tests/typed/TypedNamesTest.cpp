@@ -19,14 +19,6 @@ namespace {
 
 using pluginkit::PropertySheet;
 
-QWidget* ShowPage(PropertySheet& sheet, const QString& caption)
-{
-    for (int page = 0; page < sheet.GetPageCount(); ++page)
-        if (sheet.GetPage(page)->Caption() == caption)
-            return sheet.SetActivePage(page) ? sheet.GetPage(page)->Window() : nullptr;
-    return nullptr;
-}
-
 void TypeName(QLineEdit* edit, const QString& name)
 {
     edit->setFocus();
@@ -56,45 +48,30 @@ const NameField kVN36ANames[] = {
 
 class TypedNames : public typedtest::TypedTest {
 protected:
-    // One session of the sheet through the shipped module; steps work the sheet shown.
-    void Show(const QString& module, const QString& name, const std::function<void(PropertySheet&)>& steps)
+    // One session of the sheet of device i; steps work the sheet shown.
+    void Show(const char* module, int i, const std::function<void(PropertySheet&)>& steps)
     {
-        int depth = 0;
-        ShowConfigurationThroughModule(module, plugintest::HostEntry(Record(name)), [&](QDialog& dialog) {
-            if (depth > 0)
-                return int(QDialog::Rejected);
-            ++depth;
-            auto& sheet = static_cast<PropertySheet&>(dialog);
-            steps(sheet);
-            if (!sheet.HasEnded()) {
-                messages().answer({platform::IDYES, platform::IDYES});
-                sheet.PressButton(pluginkit::SheetButton::Cancel);
-            }
-            --depth;
-            return sheet.result();
-        });
-    }
-    template <class T> static T* On(QWidget* page, int id)
-    {
-        return page ? page->findChild<T*>(QString::number(id)) : nullptr;
+        ShowScreen(QLatin1String(module), i, [&](QDialog& dialog) { steps(static_cast<PropertySheet&>(dialog)); });
     }
 };
 
 TEST_F(TypedNames, OkTakesANameTypedAndNeverTakenByItsChangeButton)
 {
-    ASSERT_TRUE(MakePlant(plugintest::Site::InProcess, SiteText(2, [](int i) { return i == 0 ? ctype::VN36A : ctype::Keypane2; })));
+    ASSERT_TRUE(MakePlant(plugintest::Site::InProcess, SiteText(1, [](int) { return ctype::VN36A; })));
     ASSERT_NE(AddDevice(0, ctype::VN36A), nullptr);
     // The first point of each kind configured: the names of points not configured are not stored.
     for (const auto& [fv, kind] : {std::pair{"Analog_Input_Config", "Voltage"}, {"Analog_Output_Config", "Modulated"},
                                    {"Digital_Input_Config", "Counter_Fast"}, {"Digital_Output_Config", "Digital"}})
         EditStored(Record(DeviceName(0)), pluginkit::ImageKind::FV, QLatin1String(fv),
-                   [kind](pluginkit::CConfigImage& i) { ASSERT_TRUE(i.SetBitsEnumName("Kind1", QLatin1String(kind))); });
+                   [kind](pluginkit::CConfigImage& i) {
+                       ASSERT_TRUE(i.SetBitsEnumName("Kind1", QLatin1String(kind)));
+                   });
     int n = 18;
     for (const NameField& f : kVN36ANames) {
         SCOPED_TRACE(f.what);
         const QString typed = QStringLiteral("Supply Air Temp %1").arg(n++);
         messages().clear();
-        Show(QStringLiteral("HMRDLL"), DeviceName(0), [&](PropertySheet& sheet) {
+        Show("HMRDLL", 0, [&](PropertySheet& sheet) {
             QWidget* page = ShowPage(sheet, QLatin1String(f.page));
             if (f.kind)
                 On<QAbstractButton>(page, f.kind)->click();
@@ -105,7 +82,7 @@ TEST_F(TypedNames, OkTakesANameTypedAndNeverTakenByItsChangeButton)
             EXPECT_TRUE(sheet.HasEnded());
         });
         EXPECT_EQ(messages().texts(), QStringList{});
-        Show(QStringLiteral("HMRDLL"), DeviceName(0), [&](PropertySheet& sheet) {
+        Show("HMRDLL", 0, [&](PropertySheet& sheet) {
             QWidget* page = ShowPage(sheet, QLatin1String(f.page));
             ASSERT_NE(On<QLineEdit>(page, f.edit), nullptr);
             EXPECT_EQ(On<QLineEdit>(page, f.edit)->text(), typed);
@@ -114,7 +91,7 @@ TEST_F(TypedNames, OkTakesANameTypedAndNeverTakenByItsChangeButton)
     }
 
     // A name in use: the button's message, and the sheet stays open with nothing stored.
-    Show(QStringLiteral("HMRDLL"), DeviceName(0), [&](PropertySheet& sheet) {
+    Show("HMRDLL", 0, [&](PropertySheet& sheet) {
         QWidget* page = ShowPage(sheet, QStringLiteral("Analog Inputs"));
         const QString other = On<QComboBox>(page, 1003)->itemText(1);
         const QByteArray before = ProjectDigest();
@@ -131,13 +108,13 @@ TEST_F(TypedNames, OkTakesAKeypane2GroupNameTypedAndNeverTakenByChangeName)
 {
     ASSERT_TRUE(MakePlant(plugintest::Site::InProcess, SiteText(1, [](int) { return ctype::Keypane2; })));
     ASSERT_NE(AddDevice(0, ctype::Keypane2), nullptr);
-    const QString module = QStringLiteral("Keypane2");
+    const char* module = "Keypane2";
     const auto groups = [](QWidget* page) { return On<QListWidget>(page, 1037); };
     const auto choose = [&](QWidget* page, int row) {
         QListWidget* list = groups(page);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     };
-    Show(module, DeviceName(0), [&](PropertySheet& sheet) {
+    Show(module, 0, [&](PropertySheet& sheet) {
         QWidget* page = ShowPage(sheet, QStringLiteral("Groups"));
         ASSERT_NE(page, nullptr);
         TypeName(On<QLineEdit>(page, 1038), QStringLiteral("Lobby"));
@@ -147,7 +124,7 @@ TEST_F(TypedNames, OkTakesAKeypane2GroupNameTypedAndNeverTakenByChangeName)
         sheet.Button(pluginkit::IDOK_BUTTON)->click();
         EXPECT_TRUE(sheet.HasEnded());
     });
-    Show(module, DeviceName(0), [&](PropertySheet& sheet) {
+    Show(module, 0, [&](PropertySheet& sheet) {
         QWidget* page = ShowPage(sheet, QStringLiteral("Groups"));
         sheet.show();
         choose(page, 0);
@@ -155,7 +132,7 @@ TEST_F(TypedNames, OkTakesAKeypane2GroupNameTypedAndNeverTakenByChangeName)
         sheet.Button(pluginkit::IDOK_BUTTON)->click();
         EXPECT_TRUE(sheet.HasEnded());
     });
-    Show(module, DeviceName(0), [&](PropertySheet& sheet) {
+    Show(module, 0, [&](PropertySheet& sheet) {
         QWidget* page = ShowPage(sheet, QStringLiteral("Groups"));
         QStringList names;
         for (int row = 0; row < groups(page)->count(); ++row)
@@ -168,7 +145,8 @@ TEST_F(TypedNames, OkTakesAKeypane2GroupNameTypedAndNeverTakenByChangeName)
         messages().clear();
         TypeName(On<QLineEdit>(page, 1038), QStringLiteral("Hall"));
         sheet.Button(pluginkit::IDOK_BUTTON)->click();
-        EXPECT_EQ(messages().texts(), QStringList{"A group with the specified name already exists.\nSpecify a different name"});
+        EXPECT_EQ(messages().texts(),
+                  QStringList{"A group with the specified name already exists.\nSpecify a different name"});
         EXPECT_FALSE(sheet.HasEnded());
         EXPECT_EQ(ProjectDigest(), before);
     });

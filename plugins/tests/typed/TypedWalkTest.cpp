@@ -4,7 +4,8 @@
 #include "TypedFixture.h"
 #include "TypedProbe.h"
 
-#include "PluginExports.h"
+#include "../ShippedScreens.h"
+
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 
@@ -22,32 +23,8 @@
 
 namespace {
 
-struct ModuleScreens {
-    const char* module;
-    int type;
-    std::vector<const char*> screens; // exports taking (record, units) besides ShowConfigurationScreen
-};
-
-const std::vector<ModuleScreens> kModules = {
-    {"Airhandler", ctype::DEZAD, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Flowbox", ctype::VAVII,
-     {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen, pluginexports::ViewVavFlowSensorValues}},
-    {"TKVFD_Controller", ctype::TKVFD, {pluginexports::ShowTestScreen, pluginexports::ShowResetScreen}},
-    {"Remoteio", ctype::RIO, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Fancoil", ctype::FCU, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Hydrix", ctype::HYD, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Ventrix", ctype::UnitVent, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Chillceil", ctype::CHC, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"M5100dll", ctype::M5100, {pluginexports::ShowCalibrationScreen}},
-    {"Wavercv", ctype::M5170, {}},
-    {"vn36bconfig", ctype::VN36B, {}},
-    {"K2410CSdll", ctype::K2410, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Drivecfg", ctype::VFD, {pluginexports::ShowTestScreen, pluginexports::ShowResetScreen}},
-    {"ADAPTCFG", ctype::RUDE, {}},
-    {"HMRDLL", ctype::VN36A, {}},
-    {"VN36CController", ctype::VN36C, {}},
-    {"Keypane2", ctype::Keypane2, {}},
-};
+using shipped::ModuleScreens;
+const std::vector<ModuleScreens>& kModules = shipped::Modules();
 
 // The buttons whose press ends, prints, stores, deletes or empties something: the walk leaves them.
 const QRegularExpression kLeftAlone(QStringLiteral(
