@@ -30,6 +30,9 @@ namespace nametables {
 
 inline const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
 inline const QString kUserAttributeTable = QStringLiteral("User_Attribute_Name_Table");
+// The header of a "User_Attribute_Name_Table", its first bytes: "TableType" and
+// "Num_of_AttributeRecords".
+inline constexpr int kAttributeHeaderBytes = 3;
 
 // The kinds of loop a model names, each numbered from 1.
 using Loop = models::Loop;

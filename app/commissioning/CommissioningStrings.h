@@ -113,6 +113,12 @@ inline constexpr const char* OFFLINE_MODE_FAILED = "Unable to put the controller
 inline constexpr const char* ONLINE_MODE_FAILED = "Unable to put the controller into Online Mode";
 inline constexpr const char* ADDRESS_TABLE_FAILED = "Unable to update address table";
 inline constexpr const char* STEP_DOMAIN_TABLE = "Updating Domain Table";
+// A quick commission of a device that does not hold what the project last commissioned into it.
+inline constexpr const char* STEP_SENDING_ALL = "%1 %2: its whole configuration is sent, as by a Full Commission";
+inline constexpr const char* FOUND_NOT_CONFIGURED = "was found not configured";
+inline constexpr const char* ANOTHER_PROGRAM_STAMP = "holds another program stamp (nciApplVer) than the project last sent";
+inline constexpr const char* ANOTHER_FILE_HEADER =
+    "holds a user attribute table whose header is not the one the project last sent";
 inline constexpr const char* STEP_ADDRESS_TABLE = "Updating Address Table";
 inline constexpr const char* STEP_SELECTOR_TABLE = "Updating Selector Table";
 inline constexpr const char* STEP_VALIDATING_MODEL = "Validating Proper H/W Model";
