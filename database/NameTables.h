@@ -116,6 +116,7 @@ public:
     bool ClearEntry(int entry, bool keepNameAndUnit);
     // "TableType" and "Num_of_AttributeRecords": 1 and 100 for a VN36A, 1 and 155 for a VN36C.
     bool SetHeader(int tableType, int count);
+    bool Header(int& tableType, int& count) const;
     // A byte or 16-bit field of an entry by its base name ("EUI_", "Node_", "Nvindex_").
     bool Byte(const QString& base, int entry, std::uint8_t& value) const;
     bool SetByte(const QString& base, int entry, std::uint8_t value);

@@ -165,6 +165,10 @@ inline constexpr const char* FV_LOST_LOGON =
     "the device. Aborting the current operation...";
 inline constexpr const char* UNABLE_TO_FETCH_FV = "Unable to fetch the FV";
 inline constexpr const char* UNRECOGNISED_MODEL = "Unrecognised model type for %1";
+// The controller's name, and what its plug-in cannot read of what the upload brought.
+inline constexpr const char* FILES_HOLD_NO_CONFIGURATION =
+    "The files of %1 hold no configuration that Lumetra can read (%2). Nothing was uploaded: the project is left "
+    "as it was.";
 inline constexpr const char* TRACE_MODEL_WRITE_BEFORE = "before WriteControllerModelToDB in UpdateNetworkVariables";
 inline constexpr const char* TRACE_MODEL_WRITE_AFTER = "after WriteControllerModelToDB in UpdateNetworkVariables";
 // Upload option and selective upload dialogs.
