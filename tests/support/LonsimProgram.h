@@ -88,6 +88,12 @@ public:
         m_running = false;
         m_process.Kill();
     }
+    // Started again on its site and port, its devices as the site gives them (LonsimProcess).
+    bool Restart(QString* said = nullptr)
+    {
+        m_running = m_process.Restart(said);
+        return m_running;
+    }
     // Ends it; what lonsim's end or its sanitizer reports tell of a fault of its own fails the test.
     void Stop()
     {
@@ -142,6 +148,7 @@ public:
     bool Pause() { return m_program.Pause(); }
     void Resume() { m_program.Resume(); }
     void Kill() { m_program.Kill(); }
+    bool Restart(QString* said = nullptr) { return m_program.Restart(said); }
     void Stop()
     {
         if (comm::connectionState().open)
