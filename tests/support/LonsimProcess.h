@@ -29,14 +29,12 @@ public:
     LonsimProcess(const LonsimProcess&) = delete;
     LonsimProcess& operator=(const LonsimProcess&) = delete;
 
-    // Starts the program on the site file; its reports go into folder. False, with what it said, when
-    // it does not come to listen within 10 s.
+    // Starts the program on the site file, on that port (0: one the system gives); its reports go into
+    // folder. False, with what it said, when it does not come to listen within 10 s.
     bool Start(const QString& site, const QString& folder, QString* said = nullptr, int port = 0)
     {
         if (m_ran)
             Stop();
-        m_site = site;
-        m_folder = folder;
         m_reports = folder + QStringLiteral("/lonsim-reports");
         QDir().mkpath(m_reports);
         m_endedOnPurpose = false;
@@ -48,8 +46,8 @@ public:
             return false;
         m_pid = m_ran = int(m_process.processId());
         QString seen;
-        port = 0;
-        for (int waited = 0; waited < 10000 && !(port = lonsimListeningPort(seen)); waited += 50) {
+        int listening = 0;
+        for (int waited = 0; waited < 10000 && !(listening = lonsimListeningPort(seen)); waited += 50) {
             if (m_process.state() == QProcess::NotRunning)
                 break;
             m_process.waitForReadyRead(50);
@@ -57,8 +55,8 @@ public:
         }
         if (said)
             *said = seen;
-        m_port = port;
-        return port != 0;
+        m_port = listening;
+        return listening != 0;
     }
 
     // Any thread may ask these three. The process while it runs, 0 once it has ended.
@@ -92,17 +90,6 @@ public:
         m_pid = 0;
         m_process.kill();
         m_process.waitForFinished(10000);
-    }
-
-    // Kills it and starts it again on its site and its port, every device as the site gives it, as a
-    // site whose devices were reset or replaced: what the program's link names still reaches it. False
-    // when it does not come to listen again.
-    bool Restart(QString* said = nullptr)
-    {
-        const int port = m_port;
-        Kill();
-        m_ran = 0;
-        return port && Start(m_site, m_folder, said, port);
     }
 
     // Ends it (SIGTERM) unless it has ended; what its end and its reports say of lonsim itself: empty
@@ -174,8 +161,6 @@ private:
     static int SignalOf(const QProcess& process) { return process.exitCode(); }
 
     QProcess m_process;
-    QString m_site;
-    QString m_folder;
     QString m_reports;
     std::atomic<int> m_pid{0};
     std::atomic<int> m_port{0};
