@@ -69,6 +69,11 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// Runs what a button, Escape or the close box does: nothing thrown leaves it (Qt's event loop cannot
+// carry an exception); a throw becomes the refused store's one box, naming owner (the controller of
+// the call that runs now when empty).
+void RunButton(const std::function<void()>& handler, const QString& owner = {});
+
 // A store of the project for the controller named owner: body in one store; false, with the one box
 // naming the controller and saying nothing was stored, when it was refused.
 bool StoreProject(const QString& owner, const std::function<bool()>& body);

@@ -46,7 +46,9 @@ struct Row {
 bool AddRows(std::vector<Row> rows);
 const std::vector<Row>& Rows();
 
-// The fixture of the table: the plug-in fixture with what a row's steps use made public.
+// The fixture of the table: the plug-in fixture with what a row's steps use made public, on a disk
+// whose room the table sets. Every sheet it shows is handed the table's host callback (StoreHost),
+// so that the table hears whatever a store tells the host.
 class StoreTable : public plugintest::PluginTest, public ::testing::WithParamInterface<Row> {
 public:
     using PluginTest::Add;
@@ -54,9 +56,18 @@ public:
     using PluginTest::Drive;
     using PluginTest::messages;
     using PluginTest::Record;
-    using PluginTest::ShowConfigurationThroughModule;
     using PluginTest::ShowScreenThroughModule;
     using PluginTest::Value;
+    int ShowConfigurationThroughModule(const QString& module, pluginkit::CallEntry entry,
+                                       std::function<int(QDialog&)> steps, int changedBefore = -5)
+    {
+        if (!entry.callback)
+            entry.callback = &StoreHost::Notify;
+        return PluginTest::ShowConfigurationThroughModule(module, entry, std::move(steps), changedBefore);
+    }
+
+protected:
+    bool OnAFullDisk() const override { return true; }
 };
 
 } // namespace storetable
