@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDBException.h"
 #include "FullDisk.h"
+#include "OpenProjectFixture.h"
 #include "RowGate.h"
 #include "TestSupport.h"
 
@@ -41,15 +42,15 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
-class EngineRollback : public ::testing::Test {
+class EngineRollback : public OpenProject {
 protected:
     void SetUp() override
     {
-        path = testsupport::copyProjectTemplate(dir.path());
-        ASSERT_FALSE(path.isEmpty());
-        db.UpdateProjDbNameInRegistry(path);
-        ASSERT_EQ(db.Open_Database("PROJECT", 0, 0, "ODBC;", 0), 1);
+        OpenProject::SetUp();
+        path = db.GetDatabaseName();
     }
+    // The connection must not outlive the layer it writes through.
+    void TearDown() override { db.CloseConnection(); }
 
     // A store as a sheet's OK makes one: rows of its own, a library operation with its own
     // transaction inside it, and writers that say no without throwing (a refused row of theirs leaves
@@ -110,10 +111,8 @@ protected:
         EXPECT_EQ(Bytes(path + QStringLiteral("-journal")), QByteArray("<none>"));
     }
 
-    testsupport::FullDisk disk; // before the connection, which must not outlive it
-    testsupport::TempDir dir;
+    testsupport::FullDisk disk; // before the connection opens
     QString path;
-    CCorvexProjectDatabase db;
 };
 
 // From an empty disk to one with room for the whole store: refused, twice in a row, the file stays as
