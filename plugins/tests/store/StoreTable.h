@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct Row {
     plugintest::Site site = plugintest::Site::Offline;
     QByteArray siteText = {};
 };
+
+// A row is named by its case in a failure's text.
+inline void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // Adds a family's rows; true (for a namespace-scope constant that registers them at start-up).
 bool AddRows(std::vector<Row> rows);

@@ -74,6 +74,12 @@ QString SetUpPlant(storetable::StoreTable& t)
     office.nGlobalSchedID = 2;
     office.szGlobalScheduleName = QStringLiteral("Office");
     EXPECT_EQ(t.Db().AddVN36BGlobalsInfo(VN36BIndex(t), &office, 0), 1);
+    // Downloaded, as the program leaves it: the main dialog's close writes the change flags only
+    // where the project holds none.
+    const ControllerData vn36b = t.Record("VN36B_1");
+    EXPECT_EQ(t.Db().AddExtensionRecord(vn36b.Network_ID, vn36b.Subnet_ID, vn36b.Controller_ID, 213,
+                                        QStringLiteral("0~0~0"), 0, 0),
+              1);
     return QStringLiteral("VN36B_1");
 }
 
