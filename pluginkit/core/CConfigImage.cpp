@@ -179,6 +179,26 @@ bool CConfigImage::IsChanged() const
     return Hex().compare(m_strRead, Qt::CaseInsensitive) != 0;
 }
 
+void CConfigImage::ReadAgainIfRefused()
+{
+    if (!InStore())
+        return;
+    if (!m_self)
+        m_self = std::make_shared<CConfigImage*>(this);
+    UndoIfRefused([self = m_self] {
+        CConfigImage* image = *self;
+        if (!image)
+            return;
+        // Refused inside a store that still runs, and is refused with it: read once that one ends.
+        if (InStore())
+            return image->ReadAgainIfRefused();
+        *image = CConfigImage(image->m_db, image->m_controller, image->m_kind, image->m_strName);
+        // In the same place: what else waits on this image finds it there.
+        image->m_self = self;
+        *self = image;
+    });
+}
+
 int CConfigImage::Size() const
 {
     return m_bKnown ? m_codec->ImageSize() : int(m_strUnknown.size() / 2);

@@ -105,6 +105,9 @@ public:
     // The image differs from what was read or last stored.
     bool IsChanged() const;
     int Size() const;
+    // Opened inside a store: when that store is refused, the image is read again as the project then
+    // holds it (a read in a store the engine rolled back finds nothing).
+    void ReadAgainIfRefused();
 
     // The image as it stands: hex text (two lower-case digits a byte) or bytes. An image the
     // catalogue does not know gives back the text it was made from.
