@@ -1,9 +1,12 @@
 // The VN36B module: the demand-limit sheet (a setting on the Configure page, a controller shed by a
-// load on the Load Assignment page) and the global schedule editor's Save, each reached from the
-// module's main dialog as the user reaches it.
+// load on the Load Assignment page), the global schedule editor's Save, the alarms sheet's Save of a
+// new alarm and the trends dialog's Save of a new trend, each reached from the module's main dialog
+// as the user reaches it.
 #include "StoreTable.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "CListBox.h"
+#include "CSpreadSheet.h"
 #include "ControllerModels.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
@@ -24,6 +27,8 @@ constexpr int kMainDialog = 207;
 constexpr int kSchedulesButton = 205;
 constexpr int kDemandLimitButton = 213;
 constexpr int kSelectLoadObjectDialog = 134;
+constexpr int kTrendsDialog = 214;
+constexpr int kPointSelectionDialog = 215;
 
 template <class T> T* Find(QWidget& parent, const char* id)
 {
@@ -81,6 +86,40 @@ QString SetUpPlant(storetable::StoreTable& t)
                                         QStringLiteral("0~0~0"), 0, 0),
               1);
     return QStringLiteral("VN36B_1");
+}
+
+// The plant with a thermostat whose points an alarm or a trend watches.
+QString SetUpPlantWithPoints(storetable::StoreTable& t)
+{
+    const QString owner = SetUpPlant(t);
+    t.Add("T1", ctype::K2410, 5, 2);
+    return owner;
+}
+
+// The point selection: the first NV and field of the controller, then OK.
+int PickFirstPoint(QDialog& select, const QString& controller)
+{
+    const auto choose = [&](const char* id, const QString& text) {
+        auto* list = Find<pluginkit::CListBox>(select, id);
+        if (!list)
+            return;
+        const int at = text.isEmpty() ? 0 : list->FindStringExact(-1, text);
+        EXPECT_GE(at, 0) << id << " " << text.toStdString();
+        list->SetCurSel(at);
+        emit list->UserSelectionChanged();
+    };
+    choose("1020", controller);
+    choose("1021", QString());
+    choose("1022", QString());
+    Click(select, "226");
+    return select.result();
+}
+
+// The grid button of a row, as a click on it.
+void ClickGridButton(QWidget& parent, const char* id, int col, int row)
+{
+    if (auto* grid = Find<pluginkit::CSpreadSheet>(parent, id))
+        emit grid->ButtonClicked(col, row, 0);
 }
 
 pluginkit::CallEntry Entry(storetable::StoreTable& t)
@@ -161,9 +200,67 @@ void GlobalScheduleSession(storetable::StoreTable& t, const storetable::Turn& tu
     });
 }
 
+// The alarms sheet: a new alarm on T1's first point saved from the Configure page.
+void AlarmSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    const auto stored = [&] {
+        CAlarmInfoMap map;
+        int flag = 0;
+        t.Db().GetVN36BAlarmsInfo(VN36BIndex(t), &map, QString(), flag);
+        return map.count(QStringLiteral("AL_1")) > 0;
+    };
+    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
+        if (shown.objectName() == QString::number(kMainDialog)) {
+            Click(shown, "207");
+            return 2;
+        }
+        if (shown.objectName() == QString::number(kPointSelectionDialog))
+            return PickFirstPoint(shown, "T1");
+        auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        QWidget* configure = sheet.GetPage(1)->Window();
+        Click(*configure, "1007");
+        Type(*configure, "1008", "AL_1");
+        ClickGridButton(*configure, "1018", 5, 1);
+        turn([&] { Click(*configure, "226"); }, stored);
+        t.messages().answer(platform::IDYES);
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+        return sheet.result();
+    });
+}
+
+// The trends dialog: a new trend of T1's first point saved.
+void TrendSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    const auto stored = [&] {
+        CTrendInfoMap map;
+        int flag = 0;
+        t.Db().GetVN36BTrendsInfo(VN36BIndex(t), &map, QString(), flag);
+        return map.count(QStringLiteral("TR_1")) > 0;
+    };
+    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
+        if (shown.objectName() == QString::number(kMainDialog)) {
+            Click(shown, "206");
+            return 2;
+        }
+        if (shown.objectName() == QString::number(kPointSelectionDialog))
+            return PickFirstPoint(shown, "T1");
+        EXPECT_EQ(shown.objectName(), QString::number(kTrendsDialog));
+        Click(shown, "228");
+        Type(shown, "1002", "TR_1");
+        ClickGridButton(shown, "227", 6, 2);
+        turn([&] { Click(shown, "226"); }, stored);
+        t.messages().answer(platform::IDYES);
+        Click(shown, "2");
+        return shown.result();
+    });
+}
+
 const bool kRegistered = storetable::AddRows({
     {"VN36BDemandLimit", ctype::VN36B, SetUpPlant, DemandLimitSession, 4},
     {"VN36BGlobalSchedule", ctype::VN36B, SetUpPlant, GlobalScheduleSession, 1},
+    {"VN36BAlarm", ctype::VN36B, SetUpPlantWithPoints, AlarmSession, 2},
+    {"VN36BTrend", ctype::VN36B, SetUpPlantWithPoints, TrendSession, 2},
 });
 
 } // namespace
