@@ -438,6 +438,48 @@ void PluginTest::RefuseEachBudget(const QString& controller, testsupport::Databa
             break;
     }
     EXPECT_GT(refusedBudgets, 0) << "the store never met a full disk (" << controller.toStdString() << ")";
+    if (::testing::Test::HasFailure())
+        return;
+    // The last store's rows, kept after two refusals, are the project's after Project -> Close and open.
+    ASSERT_TRUE(CloseAndReopenProject());
+    // Closing and opening stamp the project's own row, and nothing else.
+    const auto stored = [](QStringList rows) {
+        rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Projects: ")); });
+        return rows;
+    };
+    const QStringList reopened = stored(testsupport::everyRow(Db()));
+    EXPECT_TRUE(reopened == stored(reference))
+        << "the kept store's rows after the project was closed and opened again:\n"
+        << RowsApart(stored(reference), reopened);
+}
+
+::testing::AssertionResult PluginTest::CloseAndReopenProject()
+{
+    CProject* project = Current();
+    if (!project)
+        return ::testing::AssertionFailure() << "no project is open";
+    const QString name = project->GetName();
+    const QString network = m_network ? m_network->GetName() : QString();
+    const int subnet = m_subnet ? m_subnet->GetSubnetID() : 0;
+    // The gate's triggers are the closed connection's.
+    m_rows.reset();
+    m_network = nullptr;
+    m_subnet = nullptr;
+    if (project->Close() != 1)
+        return ::testing::AssertionFailure() << "the project does not close";
+    project = OpenProject(name);
+    if (!project)
+        return ::testing::AssertionFailure() << "the project does not open again";
+    if (network.isEmpty())
+        return ::testing::AssertionSuccess();
+    project->OpenNetwork(network);
+    m_network = project->CurrentNetwork();
+    if (!m_network)
+        return ::testing::AssertionFailure() << "the network does not open again";
+    for (CSubnet* each : m_network->Subnets())
+        if (each->GetSubnetID() == subnet)
+            m_subnet = each;
+    return ::testing::AssertionSuccess();
 }
 
 void PluginTest::TearDown()

@@ -309,6 +309,9 @@ protected:
                     const std::function<void(pluginkit::CConfigImage&)>& edit);
     // One of its extension records as stored; none when it has none.
     QString ExtensionRecord(const ControllerData& controller, short type, const QString& none = {});
+    // Project -> Close, then the project opened again as the program opens it, with the network that was
+    // open; the plant's objects are the reopened project's.
+    ::testing::AssertionResult CloseAndReopenProject();
     // The open project's file with its journal, as a digest that changes with any byte of either.
     QByteArray ProjectDigest();
     // Every insert and update of the table's rows that match the condition (SQL on NEW) is refused by
@@ -340,7 +343,8 @@ protected:
     // as the reference left it, and answers the rows the reference wrote (0 when the table could not
     // go on). On a full disk (OnAFullDisk) the same store then runs with room for none of it, a page
     // more each time, up to all of it: refused twice in a row, each keeps nothing and says once that
-    // the disk is full; with room again, it keeps the reference's rows in the file itself.
+    // the disk is full; with room again, it keeps the reference's rows in the file itself, and the project
+    // closed and opened again holds them.
     int RefuseEachRowInTurn(const QString& controller, const std::function<void(const StoreTurn&)>& session);
     // The model the project keeps for it.
     int StoredModel(const ControllerData& controller);
