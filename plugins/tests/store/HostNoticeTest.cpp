@@ -14,9 +14,6 @@ namespace {
 
 using Host = plugintest::HostCallback<>;
 
-constexpr int kGeneralPage = 0;
-constexpr int kTimeMaster = 1102;
-
 class HostNoticeTest : public plugintest::PluginTest {
 protected:
     void SetUp() override
@@ -59,6 +56,9 @@ protected:
     int ThermostatState() { return Record("RTU_1").Config_State; }
     // The boxes the OK showed.
     QStringList m_boxes;
+    // The VN36A sheet's General page and its time-master box.
+    static constexpr int kGeneralPage = 0;
+    static constexpr int kTimeMaster = 1102;
 };
 
 TEST_F(HostNoticeTest, ARefusedTimeMasterStoreTellsTheHostNothing)

@@ -200,29 +200,44 @@ void GlobalScheduleSession(storetable::StoreTable& t, const storetable::Turn& tu
     });
 }
 
-// The alarms sheet: a new alarm on T1's first point saved from the Configure page.
-void AlarmSession(storetable::StoreTable& t, const storetable::Turn& turn)
+// Opens the screen behind a button of the module's main dialog; the point selection it opens takes
+// T1's first point, and screen works the rest.
+void ShowFromMainDialog(storetable::StoreTable& t, const char* button, const std::function<int(QDialog&)>& screen)
 {
-    const auto stored = [&] {
-        CAlarmInfoMap map;
-        int flag = 0;
-        t.Db().GetVN36BAlarmsInfo(VN36BIndex(t), &map, QString(), flag);
-        return map.count(QStringLiteral("AL_1")) > 0;
-    };
     t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
         if (shown.objectName() == QString::number(kMainDialog)) {
-            Click(shown, "207");
+            Click(shown, button);
             return 2;
         }
         if (shown.objectName() == QString::number(kPointSelectionDialog))
             return PickFirstPoint(shown, "T1");
+        return screen(shown);
+    });
+}
+
+// Whether the VN36B's records read by get (GetVN36BAlarmsInfo, GetVN36BTrendsInfo) hold one of that name.
+template <class Map>
+bool Holds(storetable::StoreTable& t, int (CCorvexProjectDatabase::*get)(long, Map*, const QString&, int&),
+           const QString& name)
+{
+    Map map;
+    int flag = 0;
+    (t.Db().*get)(VN36BIndex(t), &map, QString(), flag);
+    return map.count(name) > 0;
+}
+
+// The alarms sheet: a new alarm on T1's first point saved from the Configure page.
+void AlarmSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    ShowFromMainDialog(t, "207", [&](QDialog& shown) {
         auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
         EXPECT_TRUE(sheet.SetActivePage(1));
         QWidget* configure = sheet.GetPage(1)->Window();
         Click(*configure, "1007");
         Type(*configure, "1008", "AL_1");
         ClickGridButton(*configure, "1018", 5, 1);
-        turn([&] { Click(*configure, "226"); }, stored);
+        turn([&] { Click(*configure, "226"); },
+             [&] { return Holds(t, &CCorvexProjectDatabase::GetVN36BAlarmsInfo, QStringLiteral("AL_1")); });
         t.messages().answer(platform::IDYES);
         sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
         return sheet.result();
@@ -232,24 +247,13 @@ void AlarmSession(storetable::StoreTable& t, const storetable::Turn& turn)
 // The trends dialog: a new trend of T1's first point saved.
 void TrendSession(storetable::StoreTable& t, const storetable::Turn& turn)
 {
-    const auto stored = [&] {
-        CTrendInfoMap map;
-        int flag = 0;
-        t.Db().GetVN36BTrendsInfo(VN36BIndex(t), &map, QString(), flag);
-        return map.count(QStringLiteral("TR_1")) > 0;
-    };
-    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
-        if (shown.objectName() == QString::number(kMainDialog)) {
-            Click(shown, "206");
-            return 2;
-        }
-        if (shown.objectName() == QString::number(kPointSelectionDialog))
-            return PickFirstPoint(shown, "T1");
+    ShowFromMainDialog(t, "206", [&](QDialog& shown) {
         EXPECT_EQ(shown.objectName(), QString::number(kTrendsDialog));
         Click(shown, "228");
         Type(shown, "1002", "TR_1");
         ClickGridButton(shown, "227", 6, 2);
-        turn([&] { Click(shown, "226"); }, stored);
+        turn([&] { Click(shown, "226"); },
+             [&] { return Holds(t, &CCorvexProjectDatabase::GetVN36BTrendsInfo, QStringLiteral("TR_1")); });
         t.messages().answer(platform::IDYES);
         Click(shown, "2");
         return shown.result();
