@@ -357,6 +357,11 @@ StoringScope::~StoringScope()
     storingOnThread.pop_back();
 }
 
+QString StoringScope::Innermost()
+{
+    return storingOnThread.isEmpty() ? QString() : storingOnThread.back();
+}
+
 void NoteDatabaseError(const CDBException& error)
 {
     for (DatabaseErrorWatch* watch : watchesOnThread) {

@@ -85,6 +85,8 @@ public:
     ~StoringScope();
     StoringScope(const StoringScope&) = delete;
     StoringScope& operator=(const StoringScope&) = delete;
+    // What the innermost scope of this thread names; empty when none lives.
+    static QString Innermost();
 };
 
 // Tells the watches of the thread of an engine error (every CDBException does when it is made).

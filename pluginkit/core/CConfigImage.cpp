@@ -771,8 +771,10 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
             const int stored = image->Kind() == ImageKind::NV
                                    ? db->SetNVDataInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, image->Name(), hex)
                                    : db->SetFVDataInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, image->Name(), hex);
+            // Named as the caller names what it stores, else by the image.
             if (!stored)
-                return RefuseStore(image->Name(), QString());
+                return RefuseStore(StoringScope::Innermost().isEmpty() ? image->Name() : StoringScope::Innermost(),
+                                   QString());
             const bool seen = std::any_of(controllers.begin(), controllers.end(), [&](const ControllerData& other) {
                 return other.Network_ID == c.Network_ID && other.Subnet_ID == c.Subnet_ID &&
                        other.Controller_ID == c.Controller_ID;

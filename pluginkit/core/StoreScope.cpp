@@ -171,7 +171,8 @@ bool CStoreScope::Run(const std::function<bool()>& body)
         if (s.frame)
             s.frame->Refuse(what, reason);
         s.frame.reset();
-        s.undo.reset();
+        // What the writers changed in memory goes back when the scope ends, after what its owner does
+        // on a refusal (a sheet shows the page that refused, which takes the Apply state).
         return false;
     };
     if (!s.db)

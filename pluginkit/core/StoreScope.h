@@ -52,7 +52,8 @@ public:
     // A store of the project db (the open project when null) for the controller named owner. The
     // transaction opens now (a savepoint inside a store that runs).
     explicit CStoreScope(QString owner, CCorvexProjectDatabase* db = nullptr);
-    // Not kept: rolled back, the undos run, nothing waits on it.
+    // Not kept: rolled back, the undos run (after what the owner did on the refusal), nothing waits
+    // on it.
     ~CStoreScope();
     CStoreScope(const CStoreScope&) = delete;
     CStoreScope& operator=(const CStoreScope&) = delete;
