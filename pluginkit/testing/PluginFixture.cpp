@@ -442,7 +442,7 @@ void PluginTest::RefuseEachBudget(const QString& controller, testsupport::Databa
         return;
     // The last store's rows, kept after two refusals, are the project's after Project -> Close and open.
     ASSERT_TRUE(CloseAndReopenProject());
-    // Closing and opening stamp the project's own row, and nothing else.
+    // Closing stamps the project's own row with the file's time, and nothing else.
     const auto stored = [](QStringList rows) {
         rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Projects: ")); });
         return rows;
