@@ -54,6 +54,10 @@ enum StringId {
     // A digital input the project holds that its page cannot take, or store.
     IDS_DI_INVALID_CONFIG = 346,
     IDS_DI_NOT_STORED = 347,
+    // What an upload brought that the pages cannot read.
+    IDS_UPLOAD_AI_UNKNOWN = 348,
+    IDS_UPLOAD_DI_INVALID = 349,
+    IDS_UPLOAD_DO_UNKNOWN = 339,
     IDS_FLOAT_PAIRING = 57406,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
