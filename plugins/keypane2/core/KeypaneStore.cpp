@@ -8,6 +8,7 @@
 #include "ExtensionLists.h"
 #include "KeypaneBindings.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "PluginKitStrings.h"
 #include "SplashRules.h"
 
@@ -351,14 +352,8 @@ std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(plu
     // 6. With the images: the justifications, the marks for the next commissioning (what they answer
     // does not undo the save) and the VN36As' alarms to the display.
     const auto justificationsStored = [justifications]() mutable {
-        // A record the project refused the store tells.
-        const DatabaseErrorWatch refusals;
-        if (justifications.Store())
-            return true;
-        if (!refusals.Seen())
-            platform::MessageBox(pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED),
-                                 platform::MB_OK | platform::MB_ICONERROR);
-        return false;
+        return justifications.Store() ||
+               pluginkit::RefuseStore(QString(), pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED));
     };
     const auto mark = [keypane] {
         if (m_pDLLProjDbsPtr) {

@@ -12,6 +12,7 @@
 #include "DlcRecords.h"
 #include "Help.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "ProjectLookups.h"
 #include "ProjectTables.h"
 #include "NamedTreeItems.h"
@@ -530,10 +531,8 @@ void CTrendsDlg::OnUpdateOrSave()
             m_edName->setFocus();
             return;
         }
-        if (!UpdateTrendInDatabase()) {
-            platform::MessageBox(LoadString(IDS_TREND_UPDATE_FAILED), platform::MB_OK);
+        if (!UpdateTrendInDatabase())
             return;
-        }
     } else {
         if (m_data.m_mapTrends.count(name) || m_data.m_mapTrends.size() >= size_t(kTrendLimit)) {
             platform::MessageBox(LoadString(m_data.m_mapTrends.count(name) ? IDS_TREND_NAME_EXISTS : IDS_TREND_LIMIT),
@@ -542,9 +541,10 @@ void CTrendsDlg::OnUpdateOrSave()
             return;
         }
         std::unique_ptr<CTrendInfo> record = BuildTrendFromForm();
-        if (!AddTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, record.get())) {
-            platform::MessageBox(LoadString(IDS_TREND_ADD_FAILED), platform::MB_OK);
-            platform::MessageBox(LoadString(IDS_TREND_SAVE_FAILED), platform::MB_OK);
+        if (!StoreTrends([&] {
+                return AddTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, record.get()) ||
+                       pluginkit::RefuseStore(name, LoadString(IDS_TREND_ADD_FAILED));
+            })) {
             m_btnCreate->setEnabled(true);
             m_btnDelete->setEnabled(true);
             return;
@@ -553,7 +553,6 @@ void CTrendsDlg::OnUpdateOrSave()
         UpdateTrendTree(QString(), name);
         m_strLoadedName = name;
     }
-    m_data.m_bTrendsChanged = 1;
     SetUpdateCaption(false);
     EnableUpdate(false);
     m_btnCreate->setEnabled(true);
@@ -565,7 +564,11 @@ bool CTrendsDlg::UpdateTrendInDatabase()
     std::unique_ptr<CTrendInfo> built = BuildTrendFromForm();
     const QString newName = built->szTrendName;
     const QString oldName = m_strLoadedName == newName ? QString() : m_strLoadedName;
-    if (!UpdateTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, built.get(), oldName))
+    if (!StoreTrends([&] {
+            return UpdateTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, built.get(),
+                               oldName) ||
+                   pluginkit::RefuseStore(newName, LoadString(IDS_TREND_UPDATE_FAILED));
+        }))
         return false;
     const QString storedName = oldName.isEmpty() ? newName : oldName;
     if (auto old = m_data.m_mapTrends.find(storedName); old != m_data.m_mapTrends.end()) {
@@ -608,10 +611,15 @@ void CTrendsDlg::OnDelete()
                               LoadString(IDS_TREND_SAVE_FIRST), LoadString(IDS_CONFIRM_DELETE)))
         return;
     // An empty name would delete every trend of the VN36B.
-    if (m_strLoadedName.isEmpty() || !DeleteTrend(m_context.m_lControllerIndex, m_strLoadedName)) {
+    if (m_strLoadedName.isEmpty()) {
         platform::MessageBox(LoadString(IDS_TREND_DELETE_FAILED), platform::MB_OK);
         return;
     }
+    if (!StoreTrends([&] {
+            return DeleteTrend(m_context.m_lControllerIndex, m_strLoadedName) ||
+                   pluginkit::RefuseStore(m_strLoadedName, LoadString(IDS_TREND_DELETE_FAILED));
+        }))
+        return;
     if (auto found = m_data.m_mapTrends.find(name); found != m_data.m_mapTrends.end()) {
         m_data.m_mapTrends.erase(found);
         UpdateTrendTree(name, QString());
@@ -625,7 +633,11 @@ void CTrendsDlg::OnDelete()
         m_btnDelete->setEnabled(false);
     }
     EnableUpdate(false);
-    m_data.m_bTrendsChanged = 1;
+}
+
+bool CTrendsDlg::StoreTrends(const std::function<bool()>& writes)
+{
+    return m_data.StoreChange(&CVN36BConfigData::m_bTrendsChanged, writes);
 }
 
 void CTrendsDlg::OnHelp()

@@ -13,7 +13,7 @@
 //     plant.RegisterAllPoints();
 //     ...                                // the parts' data changed
 //     store: every part's WriteToDatabase in WriteOrder(), then WriteShared(), then the images,
-//     in one transaction; StoreEnded(kept) afterwards.
+//     in one store; the tables take what it wrote once it is kept, and forget it when it is refused.
 #include "CPlantPart.h"
 #include "CVN36CContext.h"
 #include "CVN36CSheetLink.h"
@@ -64,8 +64,6 @@ public:
     int CommitRemoteAnalogOutputs();
     // "General_Poll_Config" and its units, once until the next change of a slot.
     int SaveGeneralPollPoints();
-    // After a store: the tables take what it kept (true), or forget what it wrote (false).
-    void StoreEnded(bool stored);
 
     CRemoteInputTable& RemoteInputs() { return m_remoteInputs; }
     CRemoteOutputTable& RemoteDigitalOutputs() { return m_remoteDigitalOutputs; }
