@@ -9,6 +9,7 @@
 #include "RioKeys.h"
 #include "RioStrings.h"
 #include "ScreenHelpers.h"
+#include "StoreUndo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -253,20 +254,17 @@ bool CRioOutput::StorePage()
     }
     // Fixing the pair unblocks OK again.
     SetPageValid(true);
+    // What the store takes from the page comes back with a refused store, which is tried again.
+    pluginkit::RestoreIfRefused(m_outputs);
     StoreSettings();
     m_outputs.types = m_lists.selected;
     const SaveResult saved = WriteOutputs(Context(), m_outputs, Images());
     if (!saved.stored) {
-        platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
         SetModified(true);
         return false;
     }
-    if (saved.masterNotRead)
-        platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
-                             platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    if (AppliedWithChanges())
-        Context().MarkConfigChanged();
+    PluginSheet().TellWhenKept(saved, AppliedWithChanges());
     return true;
 }
 
