@@ -46,6 +46,12 @@ enum StringId {
     IDS_ASSOCIATIONS_KEPT = 334,
     // What the store writes besides the pages, named when the project refuses it.
     IDS_STORING_SHARED = 335,
+    // The user attribute entries a store writes, and why it could not.
+    IDS_STORING_ATTRIBUTE_TABLE = 336,
+    IDS_STORING_DO_NAMES = 337,
+    IDS_STORING_AO_NAMES = 338,
+    IDS_NO_ATTRIBUTE_TABLE = 339,
+    IDS_ATTRIBUTE_ENTRY_REFUSED = 342,
     // An analog input the project holds that its page cannot show as stored.
     IDS_AI_UNKNOWN_KIND = 340,
     IDS_AI_NAME_RESET = 341,
