@@ -13,6 +13,7 @@
 #include "ProjectLookups.h"
 #include "RemoteIOSlots.h"
 #include "RemotePoints.h"
+#include "StoreUndo.h"
 #include "VN36A.h"
 
 #include <cmath>
@@ -621,6 +622,8 @@ void WriteLoopSetpoints(pluginkit::CImageSet& images, CConfigImage& runtime, Con
              for (const auto& [stem, value] : fields)
                  runtime.SetFloat(Field(stem, n), value);
              runtime.SetWord(Field("BypassTime_", n), std::uint16_t(s.bypassTime));
+             // Written once; a refused store writes them again.
+             pluginkit::RestoreIfRefused(s.loaded);
              s.loaded = false;
          });
 }
@@ -700,7 +703,7 @@ bool WriteLoopUnitRecords(CHmrContext& context)
                                       metric == defaultMetric ? -1 : metric, units.GetUnitIndex(texts.native)};
         list.SetItem(i, item.Text());
     }
-    return list.Store();
+    return context.StoreRecord(list);
 }
 
 } // namespace vn36a
