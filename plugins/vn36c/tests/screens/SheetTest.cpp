@@ -407,6 +407,25 @@ TEST_F(Sheet, AStoreRefusedHalfWayLeavesTheProjectByteIdentical)
     EXPECT_NE(FV("User_Attribute_Name_Table"), table);
 }
 
+// An OK the project refused stored nothing, the analog inputs' part of it neither: a Cancel after it
+// ends as a sheet that never stored, the host not told of a change.
+TEST_F(Sheet, CancelAfterARefusedOkTellsTheHostNothing)
+{
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(page::AnalogInputs));
+        Change(sheet);
+        ProjectRows().RefuseFrom(1);
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded());
+        AllowWrites();
+        messages().answer(platform::IDYES);
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+        return sheet.result();
+    });
+    EXPECT_EQ(changed, -5);
+}
+
 // Whichever row of the store the project refuses, a page's images, its extension records, the user
 // attribute table or the send times, the sheet stays open with one box that says so and nothing of the
 // OK is kept; the next OK stores what an OK that met no refusal stores.
