@@ -184,12 +184,13 @@ int CompactDatabaseFile(const QString& path, const QString& /*secondPath*/, cons
 }
 
 namespace {
-// The note of a file's identity, and the text it holds; empty when the file cannot be seen.
+// The note of a file's identity, and the text it holds; empty when the file cannot be seen. The note's
+// path is empty without a private run-time folder: then no file is noted, and none is known sound.
 QString soundNotePath(const QString& path)
 {
     const QByteArray key = QFile::encodeName(canonicalOrAbsolute(path));
-    return QDir(platform::runtimeDirectory())
-        .filePath(QStringLiteral("sound-") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
+    return platform::runtimeFilePath(QStringLiteral("sound-")
+                                     + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
 }
 
 // A digest of the file's bytes: all of a small file, and of a large one its first and last
@@ -247,6 +248,8 @@ void RememberSoundDatabaseFile(const QString& path)
 {
     const QByteArray identity = fileIdentity(path);
     const QString note = soundNotePath(path);
+    if (note.isEmpty())
+        return;
     if (identity.isEmpty()) {
         QFile::remove(note);
         return;
@@ -259,10 +262,11 @@ void RememberSoundDatabaseFile(const QString& path)
 bool IsKnownSoundDatabaseFile(const QString& path)
 {
     const QByteArray identity = fileIdentity(path);
-    if (identity.isEmpty())
+    const QString notePath = soundNotePath(path);
+    if (identity.isEmpty() || notePath.isEmpty())
         return false;
     // A link in the note's place is no note of ours.
-    const int fd = ::open(QFile::encodeName(soundNotePath(path)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(QFile::encodeName(notePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
     QFile note;

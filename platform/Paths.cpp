@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <cerrno>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -25,10 +28,11 @@ Overrides& overrides()
     return o;
 }
 
+// A relative value is ignored, as the standard says: it would name a folder under the working one.
 QString xdgDir(const char* variable, const QString& fallback)
 {
-    QString base = qEnvironmentVariable(variable);
-    return base.isEmpty() ? QDir::homePath() + fallback : base;
+    const QString base = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(base) ? base : QDir::homePath() + fallback;
 }
 
 QString ensured(const QString& dir)
@@ -148,56 +152,148 @@ QHash<QString, QString>& chosenRuntimeFolders()
     return chosen;
 }
 
-// A real folder (no link) of this user's alone, mode 0700.
-bool isPrivateFolder(const QByteArray& path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-        && (info.st_mode & 07777) == 0700;
-}
+// What the last folder of a run-time path must be: the wanted one is taken only as it is, private;
+// the one of the state folder is made so.
+enum class LastFolder { Private, Repaired };
 
-// The folder when it is ours alone, made so when it is new.
-bool makePrivate(const QString& folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    if (::mkdir(path.constData(), 0700) == 0) {
-        ::chmod(path.constData(), 0700); // whatever the umask left of it
-        return true;
+// A handle that closes itself.
+class Handle {
+public:
+    explicit Handle(int fd = -1) : m_fd(fd) {}
+    ~Handle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    return isPrivateFolder(path);
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Why no one else can change what a folder on the way holds, or why someone can: it is the user's or
+// root's, and only its owner may write in it, unless it is root's and sticky (the shared temporary
+// folder), where no one may move or remove what another made.
+QString unsafeAbove(const struct stat& info)
+{
+    if (info.st_uid != ::getuid() && info.st_uid != 0)
+        return QStringLiteral("it belongs to another user");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_uid == 0 && (info.st_mode & S_ISVTX)))
+        return QStringLiteral("others may write in it");
+    return {};
 }
 
-// The folder of ours under the home folder, made ours alone: made when missing, and a folder of ours
-// that is no link (made by hand or under an old umask) given mode 0700 again. Else why not.
-QString repairedPrivate(const QString& folder)
+// chmod of a folder held by an O_PATH handle, which fchmod does not take.
+bool changeMode(int fd, mode_t mode)
 {
-    const QByteArray path = QFile::encodeName(folder);
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return qt_error_string(errno);
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
-        return qt_error_string(errno);
-    if (S_ISLNK(info.st_mode))
-        return QStringLiteral("it is a link");
-    if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("it is no folder");
-    // Held without following a link, so that what is changed is what was looked at (a handle of
-    // O_PATH: a folder of ours whatever its mode, one we may not read too).
-    const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), mode) == 0;
+}
+
+// Removes from the folder what is not the user's: while others could write in it they may have put
+// a lock, a note or a link there for us to use. Why not when something of theirs stays.
+QString removeOthersEntries(int folder)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return qt_error_string(errno);
+    DIR* entries = ::fdopendir(fd);
+    if (!entries) {
+        const int error = errno;
+        ::close(fd);
+        return qt_error_string(error);
+    }
+    std::vector<std::pair<QByteArray, bool>> theirs; // name, is a folder
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        struct stat info {};
+        if (name == "." || name == ".." || ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (info.st_uid != ::getuid())
+            theirs.emplace_back(name, S_ISDIR(info.st_mode));
+    }
     QString reason;
-    if (::fstat(fd, &info) != 0)
-        reason = qt_error_string(errno);
-    else if (info.st_uid != ::getuid())
-        reason = QStringLiteral("it belongs to another user");
-    else if ((info.st_mode & 07777) != 0700
-             && ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), 0700) != 0)
-        reason = qt_error_string(errno);
-    ::close(fd);
+    for (const auto& [name, isFolder] : theirs)
+        if (::unlinkat(fd, name.constData(), isFolder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT) {
+            reason = QStringLiteral("it holds %1 of another user's, which cannot be removed: %2")
+                         .arg(QFile::decodeName(name), qt_error_string(errno));
+            break;
+        }
+    ::closedir(entries);
     return reason;
+}
+
+// The last folder, held by an O_PATH handle, as it must be; a new one is made private.
+QString checkedLast(int fd, const struct stat& info, bool made, LastFolder last)
+{
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("it belongs to another user");
+    if ((info.st_mode & 07777) == 0700 && last == LastFolder::Private)
+        return {};
+    if (!made && last == LastFolder::Private)
+        return QStringLiteral("it is not the user's alone");
+    if ((info.st_mode & 07777) != 0700 && !changeMode(fd, 0700))
+        return qt_error_string(errno);
+    return made ? QString() : removeOthersEntries(fd);
+}
+
+// The run-time folder at path, checked from the home folder down when it lies there, else from the
+// root: every folder on the way opened from the one before without following a link and checked on
+// that handle, so that the folder checked is the folder used. As none of them is a link and no one
+// else may change what they hold, the path goes on naming that folder after the check. A missing
+// folder is made, mode 0700. Empty when taken, else the folder refused and why.
+RefusedFolder checkedRuntimeFolder(const QString& path, LastFolder last)
+{
+    if (!QDir::isAbsolutePath(path))
+        return {path, QStringLiteral("it is no absolute path")};
+    const QString clean = QDir::cleanPath(path);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    QString at = home != QLatin1String("/") && clean.startsWith(home + '/') ? home : QStringLiteral("/");
+    Handle folder(::open(QFile::encodeName(at).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (folder.get() < 0 || ::fstat(folder.get(), &info) != 0)
+        return {at, qt_error_string(errno)};
+    if (const QString reason = unsafeAbove(info); !reason.isEmpty())
+        return {at, reason};
+    const QStringList names = clean.mid(at.size()).split('/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        at = at.endsWith('/') ? at + names[i] : at + '/' + names[i];
+        const QByteArray name = QFile::encodeName(names[i]);
+        bool made = false;
+        int next = ::openat(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT) {
+            made = ::mkdirat(folder.get(), name.constData(), 0700) == 0;
+            if (!made && errno != EEXIST)
+                return {at, qt_error_string(errno)};
+            next = ::openat(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0)
+            return {at, qt_error_string(errno)};
+        folder.reset(next);
+        if (::fstat(folder.get(), &info) != 0)
+            return {at, qt_error_string(errno)};
+        if (S_ISLNK(info.st_mode))
+            return {at, QStringLiteral("it is a link")};
+        if (!S_ISDIR(info.st_mode))
+            return {at, QStringLiteral("it is no folder")};
+        const QString reason =
+            i + 1 < names.size() ? unsafeAbove(info) : checkedLast(folder.get(), info, made, last);
+        if (!reason.isEmpty())
+            return {at, reason};
+    }
+    return {};
+}
+
+QString stateRunFolder()
+{
+    return xdgDir("XDG_STATE_HOME", "/.local/state") + QStringLiteral("/Lumetra/run");
 }
 
 // The wanted folder when it is ours alone or can be made so; else, as another local user may plant
@@ -205,14 +301,14 @@ QString repairedPrivate(const QString& folder)
 // home folder: every process of the user meets the same locks there, and no run leaves one behind.
 QString privateFolder(const QString& wanted, RefusedFolder* refused)
 {
-    if (makePrivate(wanted))
+    if (checkedRuntimeFolder(wanted, LastFolder::Private).folder.isEmpty())
         return wanted;
-    const QString fallback = xdgDir("XDG_STATE_HOME", "/.local/state") + QStringLiteral("/Lumetra/run");
-    const QString reason = repairedPrivate(fallback);
-    if (reason.isEmpty())
+    const QString fallback = stateRunFolder();
+    const RefusedFolder why = checkedRuntimeFolder(fallback, LastFolder::Repaired);
+    if (why.folder.isEmpty())
         return fallback;
     if (refused)
-        *refused = {fallback, reason};
+        *refused = why;
     return {};
 }
 } // namespace
@@ -229,13 +325,21 @@ QString runtimeDirectory(RefusedFolder* refused)
         dir = base.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumetra-%1").arg(getuid()) : base + "/Lumetra";
     }
     std::lock_guard lock(pathsMutex);
+    // Checked again each time, the state folder's one as when it was chosen.
     const QString chosen = chosenRuntimeFolders().value(dir);
-    if (!chosen.isEmpty() && isPrivateFolder(QFile::encodeName(chosen)))
+    if (!chosen.isEmpty() && (chosen == dir || chosen == stateRunFolder())
+        && checkedRuntimeFolder(chosen, chosen == dir ? LastFolder::Private : LastFolder::Repaired).folder.isEmpty())
         return chosen;
     const QString made = privateFolder(dir, refused);
     if (!made.isEmpty())
         chosenRuntimeFolders().insert(dir, made);
     return made;
+}
+
+QString runtimeFilePath(const QString& fileName)
+{
+    const QString dir = runtimeDirectory();
+    return dir.isEmpty() ? QString() : dir + '/' + fileName;
 }
 
 void setRuntimeDirectory(const QString& dir)

@@ -29,15 +29,21 @@ QString dataDirectory();
 void setDataDirectory(const QString& dir);
 
 // Per-user folder for locks, notes and sockets, the user's alone: $XDG_RUNTIME_DIR/Lumetra, else
-// "Lumetra-<uid>" in the temporary folder. Created on demand with mode 0700; an existing one is taken
-// only when it is a real folder of the user's with mode 0700, else (another user may have put it
-// there) the one stable folder "Lumetra/run" of the user's state folder is taken: made when missing,
-// and given mode 0700 again when it is a folder of the user's that is no link. Empty when that cannot
-// be done either: refused (when given) then names that folder and says why.
+// "Lumetra-<uid>" in the temporary folder. Every folder on its way, from the home folder down when it
+// lies there, else from the root, must be no link, the user's or root's, and written by its owner
+// only (or be root's and sticky, as the temporary folder is); missing folders are made with mode 0700.
+// An existing last folder is taken only when it is the user's with mode 0700, else (another user may
+// have put it there) the one stable folder "Lumetra/run" of the user's state folder is taken, checked
+// the same way: made when missing, given mode 0700 again when it is the user's, and emptied of what is
+// not the user's. Empty when that cannot be done either: refused (when given) then names the folder
+// on the way that failed and says why.
 struct RefusedFolder {
     QString folder, reason;
 };
 QString runtimeDirectory(RefusedFolder* refused = nullptr);
+// Path of a file inside the run-time folder; empty when there is none, never a path under the
+// working folder.
+QString runtimeFilePath(const QString& fileName);
 void setRuntimeDirectory(const QString& dir);
 
 // True when name is a plain file name: no folder separators, not "." or "..", not empty.

@@ -29,7 +29,10 @@ chmod -R a-w "$tree"
 chmod 755 "$work"
 home="$work/home"
 mkdir -p "$home/tmp"
-chmod 777 "$home" "$home/tmp"
+# The home folder of the user the check runs as is that user's alone, as a home folder is: the
+# program takes no run-time folder under one that others may write in.
+[ "$(id -u)" != 0 ] || chown -R 65534:65534 "$home"
+chmod 700 "$home" "$home/tmp"
 
 # A temporary folder of its own: the single-instance socket of another run is not in the way.
 run=(env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$home/tmp" QT_QPA_PLATFORM=offscreen

@@ -12,8 +12,8 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Failed when the file cannot be made or locked; TimedOut when another holder keeps it longer
-    // than timeoutMs.
+    // Failed when the path is not absolute (empty: no run-time folder), or the file cannot be made or
+    // locked, or is no file of the user's; TimedOut when another holder keeps it longer than timeoutMs.
     Result Acquire(int timeoutMs);
     void Release();
     const QString& Path() const { return m_path; }

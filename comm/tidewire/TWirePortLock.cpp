@@ -3,7 +3,6 @@
 #include "CErrorReporter.h"
 #include "Paths.h"
 
-#include <QDir>
 
 TWirePortLock::TWirePortLock(const std::string& connectionName) : m_lock(FilePath(connectionName))
 {
@@ -14,8 +13,7 @@ TWirePortLock::~TWirePortLock() = default;
 QString TWirePortLock::FilePath(const std::string& connectionName)
 {
     // Names compare without regard to case, so "com3" and "COM3" share one lock.
-    return QDir(platform::runtimeDirectory())
-        .filePath(QLatin1String(kNamePrefix) + QString::fromStdString(connectionName).toUpper());
+    return platform::runtimeFilePath(QLatin1String(kNamePrefix) + QString::fromStdString(connectionName).toUpper());
 }
 
 int TWirePortLock::Acquire(int timeoutMs, int timeoutError)

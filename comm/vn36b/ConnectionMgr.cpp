@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 
 #include <string>
 
@@ -99,7 +98,7 @@ QString ConnectionMgr::LockFilePath(const QString& host)
 {
     // A digest keeps any host a plain file name; hosts differing in case share one lock.
     const QByteArray digest = QCryptographicHash::hash(host.toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QDir(platform::runtimeDirectory()).filePath(QLatin1String(kLockPrefix) + QString::fromLatin1(digest));
+    return platform::runtimeFilePath(QLatin1String(kLockPrefix) + QString::fromLatin1(digest));
 }
 
 int ConnectionMgr::TimeoutFor(int code)

@@ -401,6 +401,18 @@ TEST_F(ProjectFile, ARunTimeFolderPlantedByAnotherUserIsNeverUsed)
     QDir(wanted).removeRecursively();
 }
 
+// Without a run-time folder of the user's alone no note is kept, in the working folder or anywhere:
+// every file is checked again.
+TEST_F(ProjectFile, WithoutARunTimeFolderNoFileIsKnownSound)
+{
+    db.ExecuteSQL("INSERT INTO \"Projects\" (\"Project_Name\") VALUES ('Plant')");
+    db.Close();
+    testsupport::WithoutRunTimeFolder withoutFolder;
+    RememberSoundDatabaseFile(path);
+    EXPECT_FALSE(IsKnownSoundDatabaseFile(path));
+    EXPECT_EQ(withoutFolder.workingFolderEntries(), QStringList());
+}
+
 TEST_F(ProjectFile, UpdateThatChangesNothingIsReportedAsNotDone)
 {
     CRecordSet set(db, "Networks");

@@ -288,43 +288,53 @@ TEST(Paths, ATestProgramKeepsItsFoldersToItself)
 }
 
 // When the wanted run-time folder is not the user's alone, the one of the state folder is taken: a
-// folder of the user's that is no link is made private again whatever mode it was left with; anything
-// else is refused by name and why, and no folder is given, so that no lock or socket lands in the
-// working folder.
+// folder of the user's that is no link is made private again whatever mode it was left with, and what
+// another user put in it while it was open to others goes; every folder above it must be no link, the
+// user's, and written by the user alone. Anything else is refused by name and why, and no folder is
+// given, so that no lock or socket lands in the working folder.
 TEST(Paths, TheStateFoldersRunTimeFolderIsMadePrivateOrNamed)
 {
     testsupport::TempDir dir;
     testsupport::ScopedEnvironment environment;
     environment.set("XDG_STATE_HOME", dir.file("state"));
     const QString fallback = dir.file("state/Lumetra/run");
+    const QString parent = dir.file("state/Lumetra");
     const QString elsewhere = dir.file("elsewhere");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
+    // Another user's folder, where the program must make nothing.
+    const QString others = dir.file("others");
+    ASSERT_TRUE(QDir().mkpath(others));
+    const bool canHandOver = ::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0;
     // The wanted folder, planted: a link to a folder that is not private.
     ASSERT_TRUE(QFile::link(elsewhere, dir.file("wanted")));
     platform::setRuntimeDirectory(dir.file("wanted"));
 
-    auto folderOfMode = [&](mode_t mode) {
-        return [&, mode] {
-            QDir().mkpath(fallback);
-            return ::chmod(QFile::encodeName(fallback).constData(), mode) == 0;
-        };
+    auto folderOfMode = [&](const QString& folder, mode_t mode) {
+        return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), mode) == 0;
+    };
+    auto runOfMode = [&](mode_t mode) { return [&, mode] { return folderOfMode(fallback, mode); }; };
+    auto othersFile = [&](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
     };
     struct Case {
         const char* what;
         std::function<bool()> arrange; // false: cannot be arranged here
         QString reason;                // empty: taken
+        QString named = {};            // the folder refused when not the run-time folder itself
+        QStringList left = {};         // what the folder holds once taken
     };
     const Case cases[] = {
         {"none yet", [] { return true; }, {}},
-        {"a folder of ours that others may read", folderOfMode(0755), {}},
-        {"a folder of ours that anyone may write", folderOfMode(0777), {}},
-        {"a folder of ours that we may not enter", folderOfMode(0000), {}},
+        {"a folder of ours that others may read", runOfMode(0755), {}},
+        {"a folder of ours that anyone may write", runOfMode(0777), {}},
+        {"a folder of ours that we may not enter", runOfMode(0000), {}},
         {"a link to a folder of ours",
-         [&] { return QDir().mkpath(dir.file("state/Lumetra")) && QFile::link(elsewhere, fallback); }, "it is a link"},
+         [&] { return QDir().mkpath(parent) && QFile::link(elsewhere, fallback); }, "it is a link"},
         {"a file",
          [&] {
-             QDir().mkpath(dir.file("state/Lumetra"));
+             QDir().mkpath(parent);
              QFile file(fallback);
              return file.open(QIODevice::WriteOnly);
          },
@@ -332,17 +342,39 @@ TEST(Paths, TheStateFoldersRunTimeFolderIsMadePrivateOrNamed)
         {"a file where its parent should be",
          [&] {
              QDir().mkpath(dir.file("state"));
-             QFile file(dir.file("state/Lumetra"));
+             QFile file(parent);
              return file.open(QIODevice::WriteOnly);
          },
-         qt_error_string(ENOTDIR)},
+         "it is no folder", parent},
         {"a folder of another user's",
-         [&] { return folderOfMode(0700)() && ::chown(QFile::encodeName(fallback).constData(), 65534, 65534) == 0; },
+         [&] { return runOfMode(0700)() && ::chown(QFile::encodeName(fallback).constData(), 65534, 65534) == 0; },
          "it belongs to another user"},
+        {"a parent that is a link into another user's folder",
+         [&] { return QDir().mkpath(dir.file("state")) && QFile::link(others, parent); }, "it is a link", parent},
+        {"a parent another user can write", [&] { return folderOfMode(parent, 0777); }, "others may write in it",
+         parent},
+        {"a parent of another user's",
+         [&] { return folderOfMode(parent, 0755) && ::chown(QFile::encodeName(parent).constData(), 65534, 65534) == 0; },
+         "it belongs to another user", parent},
+        {"a formerly 0777 folder holding another user's lock file",
+         [&] {
+             QFile mine(fallback + "/mine");
+             return runOfMode(0777)() && mine.open(QIODevice::WriteOnly)
+                 && othersFile(fallback + "/Velmora.PZRA.DMWT.Tidewire.Driver.Mutex.COM3");
+         },
+         {}, {}, {"mine"}},
+        {"a formerly 0777 folder holding another user's folder that is not empty",
+         [&] {
+             return runOfMode(0777)() && QDir().mkpath(fallback + "/planted")
+                 && othersFile(fallback + "/planted/lock")
+                 && ::chown(QFile::encodeName(fallback + "/planted").constData(), 65534, 65534) == 0;
+         },
+         "it holds planted of another user's, which cannot be removed: " + qt_error_string(ENOTEMPTY)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(dir.file("state")).removeRecursively();
+        QFile::remove(parent);
         QFile::remove(dir.file("state"));
         if (!c.arrange()) {
             std::printf("not arranged here: %s\n", c.what);
@@ -358,15 +390,32 @@ TEST(Paths, TheStateFoldersRunTimeFolderIsMadePrivateOrNamed)
             EXPECT_TRUE(S_ISDIR(info.st_mode));
             EXPECT_EQ(info.st_uid, getuid());
             EXPECT_EQ(info.st_mode & 07777, 0700u);
+            EXPECT_EQ(QDir(fallback).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      c.left);
         } else {
             EXPECT_EQ(chosen, QString());
-            EXPECT_EQ(refused.folder, fallback);
+            EXPECT_EQ(refused.folder, c.named.isEmpty() ? fallback : c.named);
             EXPECT_EQ(refused.reason, c.reason);
+            platform::RefusedFolder again;
+            EXPECT_EQ(platform::runtimeDirectory(&again), QString()) << "refused on every call";
+            EXPECT_EQ(again.reason, c.reason);
         }
         struct stat target {};
         ASSERT_EQ(::stat(QFile::encodeName(elsewhere).constData(), &target), 0);
         EXPECT_EQ(target.st_mode & 07777, 0755u) << "what a link leads to is left as it is";
+        EXPECT_TRUE(QDir(others).isEmpty()) << "nothing is made in another user's folder";
     }
+    if (!canHandOver)
+        std::printf("not arranged here: another user's folder\n");
+
+    // The home folder and what lies above it are the system's: reached through a link, it is used.
+    environment.set("XDG_STATE_HOME", {});
+    ASSERT_TRUE(QDir().mkpath(dir.file("home")));
+    ASSERT_TRUE(QFile::link(dir.file("home"), dir.file("home-link")));
+    environment.set("HOME", dir.file("home-link"));
+    platform::RefusedFolder refused;
+    EXPECT_EQ(platform::runtimeDirectory(&refused), dir.file("home-link/.local/state/Lumetra/run"))
+        << refused.folder.toStdString() << ": " << refused.reason.toStdString();
 }
 
 TEST(StringTable, TextsById)

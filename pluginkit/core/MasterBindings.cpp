@@ -5,6 +5,7 @@
 #include "CNVBindHelper.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "StoreScope.h"
 
 namespace pluginkit {
 
@@ -21,6 +22,16 @@ bool IsTimeMasterOrigin(int origin)
         if (model.timeMaster.output && model.timeMaster.explicitBinding == origin)
             return true;
     return false;
+}
+
+// The network's time master as the project records it (0, 0: none). A write the engine refuses
+// throws; a network the project does not hold refuses the store.
+bool RecordTimeMaster(CCorvexProjectDatabase& db, int networkId, int subnetId, int controllerId)
+{
+    if (db.UpdateTimeMaster(networkId, std::uint8_t(subnetId), std::uint8_t(controllerId)))
+        return true;
+    return RefuseStore(QStringLiteral("the network's time master"),
+                       QStringLiteral("the project holds no network %1").arg(networkId));
 }
 
 QString NVName(int type, int nvIndex)
@@ -75,12 +86,12 @@ QStringList HandMadeClockBindings(CCorvexProjectDatabase& db, int networkId)
     return texts;
 }
 
-QStringList MakeTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
-                                   const QString& output, const MasterBindingParameters& parameters)
+bool MakeTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
+                            const QString& output, const MasterBindingParameters& parameters, QStringList& failed)
 {
-    QStringList failed;
     const int networkId = master.Network_ID;
-    db.UpdateTimeMaster(networkId, std::uint8_t(master.Subnet_ID), std::uint8_t(master.Controller_ID));
+    if (!RecordTimeMaster(db, networkId, master.Subnet_ID, master.Controller_ID))
+        return false;
     const std::vector<NetworkClockInput> clocks = NetworkClockInputs(db, networkId);
     for (const NetworkClockInput& clock : clocks)
         for (const CNVBindDetails& row : NVBindings(db, clock.controller, false, clock.inputIndex)) {
@@ -96,19 +107,20 @@ QStringList MakeTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& he
                                               parameters.serviceType, parameters.origin))
             failed << clock.controller.Controller_Name;
     failed.removeDuplicates();
-    return failed;
+    return true;
 }
 
-QStringList RemoveTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
-                                     const QString& output)
+bool RemoveTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
+                              const QString& output, QStringList& failed)
 {
-    QStringList failed;
-    db.RemoveTimeMaster(master.Network_ID);
+    if (!RecordTimeMaster(db, master.Network_ID, 0, 0))
+        return false;
     for (const NetworkClockInput& clock : NetworkClockInputs(db, master.Network_ID))
         if (!SameNode(clock.controller, master) &&
             !helper.UnbindNVsByNameMarkingControllers(&master, &clock.controller, output, clock.input))
             failed << clock.controller.Controller_Name;
-    return failed;
+    failed.removeDuplicates();
+    return true;
 }
 
 int RemoveBindingsFromOutputs(CCorvexProjectDatabase& db, CNVBindHelper& helper, int networkId,

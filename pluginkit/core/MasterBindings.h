@@ -54,13 +54,16 @@ std::vector<CNVBindDetails> BindingsIntoClocks(CCorvexProjectDatabase& db, std::
 QStringList HandMadeClockBindings(CCorvexProjectDatabase& db, int networkId);
 
 // Records master as its network's time master, removes every binding into the clocks (its own
-// included) and binds its output into every other clock. The names of the controllers whose unbind
-// or bind failed; the walk runs to the end regardless.
-QStringList MakeTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
-                                   const QString& output, const MasterBindingParameters& parameters);
-// Clears the network's time master and unbinds master's output from the other clocks.
-QStringList RemoveTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
-                                     const QString& output);
+// included) and binds its output into every other clock. failed gets the names of the controllers
+// whose unbind or bind failed; the walk runs to the end regardless. False, the store that runs
+// refused (RefuseStore), when the project holds no network to record the master in: nothing is bound
+// then.
+bool MakeTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
+                            const QString& output, const MasterBindingParameters& parameters, QStringList& failed);
+// Clears the network's time master and unbinds master's output from the other clocks; the same
+// results.
+bool RemoveTimeMasterBindings(CCorvexProjectDatabase& db, CNVBindHelper& helper, const ControllerData& master,
+                              const QString& output, QStringList& failed);
 
 // The links of a chain: each member to the next, the last to end when there is one. Any length.
 template <class T> std::vector<std::pair<T, T>> ChainLinks(const std::vector<T>& members, const T* end = nullptr)

@@ -127,6 +127,31 @@ private:
 
 TempDir::TempDir() = default;
 
+WithoutRunTimeFolder::WithoutRunTimeFolder()
+    : m_runtime(platform::runtimeDirectory()), m_working(QDir::currentPath())
+{
+    QDir().mkpath(m_dir.file("elsewhere"));
+    QDir().mkpath(m_dir.file("working"));
+    QFile::link(m_dir.file("elsewhere"), m_dir.file("wanted"));
+    QFile state(m_dir.file("state"));
+    state.open(QIODevice::WriteOnly);
+    m_environment.set("XDG_STATE_HOME", m_dir.file("state"));
+    platform::setRuntimeDirectory(m_dir.file("wanted"));
+    QDir::setCurrent(m_dir.file("working"));
+    EXPECT_EQ(platform::runtimeDirectory(), QString());
+}
+
+WithoutRunTimeFolder::~WithoutRunTimeFolder()
+{
+    QDir::setCurrent(m_working);
+    platform::setRuntimeDirectory(m_runtime);
+}
+
+QStringList WithoutRunTimeFolder::workingFolderEntries() const
+{
+    return QDir(m_dir.file("working")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 platform::MessageRecorder& messages()
 {
     return *recorder;

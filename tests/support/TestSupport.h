@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -50,6 +51,24 @@ private:
         QByteArray value;
     };
     std::vector<Saved> m_saved;
+};
+
+// No run-time folder of the user's alone while it lives, as when another local user got to both
+// places first: the wanted folder is a link and the state folder is a file, so runtimeDirectory()
+// answers empty. The working folder is an empty one of its own meanwhile, to show whether anything
+// made a file under it instead.
+class WithoutRunTimeFolder {
+public:
+    WithoutRunTimeFolder();
+    ~WithoutRunTimeFolder();
+    WithoutRunTimeFolder(const WithoutRunTimeFolder&) = delete;
+    WithoutRunTimeFolder& operator=(const WithoutRunTimeFolder&) = delete;
+    QStringList workingFolderEntries() const;
+
+private:
+    TempDir m_dir;
+    ScopedEnvironment m_environment;
+    QString m_runtime, m_working;
 };
 
 // The recorder that the test main installs for the whole run (cleared before each test).

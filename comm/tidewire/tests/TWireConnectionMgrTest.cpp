@@ -246,6 +246,17 @@ TEST_F(ConnectionMgrTest, OpeningWaitsForThePortLockOfAnotherProcess)
     open();
 }
 
+// Without a run-time folder of the user's alone there is no port lock to take: the open fails with the
+// driver's own error, and no lock is made in the working folder.
+TEST_F(ConnectionMgrTest, WithoutARunTimeFolderTheOpenFailsAndMakesNoLock)
+{
+    testsupport::WithoutRunTimeFolder withoutFolder;
+    EXPECT_EQ(manager().Open("COM3", "Serial COM3 115200"), TWIRE_SYSTEM_ERROR);
+    EXPECT_EQ(lastError(), TWIRE_SYSTEM_ERROR);
+    EXPECT_EQ(manager().OpenCount("COM3"), 0);
+    EXPECT_EQ(withoutFolder.workingFolderEntries(), QStringList());
+}
+
 TEST_F(ConnectionMgrTest, FramesFromTheLine)
 {
     open();

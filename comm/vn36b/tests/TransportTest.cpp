@@ -15,8 +15,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cstdio>
+#include <functional>
 #include <future>
+#include <optional>
 #include <thread>
+#include <unistd.h>
 
 using vn36bsim::Answer;
 using vn36bsim::responseRecord;
@@ -397,4 +401,40 @@ TEST_F(VN36BTest, ALinkInPlaceOfAHostLockIsNeverFollowed)
     EXPECT_FALSE(QFileInfo::exists(victim)) << "the lock made a file where the link pointed";
     std::shared_ptr<Connection> c;
     EXPECT_EQ(manager().GetConnection("vn36b.site", &c), VN36B_NO_CONNECTION);
+}
+
+// The host lock is a file of the user's in the user's own run-time folder, or the open fails: another
+// user's file in its place could be held to keep every open out, and without a run-time folder the
+// lock would land in the working folder.
+TEST_F(VN36BTest, AHostLockOfAnotherUserOrWithoutARunTimeFolderFailsTheOpen)
+{
+    const struct {
+        const char* what;
+        bool withoutFolder;
+        std::function<bool()> arrange; // false: cannot be arranged here
+    } cases[] = {
+        {"another user's file in its place", false,
+         [] {
+             const QString lock = ConnectionMgr::LockFilePath("vn36b.site");
+             QFile file(lock);
+             return file.open(QIODevice::WriteOnly) && ::chown(QFile::encodeName(lock).constData(), 65534, 65534) == 0;
+         }},
+        {"no run-time folder", true, [] { return true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<testsupport::WithoutRunTimeFolder> withoutFolder;
+        if (c.withoutFolder)
+            withoutFolder.emplace();
+        if (!c.arrange()) {
+            std::printf("not arranged here: %s\n", c.what);
+            continue;
+        }
+        EXPECT_EQ(open("vn36b.site"), VN36B_SYSTEM_ERROR);
+        std::shared_ptr<Connection> connection;
+        EXPECT_EQ(manager().GetConnection("vn36b.site", &connection), VN36B_NO_CONNECTION);
+        if (withoutFolder) {
+            EXPECT_EQ(withoutFolder->workingFolderEntries(), QStringList());
+        }
+    }
 }

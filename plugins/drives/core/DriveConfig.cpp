@@ -4,6 +4,7 @@
 #include "CEngineeringUnit.h"
 #include "PluginKitStrings.h"
 #include "ScaledNV.h"
+#include "StoreScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,54 +134,49 @@ std::optional<RangeError> CheckRanges(const std::vector<DriveParameter>& params,
     return std::nullopt;
 }
 
-void WriteValues(const ControllerData& drive, const std::vector<DriveParameter>& params, const DriveValues& values,
+bool WriteValues(const ControllerData& drive, const std::vector<DriveParameter>& params, const DriveValues& values,
                  const std::vector<const char*>& order)
 {
     auto write = [&](const DriveParameter& param) {
         const QString nv = QLatin1String(param.nv);
-        WriteScaledNV(drive, nv, values.value(nv, param.initial), param.factor, param.isSigned);
+        return WriteScaledNV(drive, nv, values.value(nv, param.initial), param.factor, param.isSigned);
     };
-    if (order.empty()) {
-        for (const DriveParameter& param : params)
-            write(param);
-        return;
-    }
+    if (order.empty())
+        return std::all_of(params.begin(), params.end(), write);
     for (const char* nv : order)
-        if (const DriveParameter* param = FindParameter(params, QLatin1String(nv)))
-            write(*param);
+        if (const DriveParameter* param = FindParameter(params, QLatin1String(nv)); param && !write(*param))
+            return false;
+    return true;
 }
 
-void WriteSaveBits(const ControllerData& drive, const SaveBits& bits)
+bool WriteSaveBits(const ControllerData& drive, const SaveBits& bits)
 {
     pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(drive, QLatin1String(kEepromSaveNV));
     for (const SaveOption& option : SaveOptions())
-        image.SetBits(QLatin1String(option.bit), short(bits.value(QLatin1String(option.bit)) ? 1 : 0));
-    image.Store();
+        if (!image.SetBits(QLatin1String(option.bit), short(bits.value(QLatin1String(option.bit)) ? 1 : 0)))
+            return pluginkit::RefuseStore(image.Name(), image.Error());
+    return StoreDriveImage(image);
 }
 
-void WriteHeartbeats(const ControllerData& drive, int refreshTime, int failureDetectTime)
+bool WriteHeartbeats(const ControllerData& drive, int refreshTime, int failureDetectTime)
 {
-    WriteScaledNV(drive, QLatin1String(kSendHeartbeatNV), refreshTime, 10, false);
-    WriteScaledNV(drive, QLatin1String(kReceiveHeartbeatNV), failureDetectTime, 10, false);
+    return WriteScaledNV(drive, QLatin1String(kSendHeartbeatNV), refreshTime, 10, false) &&
+           WriteScaledNV(drive, QLatin1String(kReceiveHeartbeatNV), failureDetectTime, 10, false);
 }
 
-std::optional<RangeError> ApplyVfd(const ControllerData& drive, const DriveValues& parameters,
-                                   const DriveValues* advanced, const SaveBits* bits, int refreshTime,
-                                   int failureDetectTime)
+ApplyResult ApplyVfd(const ControllerData& drive, const DriveValues& parameters, const DriveValues* advanced,
+                     const SaveBits* bits, int refreshTime, int failureDetectTime)
 {
     if (std::optional<RangeError> error = CheckRanges(VfdParameters(), parameters))
-        return error;
+        return {error};
     if (advanced)
         if (std::optional<RangeError> error = CheckRanges(VfdAdvanced(), *advanced))
-            return error;
-    WriteValues(drive, VfdParameters(), parameters);
-    WriteHeartbeats(drive, refreshTime, failureDetectTime);
-    if (advanced) {
-        WriteValues(drive, VfdAdvanced(), *advanced);
-        if (bits)
-            WriteSaveBits(drive, *bits);
-    }
-    return std::nullopt;
+            return {error};
+    const bool stored = pluginkit::StoreProject(drive.Controller_Name, [&] {
+        return WriteValues(drive, VfdParameters(), parameters) && WriteHeartbeats(drive, refreshTime, failureDetectTime) &&
+               (!advanced || (WriteValues(drive, VfdAdvanced(), *advanced) && (!bits || WriteSaveBits(drive, *bits))));
+    });
+    return {std::nullopt, stored};
 }
 
 TkValues LoadTk(const ControllerData& drive)
@@ -198,21 +194,21 @@ QString ReverseWithoutScaleMessage()
     return QStringLiteral("Running in the reverse direction needs a default drive speed scale above 0.");
 }
 
-std::optional<RangeError> ApplyTk(const ControllerData& drive, const TkValues& tk, int refreshTime,
-                                  int failureDetectTime)
+ApplyResult ApplyTk(const ControllerData& drive, const TkValues& tk, int refreshTime, int failureDetectTime)
 {
     if (std::optional<RangeError> error = CheckRanges(TkParameters(), tk.values))
-        return error;
+        return {error};
     const QString scale = QLatin1String(kSpeedScaleNV);
     // The direction is the scale's sign: a scale of 0 cannot carry it.
     if (tk.reverse && ScaledRaw(tk.values.value(scale), 200) == 0)
-        return RangeError{4012, ReverseWithoutScaleMessage(), false};
-    DriveValues stored = tk.values;
+        return {RangeError{4012, ReverseWithoutScaleMessage(), false}};
+    DriveValues values = tk.values;
     if (tk.reverse)
-        stored[scale] = -stored.value(scale);
-    WriteValues(drive, TkParameters(), stored);
-    WriteHeartbeats(drive, refreshTime, failureDetectTime);
-    return std::nullopt;
+        values[scale] = -values.value(scale);
+    const bool stored = pluginkit::StoreProject(drive.Controller_Name, [&] {
+        return WriteValues(drive, TkParameters(), values) && WriteHeartbeats(drive, refreshTime, failureDetectTime);
+    });
+    return {std::nullopt, stored};
 }
 
 PreCommissionResult CheckPreCommission(const ControllerData& drive, int refreshTime, int failureDetectTime)
@@ -222,7 +218,9 @@ PreCommissionResult CheckPreCommission(const ControllerData& drive, int refreshT
         return {0, QStringLiteral("Nominal Speed of %1 is not in the valid range. Enter a value between 300 and 20000 "
                                   "through the configuration screen and try commissioning again")
                        .arg(drive.Controller_Name)};
-    WriteHeartbeats(drive, refreshTime, failureDetectTime);
+    if (!pluginkit::StoreProject(drive.Controller_Name,
+                                 [&] { return WriteHeartbeats(drive, refreshTime, failureDetectTime); }))
+        return {0, {}};
     return {1, {}};
 }
 

@@ -65,18 +65,25 @@ struct RangeError {
 // The first value outside its range, in the params' order.
 std::optional<RangeError> CheckRanges(const std::vector<DriveParameter>& params, const DriveValues& values);
 
-// Each value in the params' order (or the order given), scaled and stored.
-void WriteValues(const ControllerData& drive, const std::vector<DriveParameter>& params, const DriveValues& values,
+// Each value in the params' order (or the order given), scaled and stored; false at the first that
+// could not be.
+bool WriteValues(const ControllerData& drive, const std::vector<DriveParameter>& params, const DriveValues& values,
                  const std::vector<const char*>& order = {});
-void WriteSaveBits(const ControllerData& drive, const SaveBits& bits);
+bool WriteSaveBits(const ControllerData& drive, const SaveBits& bits);
 // "nciSndHrtBt" and "nciRcvHrtBt" from the host's refresh and failure-detect times (s × 10).
-void WriteHeartbeats(const ControllerData& drive, int refreshTime, int failureDetectTime);
+bool WriteHeartbeats(const ControllerData& drive, int refreshTime, int failureDetectTime);
+
+// What an Apply did: a value out of range stores nothing; else every write went in one store of the
+// project, which a refusal keeps nothing of (the user was told once).
+struct ApplyResult {
+    std::optional<RangeError> error;
+    bool stored = false;
+};
 
 // Apply of the VFD's parameters dialog: the parameters and heartbeats, then the advanced settings
-// and their options when given. Nothing is stored when a value is out of range.
-std::optional<RangeError> ApplyVfd(const ControllerData& drive, const DriveValues& parameters,
-                                   const DriveValues* advanced, const SaveBits* bits, int refreshTime,
-                                   int failureDetectTime);
+// and their options when given.
+ApplyResult ApplyVfd(const ControllerData& drive, const DriveValues& parameters, const DriveValues* advanced,
+                     const SaveBits* bits, int refreshTime, int failureDetectTime);
 
 // The TK's values: the speed scale's magnitude with the reverse box.
 struct TkValues {
@@ -85,12 +92,12 @@ struct TkValues {
 };
 TkValues LoadTk(const ControllerData& drive);
 // Apply of the TK's dialog; reverse with a speed scale of 0 is refused (no direction without a scale).
-std::optional<RangeError> ApplyTk(const ControllerData& drive, const TkValues& tk, int refreshTime,
-                                  int failureDetectTime);
+ApplyResult ApplyTk(const ControllerData& drive, const TkValues& tk, int refreshTime, int failureDetectTime);
 QString ReverseWithoutScaleMessage();
 
 // PreCommission: 1 with the heartbeats written, or 0 and the message (nothing written) when the
-// nominal speed lies outside 300 to 20000.
+// nominal speed lies outside 300 to 20000; 0 without a message when the project refused the
+// heartbeats (the user was told).
 struct PreCommissionResult {
     int result = 0;
     QString message;

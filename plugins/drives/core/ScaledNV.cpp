@@ -1,6 +1,7 @@
 #include "ScaledNV.h"
 
 #include "CConfigImage.h"
+#include "StoreScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,16 @@ bool WriteScaledNV(const ControllerData& controller, const QString& nv, double v
     const long raw = ScaledRaw(value, factor);
     const bool written = isSigned ? image.SetSignedWord(nv, std::int16_t(std::clamp(raw, -32768L, 32767L)))
                                   : image.SetWord(nv, std::uint16_t(std::clamp(raw, 0L, 65535L)));
-    return written && image.Store();
+    if (!written)
+        return pluginkit::RefuseStore(nv, image.Error());
+    return StoreDriveImage(image);
+}
+
+bool StoreDriveImage(pluginkit::CConfigImage& image)
+{
+    if (image.Store())
+        return true;
+    return image.IsStored() ? false : pluginkit::RefuseStore(image.Name(), image.Error());
 }
 
 } // namespace drives

@@ -52,8 +52,8 @@ TEST_P(DriveEndToEndTest, TheRealPreCommissionRunsAndTheDrivesHoldWhatTheProject
     advanced["nciCurrDlta"] = 1.2;
     drives::SaveBits bits = drives::LoadSaveBits(vfd);
     bits["Bit6"] = 1;
-    ASSERT_FALSE(drives::ApplyVfd(vfd, {{"nciMaxSpeed", 50}, {"nciMinSpeed", 10}, {"nciNmlSpeed", 1450}, {"nciNmlFreq", 50}},
-                                  &advanced, &bits, 20, 40));
+    ASSERT_TRUE(drives::ApplyVfd(vfd, {{"nciMaxSpeed", 50}, {"nciMinSpeed", 10}, {"nciNmlSpeed", 1450}, {"nciNmlFreq", 50}},
+                                  &advanced, &bits, 20, 40).stored);
     // A nominal speed the dialog would refuse, as a project of an older release may hold it.
     ASSERT_TRUE(drives::WriteScaledNV(vfd, "nciNmlSpeed", 299, 1, false));
     drives::TkValues tkValues = drives::LoadTk(tk);
@@ -61,7 +61,7 @@ TEST_P(DriveEndToEndTest, TheRealPreCommissionRunsAndTheDrivesHoldWhatTheProject
     tkValues.reverse = true;
     tkValues.values["nciNmlSpeed"] = 1450;
     tkValues.values["nciMaxSpeed"] = 80;
-    ASSERT_FALSE(drives::ApplyTk(tk, tkValues, 20, 40));
+    ASSERT_TRUE(drives::ApplyTk(tk, tkValues, 20, 40).stored);
 
     // 299: the plug-in's message, the run ends and the drive holds nothing of the project.
     const QMap<QString, QString> before = DeviceValues("VFD");

@@ -97,13 +97,14 @@ bool CDriveParametersDlg::OnApply()
     pluginkit::CWaitCursor wait;
     const DriveValues values = ReadValues(this, VfdParameters());
     const bool advanced = m_kept.m_bChanged;
-    const std::optional<RangeError> error =
+    const ApplyResult applied =
         ApplyVfd(m_context.m_CurrentController, values, advanced ? &m_kept.m_values : nullptr,
                  advanced ? &m_kept.m_bits : nullptr, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
-    if (error) {
-        ShowRangeError(this, *error);
+    if (applied.error)
+        ShowRangeError(this, *applied.error);
+    // A refused store was told; the dialog keeps its edits for another OK.
+    if (!applied.stored)
         return false;
-    }
     m_values = values;
     m_context.MarkConfigChanged();
     if (advanced) {

@@ -91,11 +91,13 @@ bool CTKDriveDlg::OnApply()
     TkValues tk;
     tk.values = ReadValues(this, TkParameters());
     tk.reverse = m_reverse->isChecked();
-    if (const std::optional<RangeError> error =
-            ApplyTk(m_context.m_CurrentController, tk, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime)) {
-        ShowRangeError(this, *error);
+    const ApplyResult applied =
+        ApplyTk(m_context.m_CurrentController, tk, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
+    if (applied.error)
+        ShowRangeError(this, *applied.error);
+    // A refused store was told; the dialog keeps its edits for another OK.
+    if (!applied.stored)
         return false;
-    }
     m_context.MarkConfigChanged();
     m_apply->setEnabled(false);
     return true;

@@ -1,5 +1,10 @@
 #include "Calibration.h"
 
+#include "DatabaseUtility.h"
+#include "K2410Strings.h"
+#include "StoreScope.h"
+#include "ThermostatImages.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +17,28 @@ constexpr const char* kRoundingMessage =
     "Offset between the measured value and expected value should be a multiple of 1 degF/0.6 degC only. If not, it "
     "shall be rounded off to the nearest multiple of 1 degF/0.6 degC. Current offset value is not accepted as it is "
     "rounded off to the previous value.";
+const QString kConfig = QStringLiteral("nciConfig");
+const QString kOffsetField = QStringLiteral("tempDispOffSet");
 } // namespace
+
+std::optional<QByteArray> StoreOffsetCode(const ControllerData& thermostat, int code)
+{
+    pluginkit::CProjectImages images(thermostat);
+    QByteArray stored;
+    const bool kept = pluginkit::StoreProject(thermostat.Controller_Name, [&] {
+        const StoringScope storing{QString::fromLatin1(kOffsetWhat)};
+        pluginkit::CConfigImage* config = ImageToStore(images, kConfig);
+        if (!config)
+            return false;
+        if (!config->SetBits(kOffsetField, short(code)))
+            return pluginkit::RefuseStore(kConfig, config->Error());
+        stored = config->Bytes();
+        return images.Store();
+    });
+    if (!kept)
+        return std::nullopt;
+    return stored;
+}
 
 double RoundToTenth(double value)
 {

@@ -3,6 +3,9 @@
 // device applies is a whole degree F from -4 to +3 held as a 3-bit code in "nciConfig"; a reference
 // temperature typed by the user gives the offset to write, within the sensor's limits and rounded
 // to a code.
+#include "ProjectRecords.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +35,10 @@ struct SpaceSensorCalibration {
     // The offset for an expected value against the measured one and the current offset.
     Outcome Calibrate(double expected, double measured, double current) const;
 };
+
+// The offset's code into the project's "nciConfig", as one store of the thermostat: the image as
+// stored, for the device; none when the store was refused (told once, naming the thermostat).
+std::optional<QByteArray> StoreOffsetCode(const ControllerData& thermostat, int code);
 
 // One decimal, as the screen shows it.
 double RoundToTenth(double value);

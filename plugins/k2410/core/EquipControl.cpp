@@ -5,6 +5,8 @@
 #include "EnumLists.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
+#include "StoreUndo.h"
+#include "ThermostatImages.h"
 
 #include <cmath>
 
@@ -216,47 +218,44 @@ void EquipControlSettings::StoreConfigFields(pluginkit::CConfigImage& config, co
     config.SetBits(QStringLiteral("anticAuthority"), short(anticAuthority));
 }
 
-bool EquipControlSettings::Write(const CK2410Context& context)
+bool EquipControlSettings::Write(const CK2410Context& context, pluginkit::CImageSet& images)
 {
     const pluginkit::CEnumStringTable& table = context.EnumTable();
-    pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(context.m_CurrentController, kConfig);
-    if (!config.IsKnown() || !config.IsStored())
+    pluginkit::CConfigImage* config = ImageToStore(images, kConfig);
+    if (!config)
         return false;
     const auto set = [&](const char* field, const QString& text, int list) {
-        config.SetBits(QLatin1String(field), short(table.GetValueFromText(text, List(list))));
+        config->SetBits(QLatin1String(field), short(table.GetValueFromText(text, List(list))));
     };
     set("fanOnHeat", fanOnHeat, IDS_LIST_FAN_OPERATION);
     set("extendFanHeat", extendFanHeat, IDS_LIST_EXTEND_HEAT);
     set("heatResponse", heatResponse, IDS_LIST_HEAT_CYCLING);
     set("extendFanCool", extendFanCool, IDS_LIST_COOL_EXT_FAN);
     set("coolResponse", coolResponse, IDS_LIST_COOL_CYCLING);
-    config.SetBits(QStringLiteral("antAuthHeatAndCool"), heatOnly ? 0 : 1);
-    config.SetBits(QStringLiteral("anticAuthority"), short(anticAuthority));
-    config.Store();
+    config->SetBits(QStringLiteral("antAuthHeatAndCool"), heatOnly ? 0 : 1);
+    config->SetBits(QStringLiteral("anticAuthority"), short(anticAuthority));
 
-    pluginkit::CConfigImage points = pluginkit::CConfigImage::FV(context.m_CurrentController, kPoints);
-    if (!points.IsKnown() || !points.IsStored())
+    pluginkit::CConfigImage* points = ImageToStore(images, kPoints);
+    if (!points)
         return false;
     // An unchanged temperature is left as stored, so a Fahrenheit value never drifts through Celsius.
-    if (heatLockout != heatLockoutStored) {
-        points.SetSignedByte(QStringLiteral("heatLockOutTemp"), std::int8_t(Stored(heatLockout, metric)));
-        heatLockoutStored = heatLockout;
-    }
-    if (hiLimit != hiLimitStored) {
-        points.SetByte(QStringLiteral("dischAirHiTempLmt"), std::uint8_t(Stored(hiLimit, metric)));
-        hiLimitStored = hiLimit;
-    }
-    if (coolLockout != coolLockoutStored) {
-        points.SetSignedByte(QStringLiteral("coolLockOutTemp"), std::int8_t(Stored(coolLockout, metric)));
-        coolLockoutStored = coolLockout;
-    }
-    if (loLimit != loLimitStored) {
-        points.SetByte(QStringLiteral("dischAirLoTempLmt"), std::uint8_t(Stored(loLimit, metric)));
-        loLimitStored = loLimit;
-    }
-    points.SetWord(QStringLiteral("heatDerivTime"), std::uint16_t(heatDeriv));
-    points.SetWord(QStringLiteral("coolDerivTime"), std::uint16_t(coolDeriv));
-    points.Store();
+    const auto temperature = [&](const char* field, bool isSigned, int value, int& stored) {
+        if (value == stored)
+            return;
+        const int raw = Stored(value, metric);
+        if (isSigned)
+            points->SetSignedByte(QLatin1String(field), std::int8_t(raw));
+        else
+            points->SetByte(QLatin1String(field), std::uint8_t(raw));
+        pluginkit::RestoreIfRefused(stored);
+        stored = value;
+    };
+    temperature("heatLockOutTemp", true, heatLockout, heatLockoutStored);
+    temperature("dischAirHiTempLmt", false, hiLimit, hiLimitStored);
+    temperature("coolLockOutTemp", true, coolLockout, coolLockoutStored);
+    temperature("dischAirLoTempLmt", false, loLimit, loLimitStored);
+    points->SetWord(QStringLiteral("heatDerivTime"), std::uint16_t(heatDeriv));
+    points->SetWord(QStringLiteral("coolDerivTime"), std::uint16_t(coolDeriv));
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 namespace pluginkit {
 class CConfigImage;
+class CImageSet;
 }
 
 namespace k2410 {
@@ -59,8 +60,10 @@ struct EquipControlSettings {
 
     // The page's "nciConfig" fields into an image.
     void StoreConfigFields(pluginkit::CConfigImage& config, const CK2410Context& context) const;
-    // "nciConfig" then "nciConfigPts" (changed temperatures only, derivative times always).
-    bool Write(const CK2410Context& context);
+    // "nciConfig" then "nciConfigPts" (changed temperatures only, derivative times always) into the
+    // images of the store that runs; false when it was refused. The temperatures' stored copies come
+    // back with a refused store.
+    bool Write(const CK2410Context& context, pluginkit::CImageSet& images);
 
     EquipLimits Limits() const { return EquipLimits::Of(metric); }
 };

@@ -7,6 +7,9 @@
 #include "K2410Strings.h"
 #include "MessageBox.h"
 #include "SharedConfig.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
+#include "ThermostatImages.h"
 #include "TimeMaster.h"
 
 namespace k2410 {
@@ -158,48 +161,52 @@ void GeneralSettings::StoreConfigFields(pluginkit::CConfigImage& config, const C
     set("occSensor", ListName(IDS_LIST_OCC_SENSOR), AsFieldText(occupancy));
 }
 
-bool GeneralSettings::Save(CK2410Context& context, QStringList& failedBindings, QString& warning)
+bool GeneralSettings::Save(CK2410Context& context, pluginkit::CImageSet& images, SaveNotes& notes)
 {
+    notes = {};
+    pluginkit::RestoreIfRefused(lastSaved);
+    pluginkit::RestoreIfRefused(wasTimeMaster);
+    pluginkit::UndoIfRefused([this, texts = SensorTexts()] { SetSensorTexts(texts); });
     QString errors;
     std::array<QString, kSensorInputCount> texts = SensorTexts();
-    UpdateSensorBindings(context, texts, lastSaved, errors);
+    UpdateSensorBindings(context, texts, lastSaved, errors, notes.unbindFailures);
     SetSensorTexts(texts);
     // The bindings are what they are now, whatever the rest of the save does.
     lastSaved = texts;
-    warning = BindingWarningText(errors, QString());
 
-    pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(context.m_CurrentController, kConfig);
-    if (!config.IsKnown() || !config.IsStored())
+    pluginkit::CConfigImage* config = ImageToStore(images, kConfig);
+    if (!config)
         return false;
     const pluginkit::CEnumStringTable& table = context.EnumTable();
     const auto set = [&](const char* field, const QString& list, const QString& text) {
-        config.SetBits(QLatin1String(field), short(table.GetValueFromText(text, list)));
+        config->SetBits(QLatin1String(field), short(table.GetValueFromText(text, list)));
     };
     set("auxOpMode", lists::AuxOpMode(), aux);
     set("rvalveHeat", ListName(IDS_LIST_ACTIVE_HEAT_COOL), reversingValve);
     set("coolDrctnRvrsd", ListName(IDS_LIST_HEAT_COOL_ACTION), coolAction);
     set("heatlDrctnRvrsd", ListName(IDS_LIST_HEAT_COOL_ACTION), heatAction);
-    WriteRoomTemperature(config, roomTemperature);
+    WriteRoomTemperature(*config, roomTemperature);
     set("occSensor", ListName(IDS_LIST_OCC_SENSOR), AsFieldText(occupancy));
-    config.Store();
 
-    pluginkit::CConfigImage daylightImage = pluginkit::CConfigImage::FV(context.m_CurrentController, kDaylight);
-    if (!daylightImage.IsKnown() || !daylightImage.IsStored())
+    pluginkit::CConfigImage* daylightImage = ImageToStore(images, kDaylight);
+    if (!daylightImage)
         return false;
-    WriteDaylightSaving(daylightImage, daylight, table);
-    daylightImage.Store();
+    WriteDaylightSaving(*daylightImage, daylight, table);
 
     if (timeMaster && !wasTimeMaster) {
-        failedBindings << MakeTimeMaster(context);
+        if (!MakeTimeMaster(context, notes.failedBindings))
+            return false;
         wasTimeMaster = true;
     } else if (!timeMaster && wasTimeMaster) {
-        failedBindings << RemoveTimeMaster(context);
+        if (!RemoveTimeMaster(context, notes.failedBindings))
+            return false;
         wasTimeMaster = false;
     }
-    warning = BindingWarningText(errors, CheckSensorBindings(context));
+    notes.warning = BindingWarningText(errors, CheckSensorBindings(context));
     Publish(context);
-    WriteSharedConfig(context);
-    context.SetConfigurationChanged();
+    if (!WriteSharedConfig(context, images))
+        return false;
+    pluginkit::WhenKept([&context] { context.SetConfigurationChanged(); });
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The General page's values without its window: loaded from the project and the shared
 // configuration when the page opens, published into the shared configuration when it is left, and
-// saved on OK ("nciConfig", "nciDayLghtSav", the time master, then the shared configuration).
+// saved in the sheet's store on OK ("nciConfig", "nciDayLghtSav", the time master, then the shared
+// configuration).
 #include "DaylightSaving.h"
 #include "SensorInputs.h"
 
@@ -10,6 +11,7 @@
 
 namespace pluginkit {
 class CConfigImage;
+class CImageSet;
 }
 
 namespace k2410 {
@@ -50,11 +52,17 @@ struct GeneralSettings {
     void Publish(CK2410Context& context) const;
     // The page's "nciConfig" fields into an image (the working image or the one being saved).
     void StoreConfigFields(pluginkit::CConfigImage& config, const CK2410Context& context) const;
-    // OK: the sensor bindings, "nciConfig", "nciDayLghtSav", the time master, the binding checks,
-    // then the shared configuration. False when a read failed (what was stored until then stays);
-    // failedBindings names the controllers whose time binding could not be made or removed, warning
-    // is the Warning dialog's text (empty: nothing to show).
-    bool Save(CK2410Context& context, QStringList& failedBindings, QString& warning);
+    // What a save leaves to tell the user once its store is kept.
+    struct SaveNotes {
+        QStringList failedBindings; // the controllers whose time binding could not be made or removed
+        QStringList unbindFailures; // the messages of sensor sources that could not be unbound
+        QString warning;            // the Warning dialog's text (empty: nothing to show)
+    };
+    // OK, inside the sheet's store: the sensor bindings, "nciConfig" and "nciDayLghtSav" into the
+    // images, the time master, the binding checks, then the shared configuration. False when the store
+    // was refused (an image the project does not hold refuses it). What it changes here (the inputs'
+    // last saved texts and a reset input, the time master mark) comes back with a refused store.
+    bool Save(CK2410Context& context, pluginkit::CImageSet& images, SaveNotes& notes);
 };
 
 } // namespace k2410

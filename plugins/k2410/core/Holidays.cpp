@@ -9,6 +9,8 @@
 #include "DaylightSaving.h"
 #include "EnumLists.h"
 #include "K2410Strings.h"
+#include "StoreScope.h"
+#include "ThermostatImages.h"
 
 namespace k2410 {
 
@@ -97,15 +99,17 @@ std::optional<QString> CHolidayTable::Encode() const
     return image.Hex();
 }
 
-bool CHolidayTable::Store(const ControllerData& thermostat) const
+bool CHolidayTable::Store(pluginkit::CImageSet& images, const ControllerData& thermostat) const
 {
     const std::optional<QString> hex = Encode();
     if (!hex)
-        return false;
+        return pluginkit::RefuseStore(kHolidays, QLatin1String(kNoCatalogueDefault));
     // A thermostat without a stored table is offered ten free slots: what is added into them is kept.
-    pluginkit::CConfigImage image = pluginkit::CConfigImage::HeldFV(thermostat, kHolidays);
-    image.SetHex(*hex);
-    return image.Store();
+    pluginkit::CConfigImage* image = HeldImageToStore(images, thermostat, kHolidays);
+    if (!image)
+        return false;
+    image->SetHex(*hex);
+    return true;
 }
 
 int CHolidayTable::Configured() const

@@ -13,6 +13,7 @@
 
 namespace pluginkit {
 class CEnumStringTable;
+class CImageSet;
 }
 
 namespace k2410 {
@@ -46,7 +47,9 @@ public:
     bool Decode(const QString& hex);
     // The catalogue's default image with the ten slots; nothing when there is no default image.
     std::optional<QString> Encode() const;
-    bool Store(const ControllerData& thermostat) const;
+    // Into "nciHolSched" of the images of the store that runs (a thermostat without one is given the
+    // catalogue's); false when the store was refused.
+    bool Store(pluginkit::CImageSet& images, const ControllerData& thermostat) const;
 
     const std::array<CHolidayEntry, kHolidaySlots>& Slots() const { return m_slots; }
     int Configured() const;

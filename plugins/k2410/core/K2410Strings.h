@@ -228,6 +228,17 @@ inline constexpr const char* kModelMismatch =
 inline constexpr const char* kFollowerBindFailed = "Failed to add binding for %1";
 inline constexpr const char* kFollowerUnbindFailed = "Failed to remove binding for %1";
 
+// What a store says of an image or a row the project does not hold for the thermostat, and the
+// model type it writes.
+inline constexpr const char* kNotInProject = "the project holds none for the thermostat";
+inline constexpr const char* kModelTypeWhat = "the model type";
+inline constexpr const char* kNoCatalogueDefault = "the model's catalogue holds no default of it";
+// What the sensor calibration stores.
+inline constexpr const char* kOffsetWhat = "the display offset";
+// The General page's store: the time master's bindings that failed (the controllers' names).
+inline constexpr const char* kTimeMasterBindingsFailed =
+    "The time master bindings of these controllers could not be changed:\n%1";
+
 // The diagnostic screen's logon that the device did not confirm.
 inline constexpr const char* kLogonNotConfirmed =
     "The thermostat did not confirm Lumetra's logon session. Lumetra cannot put the device into manual mode. "

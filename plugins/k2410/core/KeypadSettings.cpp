@@ -4,6 +4,7 @@
 #include "CK2410Context.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
+#include "ThermostatImages.h"
 
 namespace k2410 {
 
@@ -41,21 +42,19 @@ void KeypadSettings::ApplyToConfigImage(pluginkit::CConfigImage& config) const
     config.SetBits(QStringLiteral("keyPadLockout"), short(lockout));
 }
 
-bool KeypadSettings::Store(const CK2410Context& context) const
+bool KeypadSettings::Store(pluginkit::CImageSet& images) const
 {
-    pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(context.m_CurrentController, kConfig);
-    if (!config.IsKnown() || !config.IsStored())
+    pluginkit::CConfigImage* config = ImageToStore(images, kConfig);
+    if (!config)
         return false;
-    ApplyToConfigImage(config);
-    if (!config.Store())
+    ApplyToConfigImage(*config);
+    pluginkit::CConfigImage* fanImage = ImageToStore(images, kFan);
+    if (!fanImage)
         return false;
-    pluginkit::CConfigImage fanImage = pluginkit::CConfigImage::NV(context.m_CurrentController, kFan);
-    if (!fanImage.IsKnown() || !fanImage.IsStored())
-        return false;
-    fanImage.SetSignedByte(QStringLiteral("state"), std::int8_t(fan));
+    fanImage->SetSignedByte(QStringLiteral("state"), std::int8_t(fan));
     if (fan == 1)
-        fanImage.SetByte(QStringLiteral("value"), kAutoValue);
-    return fanImage.Store();
+        fanImage->SetByte(QStringLiteral("value"), kAutoValue);
+    return true;
 }
 
 void WriteKeypadSummary(CK2410Context& context, platform::CReportWriter& writer)

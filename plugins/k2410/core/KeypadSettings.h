@@ -5,6 +5,7 @@
 
 namespace pluginkit {
 class CConfigImage;
+class CImageSet;
 }
 
 namespace k2410 {
@@ -22,8 +23,8 @@ struct KeypadSettings {
     static KeypadSettings Load(const CK2410Context& context);
     // The three "nciConfig" fields into an image (the sheet's working image or the one being stored).
     void ApplyToConfigImage(pluginkit::CConfigImage& config) const;
-    // "nciConfig" then "nviFanAuto"; stops at the first that cannot be read.
-    bool Store(const CK2410Context& context) const;
+    // "nciConfig" then "nviFanAuto" into the images of the store that runs; false when it was refused.
+    bool Store(pluginkit::CImageSet& images) const;
 };
 
 void WriteKeypadSummary(CK2410Context& context, platform::CReportWriter& writer);

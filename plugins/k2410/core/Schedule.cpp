@@ -10,6 +10,7 @@
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "K2410Strings.h"
+#include "ThermostatImages.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +37,7 @@ int ObjectOfInput(int vn36cType, int inputIndex)
     return match.hasMatch() ? match.captured(1).toInt() + 1 : 0;
 }
 
-void StoreObjectCount(CObjectData object, int count)
+bool StoreObjectCount(CObjectData object, int count)
 {
     CObjectData key;
     key.Network_ID = object.Network_ID;
@@ -44,31 +45,35 @@ void StoreObjectCount(CObjectData object, int count)
     key.Controller_ID = object.Controller_ID;
     key.Object_ID = object.Object_ID;
     object.Scheduled = count;
-    m_pDLLProjDbsPtr->SetSingleObject(key, object);
+    return m_pDLLProjDbsPtr->SetSingleObject(key, object) != 0;
 }
 
-// The binding of one follower made or removed, with its mark or count; false when refused.
-bool ChangeFollower(const CK2410Context& context, const QString& name, bool add)
+enum class FollowerChange { Done, NotBound, Refused };
+
+// The binding of one follower made or removed, with its mark or count. A binding the follower cannot
+// take leaves it as it was; a mark or count that cannot be written (the follower was read just now:
+// the engine refused it, and the store tells why) refuses the store.
+FollowerChange ChangeFollower(const CK2410Context& context, const QString& name, bool add)
 {
     const ControllerData& thermostat = context.m_CurrentController;
     const std::optional<pluginkit::AssignmentTarget> f = pluginkit::ResolveAssignmentTarget(thermostat.Network_ID, name);
     if (!f)
-        return false;
+        return FollowerChange::NotBound;
     pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
     const std::optional<QString> input = pluginkit::ScheduleInputOf(*f);
     if (!input)
-        return false;
+        return FollowerChange::NotBound;
     const bool done = add ? helper.BindNVsMarkingControllers(&thermostat, &f->controller, kScheduleOutput, *input,
                                                               kScheduleGroup, kAcknowledged, kScheduleBindingTag) != 0
                           : helper.UnbindNVsByNameMarkingControllers(&thermostat, &f->controller, kScheduleOutput,
                                                                      *input) != 0;
     if (!done)
-        return false;
-    if (!f->object)
-        m_pDLLProjDbsPtr->MarkVN31AsScheduledOrNotScheduled(thermostat.Network_ID, name, add ? 1 : 0);
-    else
-        StoreObjectCount(*f->object, add ? std::max(f->object->Scheduled, 0) + 1 : std::max(f->object->Scheduled - 1, 0));
-    return true;
+        return FollowerChange::NotBound;
+    const bool marked =
+        !f->object ? m_pDLLProjDbsPtr->MarkVN31AsScheduledOrNotScheduled(thermostat.Network_ID, name, add ? 1 : 0) != 0
+                   : StoreObjectCount(*f->object, add ? std::max(f->object->Scheduled, 0) + 1
+                                                      : std::max(f->object->Scheduled - 1, 0));
+    return marked ? FollowerChange::Done : FollowerChange::Refused;
 }
 
 } // namespace
@@ -92,12 +97,14 @@ QString ReadDaySchedule(const ControllerData& thermostat)
     return text;
 }
 
-bool StoreDaySchedule(const ControllerData& thermostat, const QString& image)
+bool StoreDaySchedule(pluginkit::CImageSet& images, const ControllerData& thermostat, const QString& image)
 {
     // Without a stored schedule the grid starts empty, and what it is given is kept.
-    pluginkit::CConfigImage schedule = pluginkit::CConfigImage::HeldFV(thermostat, kDaySchedule);
-    schedule.SetHex(image);
-    return schedule.Store();
+    pluginkit::CConfigImage* schedule = HeldImageToStore(images, thermostat, kDaySchedule);
+    if (!schedule)
+        return false;
+    schedule->SetHex(image);
+    return true;
 }
 
 QStringList ReadScheduleFollowers(const ControllerData& thermostat)
@@ -158,14 +165,29 @@ FollowerChanges ApplyScheduleFollowers(const CK2410Context& context, const QStri
                                        const QStringList& followers)
 {
     FollowerChanges changes;
-    if (!m_pDLLProjDbsPtr)
+    if (!m_pDLLProjDbsPtr) {
+        changes.refused = true;
         return changes;
+    }
+    const auto change = [&](const QString& name, bool add, QStringList& failed) {
+        switch (ChangeFollower(context, name, add)) {
+        case FollowerChange::Done:
+            return true;
+        case FollowerChange::NotBound:
+            failed << name;
+            return true;
+        case FollowerChange::Refused:
+            changes.refused = true;
+            return false;
+        }
+        return false;
+    };
     for (const QString& name : snapshot)
-        if (!followers.contains(name) && !ChangeFollower(context, name, false))
-            changes.notRemoved << name;
+        if (!followers.contains(name) && !change(name, false, changes.notRemoved))
+            return changes;
     for (const QString& name : followers)
-        if (!snapshot.contains(name) && !ChangeFollower(context, name, true))
-            changes.notAdded << name;
+        if (!snapshot.contains(name) && !change(name, true, changes.notAdded))
+            return changes;
     return changes;
 }
 

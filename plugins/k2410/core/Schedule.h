@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace pluginkit {
+class CImageSet;
+}
+
 namespace k2410 {
 
 class CK2410Context;
@@ -27,7 +31,9 @@ QString ScheduleControlText(const QString& storedImage);
 QString ScheduleImageOf(const QString& controlText);
 // "nciDaySchedule" as the project holds it; empty when it holds none.
 QString ReadDaySchedule(const ControllerData& thermostat);
-bool StoreDaySchedule(const ControllerData& thermostat, const QString& image);
+// Into the images of the store that runs (a thermostat without one is given the catalogue's); false
+// when the store was refused.
+bool StoreDaySchedule(pluginkit::CImageSet& images, const ControllerData& thermostat, const QString& image);
 
 // The followers as the bindings of "nvoOccSchedule" name them, in the order they were made.
 QStringList ReadScheduleFollowers(const ControllerData& thermostat);
@@ -37,11 +43,13 @@ QStringList ReadScheduleCandidates(const ControllerData& thermostat);
 // Whether the followers differ from a snapshot (order aside).
 bool FollowersChanged(const QStringList& snapshot, const QStringList& followers);
 
-// Storing the page: the bindings of the followers no longer chosen are removed, then those of the
-// newly chosen are made; a controller's mark and an object's count change only with its binding.
+// Storing the page, inside its store: the bindings of the followers no longer chosen are removed,
+// then those of the newly chosen are made; a controller's mark and an object's count change only with
+// its binding (a mark or count the engine refuses refuses the store).
 struct FollowerChanges {
     QStringList notRemoved; // bindings that could not be removed
     QStringList notAdded;   // bindings that could not be made
+    bool refused = false;   // the store cannot be kept: the rest was not tried
     bool Failed() const { return !notRemoved.isEmpty() || !notAdded.isEmpty(); }
     // One message for every failure.
     QString Message() const;

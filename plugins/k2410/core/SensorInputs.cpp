@@ -8,7 +8,6 @@
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "K2410Strings.h"
-#include "MessageBox.h"
 
 #include <vector>
 
@@ -116,7 +115,8 @@ bool UnbindNetworkSource(CK2410Context& context, const QString& nv, const QStrin
 }
 
 bool UpdateSensorBindings(CK2410Context& context, std::array<QString, kSensorInputCount>& texts,
-                          const std::array<QString, kSensorInputCount>& lastSaved, QString& errors)
+                          const std::array<QString, kSensorInputCount>& lastSaved, QString& errors,
+                          QStringList& unbindFailures)
 {
     bool result = true;
     const auto reset = [&](int input) {
@@ -134,7 +134,7 @@ bool UpdateSensorBindings(CK2410Context& context, std::array<QString, kSensorInp
         const SensorInputSpec& spec = InputSpec(input);
         const QString nv = QLatin1String(spec.nv);
         if (before.contains(QLatin1Char(':')) && !UnbindNetworkSource(context, nv, before)) {
-            platform::MessageBox(LoadString(spec.unbindFailedId), platform::MB_OK | platform::MB_ICONWARNING);
+            unbindFailures << LoadString(spec.unbindFailedId);
             reset(input);
             continue;
         }

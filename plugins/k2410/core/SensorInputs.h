@@ -40,11 +40,13 @@ bool ReadNetworkSource(int networkId, const QString& text, NetworkSource& source
 bool BindNetworkSource(CK2410Context& context, const QString& nv, const QString& text, int tag);
 bool UnbindNetworkSource(CK2410Context& context, const QString& nv, const QString& text);
 
-// OK: each input whose text differs from its last saved one loses its old source and gets the new
-// one. A failed unbind is shown at once, a failed bind collected in errors; either resets the input
-// (also the shared humidity and outdoor texts). False when anything failed.
+// OK, inside its store: each input whose text differs from its last saved one loses its old source
+// and gets the new one. A failed unbind's message goes to unbindFailures (told once the store is
+// kept), a failed bind's text to errors; either resets the input (also the shared humidity and
+// outdoor texts). False when anything failed.
 bool UpdateSensorBindings(CK2410Context& context, std::array<QString, kSensorInputCount>& texts,
-                          const std::array<QString, kSensorInputCount>& lastSaved, QString& errors);
+                          const std::array<QString, kSensorInputCount>& lastSaved, QString& errors,
+                          QStringList& unbindFailures);
 
 // After the save: the inputs' bindings that cannot work, as the Warning dialog lists them.
 QString CheckSensorBindings(CK2410Context& context);

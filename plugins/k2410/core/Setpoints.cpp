@@ -5,6 +5,8 @@
 #include "EnumLists.h"
 #include "K2410Strings.h"
 #include "SharedConfig.h"
+#include "StoreUndo.h"
+#include "ThermostatImages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,10 +210,15 @@ void SetpointsSettings::StoreConfigFields(pluginkit::CConfigImage& config, const
     config.SetBits(QStringLiteral("dehumidReset"), humidity && reset);
 }
 
-bool SetpointsSettings::Write(const CK2410Context& context)
+bool SetpointsSettings::Write(pluginkit::CImageSet& images)
 {
-    pluginkit::CConfigImage nv = pluginkit::CConfigImage::NV(context.m_CurrentController, kSetpoints);
-    if (!nv.IsKnown() || !nv.IsStored())
+    // Written only when they differ from these; a refused store writes them again.
+    pluginkit::RestoreIfRefused(stored);
+    pluginkit::RestoreIfRefused(recoveryStored);
+    pluginkit::RestoreIfRefused(bumpStored);
+
+    pluginkit::CConfigImage* nv = ImageToStore(images, kSetpoints);
+    if (!nv)
         return false;
     for (int i = 0; i < 6; ++i) {
         if (setpoints[i] == stored[i])
@@ -219,23 +226,19 @@ bool SetpointsSettings::Write(const CK2410Context& context)
         float celsius = float(setpoints[i]);
         if (!metric)
             ConvertTemperatureFloat(&celsius, true, false);
-        nv.SetWord(QLatin1String(kSetpointFields[i]), std::uint16_t(int(celsius * 100.0f)));
+        nv->SetWord(QLatin1String(kSetpointFields[i]), std::uint16_t(int(celsius * 100.0f)));
         stored[i] = setpoints[i];
     }
-    nv.Store();
 
-    pluginkit::CConfigImage points = pluginkit::CConfigImage::FV(context.m_CurrentController, kPoints);
-    if (!points.IsKnown() || !points.IsStored())
+    pluginkit::CConfigImage* points = ImageToStore(images, kPoints);
+    if (!points)
         return false;
-    if (setpoints[MinHeatOccupied] != stored[MinHeatOccupied]) {
-        points.SetByte(QStringLiteral("setPtMinHeat"), std::uint8_t(ToStored(setpoints[MinHeatOccupied], metric, false)));
-        stored[MinHeatOccupied] = setpoints[MinHeatOccupied];
-    }
-    if (setpoints[MaxCoolOccupied] != stored[MaxCoolOccupied]) {
-        points.SetByte(QStringLiteral("setPtMaxCool"), std::uint8_t(ToStored(setpoints[MaxCoolOccupied], metric, false)));
-        stored[MaxCoolOccupied] = setpoints[MaxCoolOccupied];
-    }
-    points.SetByte(QStringLiteral("humidHighLimit"), std::uint8_t(highLimit));
+    for (const auto& [index, field] : {std::pair{MinHeatOccupied, "setPtMinHeat"}, {MaxCoolOccupied, "setPtMaxCool"}})
+        if (setpoints[index] != stored[index]) {
+            points->SetByte(QLatin1String(field), std::uint8_t(ToStored(setpoints[index], metric, false)));
+            stored[index] = setpoints[index];
+        }
+    points->SetByte(QStringLiteral("humidHighLimit"), std::uint8_t(highLimit));
     for (int i = 0; i < 8; ++i) {
         const int value = *Recovery(*this, i);
         if (value == recoveryStored[std::size_t(i)])
@@ -243,31 +246,28 @@ bool SetpointsSettings::Write(const CK2410Context& context)
         const int raw = ToStored(value, metric, IsRate(i));
         const QString field = QLatin1String(kRecoveryFields[i]);
         if (IsRate(i))
-            points.SetByte(field, std::uint8_t(raw));
+            points->SetByte(field, std::uint8_t(raw));
         else
-            points.SetSignedByte(field, std::int8_t(raw));
+            points->SetSignedByte(field, std::int8_t(raw));
         recoveryStored[std::size_t(i)] = value;
     }
-    points.SetByte(QStringLiteral("humMinOnReset"), std::uint8_t(minOnTime.toInt()));
-    points.SetByte(QStringLiteral("humTempReset"), std::uint8_t(ToStored(resetTemperature.toInt(), metric, true)));
-    points.Store();
+    points->SetByte(QStringLiteral("humMinOnReset"), std::uint8_t(minOnTime.toInt()));
+    points->SetByte(QStringLiteral("humTempReset"), std::uint8_t(ToStored(resetTemperature.toInt(), metric, true)));
 
-    pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(context.m_CurrentController, kConfig);
-    if (!config.IsKnown() || !config.IsStored())
+    pluginkit::CConfigImage* config = ImageToStore(images, kConfig);
+    if (!config)
         return false;
     if (bump != bumpStored) {
-        config.SetBits(QStringLiteral("dLCBump"), short(BumpField(bump, metric)));
+        config->SetBits(QStringLiteral("dLCBump"), short(BumpField(bump, metric)));
         bumpStored = bump;
     }
-    config.SetBits(QStringLiteral("SeqStartDelay"), short(seqStart.toInt() / 10));
-    config.SetBits(QStringLiteral("tempOvrdTime"), short(overrideHours.toInt() - 1));
-    config.Store();
+    config->SetBits(QStringLiteral("SeqStartDelay"), short(seqStart.toInt() / 10));
+    config->SetBits(QStringLiteral("tempOvrdTime"), short(overrideHours.toInt() - 1));
 
-    pluginkit::CConfigImage bypass = pluginkit::CConfigImage::NV(context.m_CurrentController, kBypass);
-    if (!bypass.IsKnown() || !bypass.IsStored())
+    pluginkit::CConfigImage* bypass = ImageToStore(images, kBypass);
+    if (!bypass)
         return false;
-    bypass.SetWord(kBypass, std::uint16_t(overrideHours.toInt() * 60));
-    bypass.Store();
+    bypass->SetWord(kBypass, std::uint16_t(overrideHours.toInt() * 60));
     return true;
 }
 

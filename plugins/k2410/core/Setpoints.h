@@ -10,6 +10,7 @@
 
 namespace pluginkit {
 class CConfigImage;
+class CImageSet;
 }
 
 namespace k2410 {
@@ -66,8 +67,9 @@ struct SetpointsSettings {
     bool Read(const CK2410Context& context);
     // The page's "nciConfig" fields into an image.
     void StoreConfigFields(pluginkit::CConfigImage& config, const CK2410Context& context) const;
-    // "nciSetpoints", "nciConfigPts", "nciConfig", "nciBypassTime"; false at the first that cannot be read.
-    bool Write(const CK2410Context& context);
+    // "nciSetpoints", "nciConfigPts", "nciConfig", "nciBypassTime" into the images of the store that
+    // runs; false when it was refused. The last-stored copies come back with a refused store.
+    bool Write(pluginkit::CImageSet& images);
 };
 
 void WriteSetpointsSummary(CK2410Context& context, platform::CReportWriter& writer);

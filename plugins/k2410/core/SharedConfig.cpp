@@ -4,6 +4,9 @@
 #include "CK2410Context.h"
 #include "EnumLists.h"
 #include "K2410Strings.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
+#include "ThermostatImages.h"
 
 #include <QStringList>
 
@@ -32,6 +35,18 @@ constexpr NumberField kNumbers[] = {
     {"enableDAHiLimit", &SharedConfig::enableDAHiLimit}, {"coolLockout", &SharedConfig::coolLockout},
     {"enableDALoLimit", &SharedConfig::enableDALoLimit},
 };
+
+// The thermostat's model type (the record set writes no row for an unchanged one). A write the
+// engine refuses throws; a controller the project does not hold refuses the store.
+bool WriteModelType(const ControllerData& thermostat, std::uint8_t model)
+{
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    if (m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(thermostat.Network_ID, std::uint8_t(thermostat.Subnet_ID),
+                                                             std::uint8_t(thermostat.Controller_ID), model))
+        return true;
+    return pluginkit::RefuseStore(QLatin1String(kModelTypeWhat), QLatin1String(kNotInProject));
+}
 
 bool IsStageZeroText(const QString& text)
 {
@@ -135,22 +150,20 @@ int ReadSharedConfig(CK2410Context& context)
     return 1;
 }
 
-int WriteSharedConfig(CK2410Context& context)
+bool WriteSharedConfig(CK2410Context& context, pluginkit::CImageSet& images)
 {
     SharedConfig& shared = context.m_shared;
     pluginkit::CEnumStringTable& table = context.EnumTable();
-    const ControllerData& controller = context.m_CurrentController;
 
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(
-            controller.Network_ID, std::uint8_t(controller.Subnet_ID), std::uint8_t(controller.Controller_ID),
-            std::uint8_t(table.GetValueFromText(shared.ModelTypeText, QString())));
+    if (!WriteModelType(context.m_CurrentController,
+                        std::uint8_t(table.GetValueFromText(shared.ModelTypeText, QString()))))
+        return false;
 
-    pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(controller, kConfig);
-    if (!config.IsKnown() || !config.IsStored())
-        return 0;
+    pluginkit::CConfigImage* config = ImageToStore(images, kConfig);
+    if (!config)
+        return false;
     const auto setText = [&](const char* field, const QString& list, const QString& text) {
-        config.SetBits(QLatin1String(field), short(table.GetValueFromText(text, list)));
+        config->SetBits(QLatin1String(field), short(table.GetValueFromText(text, list)));
     };
     setText("fanOnHeat", lists::FanOperation(), shared.FanOnHeatText);
     setText("heatPump", lists::Ttype(), shared.EquipmentTypeText);
@@ -158,18 +171,17 @@ int WriteSharedConfig(CK2410Context& context)
     setText("dischAirSensor", lists::DischSensor(), shared.DischargeSensorText);
     setText("oDAirSensor", lists::OdSensor(), shared.OutdoorSensorText);
     if (MatchesStringId(shared.EquipmentTypeText, IDS_HEAT_PUMP))
-        config.SetBits(QStringLiteral("maxHeatStgs"), 0);
+        config->SetBits(QStringLiteral("maxHeatStgs"), 0);
     else
         setText("maxHeatStgs", lists::Stages(), shared.HeatStagesText);
     setText("maxCoolStgs", lists::Stages(), shared.CoolStagesText);
     setText("auxHeatStgs", lists::Stages(), shared.AuxHeatStagesText);
     for (const NumberField& field : kNumbers)
-        config.SetBits(QLatin1String(field.name), short(shared.*field.member));
-    config.Store();
+        config->SetBits(QLatin1String(field.name), short(shared.*field.member));
 
-    pluginkit::CConfigImage points = pluginkit::CConfigImage::FV(controller, kConfigPts);
-    if (!points.IsKnown() || !points.IsStored())
-        return 0;
+    pluginkit::CConfigImage* points = ImageToStore(images, kConfigPts);
+    if (!points)
+        return false;
     // An unchanged band keeps its stored degrees exactly (no round trip through the display unit).
     const auto band = [&](const char* field, int value, int& stored) {
         if (value == stored)
@@ -177,36 +189,30 @@ int WriteSharedConfig(CK2410Context& context)
         int fahrenheit = value;
         if (context.Metric())
             ConvertTemperature(&fahrenheit, false, true);
-        points.SetByte(QLatin1String(field), std::uint8_t(fahrenheit));
+        points->SetByte(QLatin1String(field), std::uint8_t(fahrenheit));
+        pluginkit::RestoreIfRefused(stored);
         stored = value;
     };
     band("heatControlBand", shared.heatControlBand, shared.HeatControlBandStored);
-    points.SetWord(QStringLiteral("heatIntegralTime"), std::uint16_t(shared.heatIntegralTime));
+    points->SetWord(QStringLiteral("heatIntegralTime"), std::uint16_t(shared.heatIntegralTime));
     band("coolControlBand", shared.coolControlBand, shared.CoolControlBandStored);
-    points.SetWord(QStringLiteral("cooIIntegralTime"), std::uint16_t(shared.cooIIntegralTime));
-    points.Store();
+    points->SetWord(QStringLiteral("cooIIntegralTime"), std::uint16_t(shared.cooIIntegralTime));
 
-    pluginkit::CConfigImage mode = pluginkit::CConfigImage::NV(controller, kApplicMode);
-    if (!mode.IsKnown() || !mode.IsStored())
-        return 0;
+    pluginkit::CConfigImage* mode = ImageToStore(images, kApplicMode);
+    if (!mode)
+        return false;
     const bool keepUnlisted = shared.UnlistedApplicMode && shared.SystemSwitchIndex == shared.UnlistedShownAs;
-    mode.SetByte(kApplicMode, keepUnlisted ? *shared.UnlistedApplicMode
-                                           : SystemSwitchIndexToMode(shared.SystemSwitchIndex));
-    mode.Store();
+    mode->SetByte(kApplicMode, keepUnlisted ? *shared.UnlistedApplicMode
+                                            : SystemSwitchIndexToMode(shared.SystemSwitchIndex));
 
     const auto heartbeat = [&](const char* nv, int seconds) {
-        pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(controller, QLatin1String(nv));
-        if (!image.IsKnown() || !image.IsStored())
+        pluginkit::CConfigImage* image = ImageToStore(images, QLatin1String(nv));
+        if (!image)
             return false;
-        image.SetWord(QLatin1String(nv), std::uint16_t(seconds * 10));
-        image.Store();
+        image->SetWord(QLatin1String(nv), std::uint16_t(seconds * 10));
         return true;
     };
-    if (!heartbeat("nciSndHrtBt", context.m_nRefreshTime))
-        return 0;
-    if (!heartbeat("nciRcvHrtBt", context.m_nFailureDetectTime))
-        return 0;
-    return 1;
+    return heartbeat("nciSndHrtBt", context.m_nRefreshTime) && heartbeat("nciRcvHrtBt", context.m_nFailureDetectTime);
 }
 
 QString ConfigurationIdText(const QByteArray& image)

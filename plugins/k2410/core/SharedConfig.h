@@ -3,6 +3,7 @@
 // another: read from the project when the sheet opens (and for the report), written back when the
 // General page stores the configuration.
 #include "CConfigImage.h"
+#include "CImageSet.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,10 +58,11 @@ bool IsListedApplicMode(std::uint8_t mode);
 // Fills the context's shared configuration from the project (steps stop at the first failed read,
 // what was read until then stays); 1 when every read succeeded.
 int ReadSharedConfig(CK2410Context& context);
-// Writes it back: model type, the shared "nciConfig" fields, the loop values of "nciConfigPts" (a
-// control band only when it differs from its stored copy), the System Switch and the two
-// heartbeats; 0 when a read it needs failed (what was written until then stays).
-int WriteSharedConfig(CK2410Context& context);
+// Writes it back inside the store that runs: the model type, and into the images the shared
+// "nciConfig" fields, the loop values of "nciConfigPts" (a control band only when it differs from its
+// stored copy; the copies come back with a refused store), the System Switch and the two heartbeats.
+// False when the store was refused.
+bool WriteSharedConfig(CK2410Context& context, pluginkit::CImageSet& images);
 
 // The Configuration ID of an image: its bytes from the last to the first as hex pairs, "." between.
 QString ConfigurationIdText(const QByteArray& image);

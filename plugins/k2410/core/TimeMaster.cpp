@@ -27,24 +27,24 @@ bool IsTimeMaster(const ControllerData& thermostat)
            subnet == thermostat.Subnet_ID && node == thermostat.Controller_ID;
 }
 
-QStringList MakeTimeMaster(CK2410Context& context)
+bool MakeTimeMaster(CK2410Context& context, QStringList& failed)
 {
     if (!m_pDLLProjDbsPtr)
-        return {};
+        return false;
     const ControllerData& thermostat = context.m_CurrentController;
     pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
     return pluginkit::MakeTimeMasterBindings(
         *m_pDLLProjDbsPtr, helper, thermostat, Output(thermostat),
-        {kTimeGroup, kAcknowledged, models::Of(thermostat.Controller_Type).timeMaster.explicitBinding});
+        {kTimeGroup, kAcknowledged, models::Of(thermostat.Controller_Type).timeMaster.explicitBinding}, failed);
 }
 
-QStringList RemoveTimeMaster(CK2410Context& context)
+bool RemoveTimeMaster(CK2410Context& context, QStringList& failed)
 {
     if (!m_pDLLProjDbsPtr)
-        return {};
+        return false;
     const ControllerData& thermostat = context.m_CurrentController;
     pluginkit::CNVBindHelper helper(short(thermostat.Network_ID), context.m_pfnControllerChanged);
-    return pluginkit::RemoveTimeMasterBindings(*m_pDLLProjDbsPtr, helper, thermostat, Output(thermostat));
+    return pluginkit::RemoveTimeMasterBindings(*m_pDLLProjDbsPtr, helper, thermostat, Output(thermostat), failed);
 }
 
 } // namespace k2410

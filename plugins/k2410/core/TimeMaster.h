@@ -12,8 +12,9 @@ class CK2410Context;
 
 // Whether the project names the thermostat as its network's time master.
 bool IsTimeMaster(const ControllerData& thermostat);
-// Each gives the controllers whose bind or unbind failed; the loops run to the end regardless.
-QStringList MakeTimeMaster(CK2410Context& context);
-QStringList RemoveTimeMaster(CK2410Context& context);
+// Inside a store: failed gets the controllers whose bind or unbind failed (the loops run to the end
+// regardless); false when the store was refused.
+bool MakeTimeMaster(CK2410Context& context, QStringList& failed);
+bool RemoveTimeMaster(CK2410Context& context, QStringList& failed);
 
 } // namespace k2410

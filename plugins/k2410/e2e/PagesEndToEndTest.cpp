@@ -41,7 +41,7 @@ TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     keypad.lockout = 1;
     keypad.units = 1;
     keypad.fan = 1;
-    ASSERT_TRUE(keypad.Store(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return keypad.Store(images); }));
 
     k2410::SetpointsSettings setpoints = k2410::SetpointsSettings::Defaults(false);
     ASSERT_TRUE(setpoints.Read(context()));
@@ -50,7 +50,7 @@ TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     setpoints.setpoints[k2410::MaxCoolOccupied] = 88;
     setpoints.overrideHours = "4";
     setpoints.seqStart = "60";
-    ASSERT_TRUE(setpoints.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return setpoints.Write(images); }));
 
     k2410::EquipControlSettings equip;
     ASSERT_TRUE(equip.Read(context()));
@@ -58,7 +58,7 @@ TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
     equip.heatResponse = "Fast 9 cph";
     equip.heatDeriv = 120;
     equip.anticAuthority = 9;
-    ASSERT_TRUE(equip.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return equip.Write(context(), images); }));
 
     // Weekdays occupied at 07:30 and unoccupied at 18:00.
     pluginkit::CConfigImage week = pluginkit::CConfigImage::FV(Thermostat(), "nciDaySchedule");
@@ -68,12 +68,14 @@ TEST_P(PagesEndToEnd, TheDeviceHoldsWhatThePagesStored)
             week.SetBits(QString("event%1TimeHigh_%2").arg(event).arg(day), short(minutes / 256));
             week.SetBits(QString("event%1State_%2").arg(event).arg(day), short(state));
         }
-    ASSERT_TRUE(k2410::StoreDaySchedule(Thermostat(), week.Hex()));
+    ASSERT_TRUE(Stored(
+        [&](pluginkit::CImageSet& images) { return k2410::StoreDaySchedule(images, Thermostat(), week.Hex()); }));
     k2410::CHolidayTable holidays(context().EnumTable());
     holidays.Read(Thermostat());
     QList<int> taken;
     holidays.LoadUSHolidays(taken);
-    ASSERT_TRUE(holidays.Store(Thermostat()));
+    ASSERT_TRUE(
+        Stored([&](pluginkit::CImageSet& images) { return holidays.Store(images, Thermostat()); }));
 
     messages().clear();
     ASSERT_EQ(m_thermostat->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();

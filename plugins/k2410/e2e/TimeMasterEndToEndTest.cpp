@@ -66,11 +66,10 @@ TEST_P(TimeMasterEndToEnd, TheDeviceHoldsThePageAndItsClockReachesTheOtherClocks
     page.roomTemperature = "K2461";
     page.timeMaster = true;
     page.daylight = {true, "March", "SECOND_SUN", "November", "FIRST_SUN"};
-    QStringList failed;
-    QString warning;
-    ASSERT_TRUE(page.Save(context(), failed, warning));
-    EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
-    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    k2410::GeneralSettings::SaveNotes notes;
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return page.Save(context(), images, notes); }));
+    EXPECT_TRUE(notes.failedBindings.isEmpty()) << notes.failedBindings.join(", ").toStdString();
+    EXPECT_TRUE(notes.warning.isEmpty()) << notes.warning.toStdString();
     EXPECT_EQ(FV("nciDayLghtSav"), "03280b21");
 
     messages().clear();

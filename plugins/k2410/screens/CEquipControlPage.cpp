@@ -262,8 +262,7 @@ void CEquipControlPage::StoreConfigFields()
 
 bool CEquipControlPage::StorePage()
 {
-    m_settings.Write(Context());
-    return true;
+    return m_settings.Write(Context(), Images());
 }
 
 } // namespace k2410

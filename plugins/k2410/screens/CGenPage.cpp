@@ -418,20 +418,24 @@ void CGenPage::StoreConfigFields()
 bool CGenPage::StorePage()
 {
     ReadControls();
-    QStringList failed;
-    QString warning;
-    m_settings.Save(Context(), failed, warning);
+    return m_settings.Save(Context(), Images(), m_saved);
+}
+
+void CGenPage::OnStored()
+{
     ShowValues();
+    for (const QString& text : std::as_const(m_saved.unbindFailures))
+        platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING);
     // The loop runs to the end; what it could not bind is told once.
-    if (!failed.isEmpty())
-        platform::MessageBox(QStringLiteral("The time master bindings of these controllers could not be changed:\n%1")
-                                 .arg(failed.join(QLatin1Char('\n'))),
-                             platform::MB_OK | platform::MB_ICONWARNING);
-    if (!warning.isEmpty()) {
-        CBindingWarningDlg dialog(Context(), warning, Window());
+    if (!m_saved.failedBindings.isEmpty())
+        platform::MessageBox(
+            QString::fromLatin1(kTimeMasterBindingsFailed).arg(m_saved.failedBindings.join(QLatin1Char('\n'))),
+            platform::MB_OK | platform::MB_ICONWARNING);
+    if (!m_saved.warning.isEmpty()) {
+        CBindingWarningDlg dialog(Context(), m_saved.warning, Window());
         dialog.DoModal();
     }
-    return true;
+    m_saved = {};
 }
 
 } // namespace k2410

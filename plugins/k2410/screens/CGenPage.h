@@ -1,7 +1,8 @@
 #pragma once
 // The sheet's first page, "General": model, equipment, stages and auxiliary output, the sensor
 // sources, the network time master and the daylight-saving period. Its store also writes the shared
-// configuration back and marks the configuration changed for the caller.
+// configuration back and marks the configuration changed for the caller; what the store could not
+// bind is told once it is kept.
 #include "CK2410Page.h"
 #include "GeneralSettings.h"
 
@@ -34,6 +35,7 @@ public:
 protected:
     void LeavePage() override;
     bool StorePage() override;
+    void OnStored() override;
     void ShowValues() override;
 
 private:
@@ -50,6 +52,7 @@ private:
     QComboBox* Combo(int id) const;
 
     GeneralSettings m_settings;
+    GeneralSettings::SaveNotes m_saved;
     QList<QComboBox*> m_combos;
     QCheckBox* m_timeMaster = nullptr;
     QCheckBox* m_daylight = nullptr;

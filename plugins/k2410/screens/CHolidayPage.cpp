@@ -261,12 +261,9 @@ bool CHolidayPage::OnApply()
     return CK2410Page::OnApply();
 }
 
-void CHolidayPage::OnOK()
+bool CHolidayPage::StorePage()
 {
-    if (!UpdateData(true))
-        return;
-    if (PageValid() && ApplyEnabled())
-        m_table->Store(Context().m_CurrentController);
+    return m_table->Store(Images(), Context().m_CurrentController);
 }
 
 } // namespace k2410

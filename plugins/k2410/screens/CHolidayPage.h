@@ -27,7 +27,6 @@ public:
 
     bool OnInitDialog() override;
     bool OnApply() override;
-    void OnOK() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;
 
@@ -39,6 +38,10 @@ public:
 
     CHolidayTable& Table() { return *m_table; }
     pluginkit::CMsacal70* Calendar() const { return m_calendar; }
+
+protected:
+    // The controls were taken by Apply's transfer, which refuses the store when it fails.
+    bool StorePage() override;
 
 private:
     void ShowMode();

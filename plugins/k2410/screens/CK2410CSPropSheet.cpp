@@ -39,6 +39,7 @@ CK2410CSPropSheet::CK2410CSPropSheet(CK2410Context& context, const QString& capt
     : CConfigSheet(context.m_CurrentController, caption, parent), m_context(context)
 {
     SetContext(&context);
+    StoreAllPages();
     SetStartPage(firstPage);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
 }
@@ -58,7 +59,7 @@ int CK2410CSPropSheet::ReadSharedConfig()
 
 int CK2410CSPropSheet::WriteSharedConfig()
 {
-    return k2410::WriteSharedConfig(m_context);
+    return k2410::WriteSharedConfig(m_context, *this) ? 1 : 0;
 }
 
 bool CK2410CSPropSheet::OnInitDialog()
@@ -99,9 +100,19 @@ void CK2410CSPropSheet::OnConfigurationId()
 void CK2410CSPropSheet::OnOKCommand()
 {
     pluginkit::CWaitCursor wait;
-    PressButton(pluginkit::SheetButton::Apply);
+    // A store the project refused keeps the sheet open, as a failed page check does.
+    if (IsApplyEnabled() && !PressButton(pluginkit::SheetButton::Apply))
+        return;
     if (PageValid())
         EndDialog(pluginkit::IDOK_BUTTON);
+}
+
+bool CK2410CSPropSheet::ApplyAll()
+{
+    // The pages read each image afresh as the project holds it: what a refused store wrote into the
+    // images is gone, and the marks of what was stored came back with it.
+    LoadImages();
+    return CConfigSheet::ApplyAll();
 }
 
 void RunConfigurationScreen(CK2410Context& context)

@@ -1,8 +1,10 @@
 #pragma once
 // The thermostat's configuration sheet: it fills the shared configuration before the first page is
 // made, offers a "Configuration ID" button that shows the working configuration image, ends on OK
-// only when the last page check passed, and asks before Cancel, Escape or the close box throw away
-// what Apply would store.
+// only when the last page check passed and the store was kept, and asks before Cancel, Escape or the
+// close box throw away what Apply would store. Every page that was shown stores on OK and Apply, in
+// page order, inside the sheet's one store: into the sheet's images, read afresh for each store, and
+// the bindings and records the pages make.
 #include "CConfigSheet.h"
 #include "CK2410Context.h"
 
@@ -25,6 +27,7 @@ public:
     QPushButton* ConfigurationIdButton() const { return m_configurationId; }
 
     int ReadSharedConfig();
+    // Into the sheet's images, inside the store that runs.
     int WriteSharedConfig();
 
     void OnConfigurationId();
@@ -32,6 +35,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOKCommand() override;
+    bool ApplyAll() override;
 
 private:
     CK2410Context& m_context;

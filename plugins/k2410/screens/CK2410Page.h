@@ -21,6 +21,8 @@ public:
 
 protected:
     void EnterPage() override { ShowValues(); }
+    // A page that was never shown stores nothing: its values stay as the project holds them.
+    bool StoresWithoutWindow() const override { return false; }
     // The page's controls shown again from its members.
     virtual void ShowValues() { UpdateData(false); }
 };

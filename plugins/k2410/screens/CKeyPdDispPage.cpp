@@ -102,8 +102,7 @@ bool CKeyPdDispPage::StorePage()
 {
     if (HasWindow())
         UpdateData(true);
-    m_settings.Store(Context());
-    return true;
+    return m_settings.Store(Images());
 }
 
 } // namespace k2410

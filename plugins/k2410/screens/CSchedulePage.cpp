@@ -9,6 +9,7 @@
 #include "Schedule.h"
 #include "ScheduleFileDialogs.h"
 #include "ScreenHelpers.h"
+#include "StoreUndo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -272,23 +273,35 @@ void CSchedulePage::OnRemove()
     }
 }
 
-void CSchedulePage::OnOK()
+bool CSchedulePage::StorePage()
 {
     UpdateData(true);
     // A control that gives no whole schedule leaves the stored one as it is.
     if (const QString text = m_schedule.Control() ? m_schedule.GetWholeSchedule(0) : QString();
         text.size() >= kScheduleTextLength) {
+        pluginkit::RestoreIfRefused(m_scheduleText);
         m_scheduleText = text;
-        StoreDaySchedule(Context().m_CurrentController, ScheduleImageOf(m_scheduleText));
+        if (!StoreDaySchedule(Images(), Context().m_CurrentController, ScheduleImageOf(m_scheduleText)))
+            return false;
     }
-    const FollowerChanges changes = ApplyScheduleFollowers(Context(), m_bound, m_followers);
-    // What is bound now: a follower whose binding failed is tried again at the next store.
+    m_changes = ApplyScheduleFollowers(Context(), m_bound, m_followers);
+    if (m_changes.refused)
+        return false;
+    // What is bound now: a follower whose binding failed is tried again at the next store, and all
+    // of them after a refused one.
+    pluginkit::RestoreIfRefused(m_bound);
     m_bound = m_followers;
-    for (const QString& name : changes.notAdded)
+    for (const QString& name : m_changes.notAdded)
         m_bound.removeAll(name);
-    m_bound << changes.notRemoved;
-    if (changes.Failed())
-        platform::MessageBox(changes.Message(), platform::MB_OK | platform::MB_ICONWARNING);
+    m_bound << m_changes.notRemoved;
+    return true;
+}
+
+void CSchedulePage::OnStored()
+{
+    if (m_changes.Failed())
+        platform::MessageBox(m_changes.Message(), platform::MB_OK | platform::MB_ICONWARNING);
+    m_changes = {};
 }
 
 bool CSchedulePage::NotifyKeypaneOfFollowers()

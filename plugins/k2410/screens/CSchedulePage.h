@@ -3,6 +3,7 @@
 // VN36C objects that follow it, saved to and restored from ".qss" files.
 #include "CK2410Page.h"
 #include "CQENSchedule.h"
+#include "Schedule.h"
 
 #include <QStringList>
 
@@ -30,7 +31,6 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
-    void OnOK() override;
 
     // A click on a leaf's box, as the tree's own click runs it.
     void OnClickBox(QTreeWidgetItem* leaf);
@@ -49,6 +49,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whenever the sheet stores: the schedule and the followers' bindings; what could not be bound is
+    // told once the store is kept.
+    bool StorePage() override;
+    void OnStored() override;
 
 private:
     void FillTree();
@@ -65,6 +69,7 @@ private:
     QStringList m_followers, m_ticked;
     // What is bound (updated by each OK) and what was loaded (for the operator displays).
     QStringList m_bound, m_loaded;
+    FollowerChanges m_changes;
 };
 
 } // namespace k2410

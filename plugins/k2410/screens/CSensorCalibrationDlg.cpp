@@ -170,24 +170,24 @@ void CSensorCalibrationDlg::OnCalibrate()
     pluginkit::CWaitCursor wait;
     const SpaceSensorCalibration::Outcome out = m_sensor.Calibrate(m_expected, m_measured, m_current);
     Tell(out.messages);
-    if (!out.code)
+    // Refused, the screen stays as it was: Calibrate again tries the same offset.
+    if (!out.code || !Write(*out.code))
         return;
-    Write(*out.code);
     Read();
 }
 
-void CSensorCalibrationDlg::Write(int code)
+bool CSensorCalibrationDlg::Write(int code)
 {
-    pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(m_context.m_CurrentController, kConfig);
-    // The whole image goes to the device: one the project does not keep would put the catalogue's
-    // configuration there, and a device the project disagrees with is set back at the next commissioning.
-    if (!config.SetBits(kOffsetField, short(code)) || !config.Store()) {
-        platform::MessageBox(config.Error(), platform::MB_OK | platform::MB_ICONERROR);
-        return;
-    }
+    // Stored first, then the whole image goes to the device: a store the project refuses tells the
+    // device nothing, and one the project does not keep would put the catalogue's configuration there.
+    // A device write that fails says so; the next commissioning sets the device as the project is.
+    const std::optional<QByteArray> stored = StoreOffsetCode(m_context.m_CurrentController, code);
+    if (!stored)
+        return false;
     QStringList messages;
-    WriteFileVariableToDevice(m_device, kConfig, config.Bytes(), messages);
+    WriteFileVariableToDevice(m_device, kConfig, *stored, messages);
     Tell(messages);
+    return true;
 }
 
 } // namespace k2410

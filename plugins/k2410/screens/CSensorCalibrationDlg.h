@@ -36,8 +36,8 @@ private:
     void Read();
     void Show();
     void OnExpectedChanged(const QString& text);
-    // The code into the project's "nciConfig" and the device's.
-    void Write(int code);
+    // The code into the project's "nciConfig", then the device's; false when the project refused it.
+    bool Write(int code);
 
     CK2410Context& m_context;
     pluginkit::CDeviceAccess m_device;

@@ -383,8 +383,7 @@ void CSetpointsPage::StoreConfigFields()
 
 bool CSetpointsPage::StorePage()
 {
-    m_settings.Write(Context());
-    return true;
+    return m_settings.Write(Images());
 }
 
 bool CSetpointsPage::OnCommand(int id, int code)

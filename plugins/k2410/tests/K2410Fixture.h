@@ -8,8 +8,10 @@
 #include "ControllerModels.h"
 #include "K2410Report.h"
 #include "PluginFixture.h"
+#include "StoreScope.h"
 
 #include <cstdio>
+#include <functional>
 
 class K2410Test : public plugintest::PluginTest {
 protected:
@@ -59,6 +61,13 @@ protected:
     {
         return QString::fromUtf8(
             testsupport::written([&](std::FILE* file) { k2410::DocumentController(context(), file); }));
+    }
+    // What a writer writes into the thermostat's images, kept as one store of it; false when the writer
+    // or the store refused it (told in the one box).
+    bool Stored(const std::function<bool(pluginkit::CImageSet&)>& write)
+    {
+        pluginkit::CProjectImages images(Thermostat());
+        return pluginkit::StoreProject(QLatin1String(kName), [&] { return write(images) && images.Store(); });
     }
     int Model() { return StoredModel(Thermostat()); }
     void SetModel(int model) { ASSERT_TRUE(StoreModel(Thermostat(), model)); }

@@ -3,8 +3,10 @@
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
+#include "ImageStore.h"
 #include "M5100Strings.h"
 #include "Setpoints.h"
+#include "StoreScope.h"
 
 namespace m5100 {
 
@@ -56,8 +58,11 @@ CalibrationResult Calibrate(const ControllerData& controller, int position)
 {
     pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(controller, kConfig);
     const QString name = CalibrationEnumName(position);
-    if (!name.isEmpty() && config.SetBitsEnumName(QStringLiteral("SensorOffsetCal"), name))
-        config.Store();
+    // A name the enumeration refuses leaves the stored offset; the image is still sent.
+    if (!name.isEmpty() && !config.SetBitsEnumName(QStringLiteral("SensorOffsetCal"), name))
+        config = pluginkit::CConfigImage::FV(controller, kConfig);
+    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return StoreImage(config); }))
+        return CalibrationResult::NotStored;
     pluginkit::CDeviceAccess device(controller);
     const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(controller.Controller_Type, kConfig);
     if (!nv)

@@ -29,9 +29,11 @@ struct CalibrationReading {
 // Reads both from the device; nothing for a fetch that failed.
 CalibrationReading ReadCalibration(const ControllerData& controller);
 
-enum class CalibrationResult { Sent, SelectorFailed, UpdateFailed };
+enum class CalibrationResult { Sent, NotStored, SelectorFailed, UpdateFailed };
 // Stores "SensorOffsetCal" of the list position (none: the stored offset stays) in the project's
-// nciConfig and sends that whole image to the device's nciConfig.
+// nciConfig and sends that whole image to the device's nciConfig. The device hears nothing when the
+// project refused the store (NotStored: the user was told, nothing was kept); a failed send leaves the
+// offset stored for the next commissioning.
 CalibrationResult Calibrate(const ControllerData& controller, int position);
 
 } // namespace m5100

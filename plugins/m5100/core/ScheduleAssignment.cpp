@@ -6,6 +6,9 @@
 #include "AssignmentTargets.h"
 #include "CNVBindHelper.h"
 #include "ControllerModels.h"
+#include "ImageStore.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 
 namespace m5100 {
 
@@ -62,9 +65,15 @@ bool CScheduleAssignment::Bind(const QString& name, int slot, bool make)
                 : helper.UnbindNVsByNameMarkingControllers(&m_scheduler, &target->controller, output, *input) != 0;
 }
 
-QStringList CScheduleAssignment::Apply()
+bool CScheduleAssignment::Apply(QStringList* failed)
 {
-    QStringList failed;
+    // A refused store gives the slots and items back as they were: the next store does it all again.
+    pluginkit::RestoreIfRefused(static_cast<pluginkit::CAssignmentTable&>(*this));
+    pluginkit::RestoreIfRefused(m_modified);
+    const auto fails = [failed](const QString& text) {
+        if (failed)
+            *failed << text;
+    };
     QString scheduler = m_scheduler.Controller_Name;
     for (const pluginkit::AssignmentItem& item : Removed()) {
         if (const int slot = FindEntry(item.text); slot >= 0 && !Free(slot)) {
@@ -78,7 +87,7 @@ QStringList CScheduleAssignment::Apply()
     for (pluginkit::AssignmentItem* item : Added()) {
         const std::optional<pluginkit::AssignmentTarget> target = pluginkit::ResolveAssignmentTarget(network, item->text);
         if (!target || FindEntry(item->text) < 0) {
-            failed << item->text;
+            fails(item->text);
             continue;
         }
         if (!target->object)
@@ -88,18 +97,19 @@ QStringList CScheduleAssignment::Apply()
                                                                  target->controller.Controller_Name, 1);
         Place(*item, *target);
         if (!Bind(item->text, item->entry, true))
-            failed << item->text;
+            fails(item->text);
     }
     Applied();
-    WriteFile();
     m_modified = false;
-    return failed;
+    return WriteFile();
 }
 
 bool CScheduleAssignment::WriteFile()
 {
     pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(m_scheduler, kAssignFile);
-    return Write(image, 0) && image.Store();
+    if (!Write(image, 0))
+        return pluginkit::RefuseStore(kAssignFile, image.Error());
+    return StoreImage(image);
 }
 
 } // namespace m5100

@@ -40,8 +40,10 @@ public:
     // The page's work: Begin, then targets added (false when all four entries are taken) and removed.
     bool Add(const QString& name) { return CAssignmentTable::Add(name, 1); }
     // Removals, then additions: building-manager tables, object counts, bindings; then "AssignFile"
-    // is written. The targets that got no slot, have no schedule input or whose binding was refused.
-    QStringList Apply();
+    // is written, inside the store that runs (refused, the assignment is as it was before). False when
+    // the file could not be written; failed gets the targets that got no slot, have no schedule input
+    // or whose binding was refused.
+    bool Apply(QStringList* failed = nullptr);
 
     // The slot table as "AssignFile" holds it: subnet, node, object and these.
     std::vector<std::uint16_t>& objectId = object;

@@ -54,8 +54,8 @@ protected:
         images.Image("SchedFile").SetHex(QStringLiteral("060000") + QString(6, QLatin1Char('0')) + "120001" +
                                          QString(6 + 6 * 24, QLatin1Char('0')));
         QString error;
+        ASSERT_TRUE(m5100::SetHeartbeats(images, 60, 120));
         ASSERT_TRUE(images.Store(&error)) << error.toStdString();
-        m5100::WriteHeartbeats(M5100(), 60, 120);
         ASSERT_EQ(NV("nciSetpoints"), "0866099206400b54");
         ASSERT_EQ(FV("nciBypassTime"), "02d0");
     }

@@ -104,6 +104,8 @@ void CM5100CalibrationDlg::OnCalibrate()
     pluginkit::CWaitCursor wait;
     const int position = findChild<QComboBox*>(QString::number(IDC_APPLY_OFFSET))->currentIndex();
     switch (Calibrate(m_context.m_CurrentController, position)) {
+    case CalibrationResult::NotStored:
+        return;
     case CalibrationResult::SelectorFailed:
         platform::MessageBox(LoadString(IDS_FETCH_SELECTOR_FAILED), platform::MB_OK | platform::MB_ICONWARNING);
         return;

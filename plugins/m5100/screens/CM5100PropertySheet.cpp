@@ -38,9 +38,11 @@ bool CM5100PropertySheet::OnInitDialog()
 void CM5100PropertySheet::OnOKCommand()
 {
     pluginkit::CWaitCursor wait;
-    WriteHeartbeats(Controller(), m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
-    // A page that refuses, or images that could not be stored, keep the sheet open.
-    if (IsApplyEnabled() && !PressButton(pluginkit::SheetButton::Apply))
+    // The heartbeats go in with the pages' images, changed or not: one store, kept whole or not at all.
+    SetHeartbeats(*this, m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
+    // A page that refuses, or a store the project refused, keeps the sheet open. Without a change
+    // the pages store nothing: the heartbeats alone.
+    if (!(IsApplyEnabled() ? PressButton(pluginkit::SheetButton::Apply) : StoreImages()))
         return;
     if (!m_context.g_SetpointsAccepted)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The M5100's configuration sheet: the kit's configuration sheet over the controller's images. OK
-// writes the heartbeat file variables, applies the pages and closes only while the set point page
-// accepts its values; Cancel and the close box ask before changes Apply would store are thrown away;
+// sets the heartbeat file variables, stores them with every page in one store and closes only while
+// the set point page accepts its values; Cancel and the close box ask before changes Apply would store are thrown away;
 // Enter anywhere but on OK, Cancel and Help moves to the next control.
 #include "CConfigSheet.h"
 #include "M5100CallContext.h"

@@ -5,6 +5,8 @@
 #include "M5100Strings.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,6 +28,7 @@ void Select(pluginkit::CItemTipListBox* list, int index)
 CM5100ScheduleAssignPage::CM5100ScheduleAssignPage(CM5100PropertySheet& sheet)
     : CPluginPageOf(sheet, IDD, QStringLiteral("Schedule Assign"), LoadString(IDS_HELP_ASSIGN))
 {
+    sheet.AddStoreStep([this] { return StoreAssignment(); });
 }
 
 CM5100ScheduleAssignPage::~CM5100ScheduleAssignPage() = default;
@@ -114,15 +117,26 @@ void CM5100ScheduleAssignPage::OnRemove()
 
 bool CM5100ScheduleAssignPage::StorePage()
 {
-    if (!m_assignment)
+    m_bStoreWaits = m_assignment != nullptr;
+    return true;
+}
+
+bool CM5100ScheduleAssignPage::StoreAssignment()
+{
+    if (!pluginkit::TakeMark(m_bStoreWaits))
         return true;
     pluginkit::CWaitCursor wait;
-    if (IsModified())
-        Context().MarkConfigChanged();
-    const QStringList failed = m_assignment->Apply();
+    QStringList failed;
+    if (!m_assignment->Apply(&failed))
+        return false;
+    // Told, and the call's changed flag raised, only once the store is kept.
+    if (AppliedWithChanges())
+        pluginkit::WhenKept([&context = Context()] { context.MarkConfigChanged(); });
     if (!failed.isEmpty())
-        platform::MessageBox(QLatin1String(kNotAssigned) + failed.join(QLatin1Char('\n')),
-                             platform::MB_OK | platform::MB_ICONWARNING);
+        pluginkit::WhenKept([failed] {
+            platform::MessageBox(QLatin1String(kNotAssigned) + failed.join(QLatin1Char('\n')),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
+        });
     return true;
 }
 

@@ -28,11 +28,16 @@ public:
     CScheduleAssignment& Assignment() { return *m_assignment; }
 
 protected:
+    // The page's OK: the assignment waits for the sheet's store.
     bool StorePage() override;
     bool IsChange(int id, int code) const override;
 
 private:
+    // The sheet's store step: the bindings, tables and "AssignFile" inside the sheet's one store.
+    bool StoreAssignment();
+
     std::unique_ptr<CScheduleAssignment> m_assignment;
+    bool m_bStoreWaits = false;
     pluginkit::CItemTipListBox* m_unscheduled = nullptr;
     pluginkit::CItemTipListBox* m_scheduled = nullptr;
 };

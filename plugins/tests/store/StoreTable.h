@@ -51,6 +51,7 @@ class StoreTable : public plugintest::PluginTest, public ::testing::WithParamInt
 public:
     using PluginTest::Add;
     using PluginTest::Db;
+    using PluginTest::Devices;
     using PluginTest::Drive;
     using PluginTest::messages;
     using PluginTest::Record;

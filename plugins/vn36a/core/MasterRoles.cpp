@@ -98,9 +98,11 @@ QStringList MakeTimeMasterBindings(CHmrContext& context)
     if (!m_pDLLProjDbsPtr)
         return {};
     pluginkit::CNVBindHelper helper = Helper(context);
-    return pluginkit::MakeTimeMasterBindings(
-        *m_pDLLProjDbsPtr, helper, context.m_CurrentController, TimeOutput(),
-        {kTimeGroup, kServiceType, models::Of(ctype::VN36A).timeMaster.explicitBinding});
+    QStringList failed;
+    pluginkit::MakeTimeMasterBindings(*m_pDLLProjDbsPtr, helper, context.m_CurrentController, TimeOutput(),
+                                      {kTimeGroup, kServiceType, models::Of(ctype::VN36A).timeMaster.explicitBinding},
+                                      failed);
+    return failed;
 }
 
 QStringList RemoveTimeMasterBindings(CHmrContext& context)
@@ -108,7 +110,9 @@ QStringList RemoveTimeMasterBindings(CHmrContext& context)
     if (!m_pDLLProjDbsPtr)
         return {};
     pluginkit::CNVBindHelper helper = Helper(context);
-    return pluginkit::RemoveTimeMasterBindings(*m_pDLLProjDbsPtr, helper, context.m_CurrentController, TimeOutput());
+    QStringList failed;
+    pluginkit::RemoveTimeMasterBindings(*m_pDLLProjDbsPtr, helper, context.m_CurrentController, TimeOutput(), failed);
+    return failed;
 }
 
 int RemoveKWTotalBindings(CHmrContext& context)

@@ -69,44 +69,40 @@ ControllerData CDlcPowerMaster::SelectedPulseMeter() const
     return RecordByName(m_context.m_CurrentController.Network_ID, m_strPulseMeter);
 }
 
-void CDlcPowerMaster::ApplyPowerMasterSetting(bool bRemove)
+bool CDlcPowerMaster::ApplyPowerMasterSetting(bool bRemove)
 {
-    if (!m_nPowerMaster) {
-        if (m_bWasPowerMaster)
-            DropPowerMaster();
-        return;
-    }
+    if (!m_nPowerMaster)
+        return !m_bWasPowerMaster || DropPowerMaster();
     const ControllerData selected = SelectedPulseMeter();
-    if (bRemove) {
-        MakePowerMaster(true);
-        return;
-    }
+    if (bRemove)
+        return MakePowerMaster(true);
     if (selected.Subnet_ID == m_nPowerMasterSubnet && selected.Controller_ID == m_nPowerMasterNode)
-        return;
-    MakePowerMaster(false);
+        return true;
+    return MakePowerMaster(false);
 }
 
-void CDlcPowerMaster::MakePowerMaster(bool bRemove)
+bool CDlcPowerMaster::MakePowerMaster(bool bRemove)
 {
     if (!m_pDLLProjDbsPtr)
-        return;
+        return false;
     const int network = m_context.m_CurrentController.Network_ID;
     RemovePowerMasterBindings();
-    if (bRemove) {
-        m_pDLLProjDbsPtr->RemovePowerMaster(network);
-        return;
-    }
+    if (bRemove)
+        return m_pDLLProjDbsPtr->RemovePowerMaster(network) != 0;
     const ControllerData selected = SelectedPulseMeter();
-    m_pDLLProjDbsPtr->UpdatePowerMaster(network, selected.Subnet_ID, selected.Controller_ID);
+    if (!m_pDLLProjDbsPtr->UpdatePowerMaster(network, selected.Subnet_ID, selected.Controller_ID))
+        return false;
+    // A binding that cannot be made is simply missing; the engine's refusal refuses the store.
     CreatePowerMasterBindings();
+    return true;
 }
 
-void CDlcPowerMaster::DropPowerMaster()
+bool CDlcPowerMaster::DropPowerMaster()
 {
     if (!m_pDLLProjDbsPtr)
-        return;
+        return false;
     RemovePowerMasterBindings();
-    m_pDLLProjDbsPtr->RemovePowerMaster(m_context.m_CurrentController.Network_ID);
+    return m_pDLLProjDbsPtr->RemovePowerMaster(m_context.m_CurrentController.Network_ID) != 0;
 }
 
 int CDlcPowerMaster::ReleasePowerMaster(const ControllerData& record)

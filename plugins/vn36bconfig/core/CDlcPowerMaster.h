@@ -26,12 +26,12 @@ public:
 
     // The flag set: the selected pulse meter becomes (bRemove 0) or gives up (bRemove 1) the role,
     // nothing when it already holds it; the flag clear: the role is dropped when the page found the
-    // pulse meter holding it.
-    void ApplyPowerMasterSetting(bool bRemove);
+    // pulse meter holding it. False when the project did not take the power master's record.
+    bool ApplyPowerMasterSetting(bool bRemove);
     // Removes the power-master bindings, then records the selected pulse meter as the power master
-    // and binds (bRemove 0), or clears the power master (bRemove 1).
-    void MakePowerMaster(bool bRemove);
-    void DropPowerMaster();
+    // and binds (bRemove 0), or clears the power master (bRemove 1). False as above.
+    bool MakePowerMaster(bool bRemove);
+    bool DropPowerMaster();
     // Gives up the power master for an uploaded image that names another pulse meter. Returns 1.
     int ReleasePowerMaster(const ControllerData& record);
     void CreatePowerMasterBindings();

@@ -160,8 +160,7 @@ int CDlcSheetData::SaveDlcConfigFile(const CDlcConfigData* pageValues)
         config->Set(Numbered("IsAbove_", n), above);
         config->Set(Numbered("IsBelow_", n), below);
     }
-    config->Store();
-    return 1;
+    return config->Store();
 }
 
 int CDlcSheetData::SaveLoadAssignmentFile()
@@ -174,8 +173,7 @@ int CDlcSheetData::SaveLoadAssignmentFile()
         objects->Set(Numbered("NodeID_", m), entry.m_nNode);
         objects->Set(Numbered("ObjectID_", m), entry.m_nObjectId);
     }
-    objects->Store();
-    return 1;
+    return objects->Store();
 }
 
 int CDlcSheetData::ConvertOverrideLimits(int position, bool bToDisplay, float* above, float* below) const

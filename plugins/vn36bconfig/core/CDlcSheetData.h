@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace vn36b {
 
 class CVN36BContext;
@@ -25,16 +27,17 @@ public:
     int LoadDlcData(bool bSingleList, bool bIntoCommitted);
     // Writes "Demand_Limit_Control_Config". With pageValues the disable flag, the setpoints, the
     // deadbands, the window and the staging interval come from them (the Configure page's controls);
-    // the schedule key, the pulse meter and the loads always come from m_DlcData. Returns 1.
+    // the schedule key, the pulse meter and the loads always come from m_DlcData. 1 when it was
+    // stored; 0 when not (inside a store, which is then refused).
     int SaveDlcConfigFile(const CDlcConfigData* pageValues = nullptr);
-    // Writes "Load_Assignment_File" from m_LoadObjects. Returns 1.
+    // Writes "Load_Assignment_File" from m_LoadObjects; 1 when it was stored, as above.
     int SaveLoadAssignmentFile();
     // The two limits of the load at position (0-49), from the system unit to the display unit
     // (bToDisplay) or back; the load keeps its own values. Returns 1.
     int ConvertOverrideLimits(int position, bool bToDisplay, float* above, float* below) const;
 
     CDlcConfigData m_DlcData;
-    DlcLoadObjectEntry m_LoadObjects[kDlcLoadObjects];
+    std::array<DlcLoadObjectEntry, kDlcLoadObjects> m_LoadObjects;
     QStringList m_listAssignedObjects;
     QStringList m_listReleasedObjects;
 

@@ -1,5 +1,7 @@
 #include "CVN36BConfigData.h"
 
+#include "StoreUndo.h"
+
 #include "CCorvexProjectDatabase.h"
 #include "CVN36BContext.h"
 #include "ExtensionLists.h"
@@ -115,6 +117,7 @@ int CVN36BConfigData::LoadChangeFlags()
                                          text, 0, 0);
         }))
         return 0;
+    m_strStoredFlags = text;
     const std::vector<int> flags = extlists::NumberFields(text);
     auto flag = [&](std::size_t k) { return k < flags.size() ? flags[k] : 0; };
     m_bAlarmsChanged = flag(0);
@@ -128,10 +131,16 @@ int CVN36BConfigData::StoreChangeFlags()
     const ControllerData& vn36b = m_context.m_CurrentController;
     const QString text =
         QString::asprintf("%d~%d~%d", m_bAlarmsChanged, m_bTrendsChanged, m_bSchedulesChanged);
-    return Guarded([&](CCorvexProjectDatabase& db) {
-        return db.AddExtensionRecord(vn36b.Network_ID, vn36b.Subnet_ID, vn36b.Controller_ID, kChangeFlagsRecord, text,
-                                     0, 0);
-    });
+    if (text == m_strStoredFlags)
+        return 1;
+    if (!Guarded([&](CCorvexProjectDatabase& db) {
+            return db.AddExtensionRecord(vn36b.Network_ID, vn36b.Subnet_ID, vn36b.Controller_ID, kChangeFlagsRecord,
+                                         text, 0, 0);
+        }))
+        return 0;
+    pluginkit::RestoreIfRefused(m_strStoredFlags);
+    m_strStoredFlags = text;
+    return 1;
 }
 
 bool CVN36BConfigData::AnyFlagRaised() const

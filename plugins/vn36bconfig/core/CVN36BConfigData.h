@@ -47,7 +47,8 @@ public:
 
     // Reads record 213 into the three flags; 0 (flags unchanged) when there is none.
     int LoadChangeFlags();
-    // Writes record 213 from the three flags.
+    // Writes record 213 from the three flags when the project does not hold them so already (a store
+    // that raised a flag writes it with its own rows, so that the close finds nothing to write).
     int StoreChangeFlags();
     bool AnyFlagRaised() const;
 
@@ -85,6 +86,8 @@ public:
     QStringList m_listFailedBindings;
 
 private:
+    // Record 213 as the project holds it; empty while it holds none.
+    QString m_strStoredFlags;
     CVN36BContext& m_context;
 };
 

@@ -416,9 +416,7 @@ int ApplyUploadedImage(CVN36BContext& context, CDlcSheetData& sheet, const uint8
         entry.m_nNode = device->Controller_ID;
         entry.m_nObjectId = objectId;
     }
-    sheet.SaveDlcConfigFile();
-    sheet.SaveLoadAssignmentFile();
-    return 1;
+    return sheet.SaveDlcConfigFile() && sheet.SaveLoadAssignmentFile() ? 1 : 0;
 }
 
 int UploadDLCAndCreateBindings(CVN36BContext& context, int* result)

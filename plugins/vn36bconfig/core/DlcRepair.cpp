@@ -6,6 +6,7 @@
 #include "CVN36BContext.h"
 #include "DlcLoadObjects.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "VN36BStrings.h"
 
 namespace vn36b {
@@ -36,11 +37,11 @@ int RepairConfiguration(CVN36BContext& context, const ControllerData& deleted)
             entry = DlcLoadObjectEntry();
             changed = true;
         }
-    sheet.SaveDlcConfigFile();
-    sheet.SaveLoadAssignmentFile();
+    if (!sheet.SaveDlcConfigFile() || !sheet.SaveLoadAssignmentFile())
+        return 0;
     const ControllerData& vn36b = context.m_CurrentController;
-    if (changed && vn36b.Config_State != 0 && context.m_pfnControllerChanged)
-        context.m_pfnControllerChanged(vn36b.Controller_Name, 1);
+    if (changed && vn36b.Config_State != 0)
+        pluginkit::NotifyHost(context.m_pfnControllerChanged, vn36b.Controller_Name, 1);
     return 1;
 }
 

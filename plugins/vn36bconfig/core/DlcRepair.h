@@ -9,7 +9,7 @@ class CVN36BContext;
 
 // A controller was deleted: the pulse meter, the loads' override points and the load-object entries
 // that named it are dropped and both file variables rewritten; a commissioned VN36B that changed is
-// reported. Returns 1.
+// reported. 1, or 0 when a file variable could not be written.
 int RepairConfiguration(CVN36BContext& context, const ControllerData& deleted);
 // Every load's shed bindings removed and shed counts lowered; the stored configuration stays. Returns 1.
 int RemoveVN36BLoadBindings(CVN36BContext& context);

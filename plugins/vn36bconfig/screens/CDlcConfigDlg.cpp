@@ -82,6 +82,7 @@ CDlcConfigDlg::CDlcConfigDlg(CDlcPropertySheet& sheet)
     : pluginkit::PropertyPage(107, QStringLiteral("Configure")), CDlcPowerMaster(sheet.Context()), m_sheet(sheet)
 {
     SetHasHelp(true);
+    sheet.AddStoreStep([this] { return StoreSettings(); });
 }
 
 bool CDlcConfigDlg::OnInitDialog()
@@ -413,14 +414,17 @@ void CDlcConfigDlg::OnPulseMeterChanged()
 
 void CDlcConfigDlg::OnOK()
 {
-    pluginkit::CWaitCursor wait;
-    if (m_sheet.m_bDlcPageValid && m_sheet.IsApplyEnabled()) {
-        if (CVN36BConfigData* main = m_sheet.ConfigData())
-            main->m_bDlcChanged = 1;
-        SaveDlcConfigFile(false);
-        ApplyPowerMasterSetting(false);
-    }
+    // What it took is stored with the other page's in the sheet's one store.
+    m_sheet.NoteStoreWaits(m_bStoreWaits);
     pluginkit::PropertyPage::OnOK();
+}
+
+bool CDlcConfigDlg::StoreSettings()
+{
+    if (!m_sheet.BeginPageStore(m_bStoreWaits))
+        return true;
+    pluginkit::CWaitCursor wait;
+    return SaveDlcConfigFile(false) && ApplyPowerMasterSetting(false) && m_sheet.StoreChangeFlags();
 }
 
 bool CDlcConfigDlg::OnApply()

@@ -53,6 +53,10 @@ public:
     int m_nDisable = 0;
 
 private:
+    // The sheet's store step: "Demand_Limit_Control_Config" and the power master, when the page's OK
+    // took a change.
+    bool StoreSettings();
+    bool m_bStoreWaits = false;
     void InitSpinControls();
     void LoadDataToControls();
     void FillGlobalScheduleCombo();

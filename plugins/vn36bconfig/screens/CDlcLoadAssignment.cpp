@@ -18,6 +18,8 @@
 #include "MessageBox.h"
 #include "ProjectLookups.h"
 #include "ScreenHelpers.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
 
@@ -108,6 +110,7 @@ CDlcLoadAssignment::CDlcLoadAssignment(CDlcPropertySheet& sheet)
     : pluginkit::PropertyPage(108, QStringLiteral("Load Assignment")), m_sheet(sheet)
 {
     SetHasHelp(true);
+    sheet.AddStoreStep([this] { return StoreLoadObjects(); });
 }
 
 bool CDlcLoadAssignment::OnInitDialog()
@@ -674,22 +677,36 @@ void CDlcLoadAssignment::MarkOverrideModified()
 
 void CDlcLoadAssignment::OnOK()
 {
+    // What it took is stored with the other page's in the sheet's one store.
+    m_sheet.NoteStoreWaits(m_bStoreWaits);
+    pluginkit::PropertyPage::OnOK();
+}
+
+bool CDlcLoadAssignment::StoreLoadObjects()
+{
+    if (!m_sheet.BeginPageStore(m_bStoreWaits))
+        return true;
     pluginkit::CWaitCursor wait;
+    // A refused store gives back the lists, the entries and the marks it changed: the next OK
+    // releases, allocates and binds all over again.
+    pluginkit::RestoreIfRefused(m_sheet.m_DlcData);
+    pluginkit::RestoreIfRefused(m_sheet.m_LoadObjects);
+    pluginkit::RestoreIfRefused(m_sheet.m_listAssignedObjects);
+    pluginkit::RestoreIfRefused(m_sheet.m_bDlcModified);
     QStringList refused;
-    if (m_sheet.m_bDlcPageValid && m_sheet.IsApplyEnabled()) {
-        if (CVN36BConfigData* main = m_sheet.ConfigData())
-            main->m_bDlcChanged = 1;
-        ApplyLoadObjectChanges(m_sheet, &refused);
-        m_sheet.SaveLoadAssignmentFile();
-        CommitObjectLists(m_sheet);
-        m_sheet.m_bDlcModified = 0;
+    ApplyLoadObjectChanges(m_sheet, &refused);
+    if (!m_sheet.SaveLoadAssignmentFile() || !m_sheet.StoreChangeFlags())
+        return false;
+    CommitObjectLists(m_sheet);
+    m_sheet.m_bDlcModified = 0;
+    pluginkit::WhenKept([this, refused] {
         if (HasWindow())
             FillObjectList(m_nLoadNumber - 1);
-    }
-    pluginkit::PropertyPage::OnOK();
-    if (!refused.isEmpty())
-        platform::MessageBox(LoadString(IDS_SHED_BINDINGS_REFUSED).arg(refused.join(QLatin1Char('\n'))),
-                             platform::MB_OK | platform::MB_ICONWARNING);
+        if (!refused.isEmpty())
+            platform::MessageBox(LoadString(IDS_SHED_BINDINGS_REFUSED).arg(refused.join(QLatin1Char('\n'))),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
+    });
+    return true;
 }
 
 bool CDlcLoadAssignment::OnApply()

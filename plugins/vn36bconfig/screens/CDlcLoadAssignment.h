@@ -79,6 +79,9 @@ private:
     // A limit column's number into limit when the user typed another one there; false otherwise.
     bool TakeTypedLimit(int col, float& limit) const;
     void SetLoadNumberText(int number);
+    // The sheet's store step: the load objects' entries, shed counts and bindings and
+    // "Load_Assignment_File", when the page's OK took a change.
+    bool StoreLoadObjects();
 
     CDlcPropertySheet& m_sheet;
     pluginkit::CListBox* m_lbObjects = nullptr;
@@ -92,6 +95,7 @@ private:
     QPushButton* m_btnDelete = nullptr;
     bool m_loading = false;
     bool m_bApplyWasEnabled = false;
+    bool m_bStoreWaits = false;
 };
 
 } // namespace vn36b

@@ -10,6 +10,7 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "MessageBox.h"
+#include "StoreUndo.h"
 #include "ScheduleRules.h"
 #include "VN36BStrings.h"
 
@@ -745,12 +746,18 @@ bool CGlobalScheduleDlg::ValidateForm()
 ScheduleKind<CGlobalScheduleConfig> CGlobalScheduleDlg::Kind() const
 {
     const ScheduleTable<CGlobalScheduleConfig> table = GlobalTable();
+    // The demand-limit control forgets a deleted schedule in the delete's own store.
+    auto remove = [this, remove = table.remove](long vn36b, const QString& name) {
+        const std::optional<int> key =
+            KeyOf(Data().m_mapGlobalSchedules, &CGlobalScheduleConfig::nGlobalSchedID, name);
+        return remove(vn36b, name) && (!key || ForgetDemandLimitSchedule(*key));
+    };
     return {Data().m_mapGlobalSchedules,
             &CGlobalScheduleConfig::szGlobalScheduleName,
             &CGlobalScheduleConfig::nGlobalSchedID,
             table.add,
             table.update,
-            table.remove,
+            remove,
             IDS_GLOBAL_SCHEDULES,
             kGlobalLimit,
             {IDS_GLOBAL_NAME_EXISTS, IDS_GLOBAL_NAME_EXISTS, IDS_GLOBAL_LIMIT, IDS_GLOBAL_SAVE_FAILED,
@@ -823,7 +830,6 @@ bool CGlobalScheduleDlg::IsUsedByDemandLimit(const QString& name)
 void CGlobalScheduleDlg::OnDelete()
 {
     const QString name = m_pName->text();
-    const std::optional<int> key = KeyOf(Data().m_mapGlobalSchedules, &CGlobalScheduleConfig::nGlobalSchedID, name);
     RemoveSchedule(Kind(), std::function<int()>([this, &name] {
                        if (IsMasterFollowed(m_strLoadedName)) {
                            Message(IDS_GLOBAL_HAS_DEPENDANTS, platform::MB_OK | platform::MB_ICONWARNING);
@@ -840,18 +846,17 @@ void CGlobalScheduleDlg::OnDelete()
                        }
                        return 0;
                    }));
-    if (key && !Data().m_mapGlobalSchedules.count(name))
-        ForgetDemandLimitSchedule(*key);
 }
 
-void CGlobalScheduleDlg::ForgetDemandLimitSchedule(int deletedKey)
+bool CGlobalScheduleDlg::ForgetDemandLimitSchedule(int deletedKey) const
 {
     // Only once the schedule is gone from the project: a schedule that exists stays named.
     CDlcSheetData* dlc = Context().m_pCurrentDlcSheet;
     if (!dlc || dlc->m_DlcData.m_nGlobalScheduleKey != uint32_t(deletedKey))
-        return;
+        return true;
+    pluginkit::RestoreIfRefused(dlc->m_DlcData.m_nGlobalScheduleKey);
     dlc->m_DlcData.m_nGlobalScheduleKey = kDlcNoGlobalSchedule;
-    dlc->SaveDlcConfigFile();
+    return dlc->SaveDlcConfigFile() != 0;
 }
 
 } // namespace vn36b

@@ -3,7 +3,7 @@
 // weekly schedules from start dates in a grid (one row, or twenty with multiple weekly schedules) and
 // holiday and temporary schedules from the selection dialogs; a Shifted schedule follows a Master with
 // its events moved by a number of minutes per mode; a Follower follows one unchanged. Both add
-// temporary schedules of their own. Save, Update and Delete go straight to the project database.
+// temporary schedules of their own. Save, Update and Delete each store in one store of the project.
 #include "CScheduleEditor.h"
 #include "VN36BRecords.h"
 
@@ -66,8 +66,9 @@ private:
     void SelectCell(int col, int row, int index);
     QString CellText(int col, int row) const;
     void AssignThrough(CSelectScheduleDlg& dialog, pluginkit::CListBox* list);
-    // After the delete of the schedule the demand-limit control named while it was off.
-    void ForgetDemandLimitSchedule(int deletedKey);
+    // After the delete of the schedule the demand-limit control named while it was off; false when
+    // its configuration could not be stored.
+    bool ForgetDemandLimitSchedule(int deletedKey) const;
     ScheduleKind<CGlobalScheduleConfig> Kind() const;
     const CGlobalScheduleConfig* FindGlobalByName(const QString& name) const;
     const CGlobalScheduleConfig* FindGlobalByKey(int key) const;

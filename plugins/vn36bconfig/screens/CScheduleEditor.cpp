@@ -7,6 +7,8 @@
 #include "MessageBox.h"
 #include "PropertySheet.h"
 #include "ScheduleRules.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VN36BStrings.h"
 
 #include <QLineEdit>
@@ -187,6 +189,19 @@ QString CScheduleEditor::FirstScheduleOf(int rootId)
 int CScheduleEditor::Message(int id, unsigned type)
 {
     return platform::MessageBox(LoadString(id), type);
+}
+
+bool CScheduleEditor::StoreSchedule(const std::function<bool()>& writes) const
+{
+    return pluginkit::StoreProject(Context().m_CurrentController.Controller_Name, [&] {
+        if (!writes())
+            return false;
+        // The schedules flag goes with the schedules it tells of.
+        CVN36BConfigData& data = Data();
+        pluginkit::RestoreIfRefused(data.m_bSchedulesChanged);
+        data.m_bSchedulesChanged = 1;
+        return data.StoreChangeFlags() != 0;
+    });
 }
 
 } // namespace vn36b

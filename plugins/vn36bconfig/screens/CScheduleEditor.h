@@ -111,6 +111,9 @@ protected:
     QString FirstScheduleOf(int rootId);
 
     static int Message(int id, unsigned type);
+    // The writes of a Save, Update or Delete in one store of the project: false, told once naming the
+    // VN36B, when it was refused (nothing of it kept).
+    bool StoreSchedule(const std::function<bool()>& writes) const;
     long ControllerIndex() const;
     void MarkSchedulesChanged();
 
@@ -144,12 +147,13 @@ template <class Record> bool CScheduleEditor::StoreNew(const ScheduleKind<Record
         Message(kind.text.limit, platform::MB_OK);
         return false;
     }
-    const std::optional<int> index =
-        record ? kind.add(ControllerIndex(), record.get()) : std::optional<int>();
-    if (!index) {
+    if (!record) {
         Message(kind.text.saveFailed, platform::MB_OK);
         return false;
     }
+    std::optional<int> index;
+    if (!StoreSchedule([&] { return (index = kind.add(ControllerIndex(), record.get())).has_value(); }))
+        return false;
     (*record).*kind.index = *index;
     kind.map[name] = std::move(record);
     RebuildBranch(kind.rootId, NamesOf(kind));
@@ -169,11 +173,13 @@ bool CScheduleEditor::StoreUpdate(const ScheduleKind<Record>& kind, const std::o
         m_pName->setFocus();
         return false;
     }
-    Record record = built ? *built : Record();
-    if (!built || !kind.update(ControllerIndex(), &record, m_strLoadedName)) {
+    if (!built) {
         Message(kind.text.updateFailed, platform::MB_OK);
         return false;
     }
+    Record record = *built;
+    if (!StoreSchedule([&] { return kind.update(ControllerIndex(), &record, m_strLoadedName); }))
+        return false;
     if (auto old = kind.map.find(m_strLoadedName); old != kind.map.end()) {
         if (old->second)
             record.*kind.index = (*old->second).*kind.index;
@@ -215,7 +221,7 @@ void CScheduleEditor::RemoveSchedule(const ScheduleKind<Record>& kind, const std
         return;
     if (Message(kind.text.confirmDelete, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
-    if (kind.remove(ControllerIndex(), name)) {
+    if (StoreSchedule([&] { return kind.remove(ControllerIndex(), name); })) {
         if (auto found = kind.map.find(name); found != kind.map.end()) {
             kind.map.erase(found);
             RebuildBranch(kind.rootId, NamesOf(kind));
@@ -224,8 +230,6 @@ void CScheduleEditor::RemoveSchedule(const ScheduleKind<Record>& kind, const std
             if (!first.isEmpty())
                 LoadByName(first);
         }
-    } else {
-        Message(kind.text.deleteFailed, platform::MB_OK);
     }
     if (kind.map.empty()) {
         EnableControls(false);

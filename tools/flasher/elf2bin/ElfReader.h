@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <elf.h>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace elf2bin {
@@ -26,6 +29,18 @@ struct Symbol {
     QByteArray name;
     std::uint64_t value = 0;
 };
+
+// What the reader took from the file, kept so that its bounds can be seen: however the file's tables
+// point into it, names copied stay within the file's size, symbol entries within what the file can
+// hold, and placing sections in segments within a step or two per header.
+struct ReadCounts {
+    std::uint64_t nameBytes = 0;
+    std::uint64_t symbolEntries = 0;
+    std::uint64_t placementSteps = 0;
+};
+
+// Longer than any name a linker writes; a string without its end this soon is a damaged table.
+constexpr std::uint64_t kMaxNameLength = 4096;
 
 // Reads fields of either byte order and width from the file image, refusing reads past its end.
 class ElfReader {
@@ -81,13 +96,14 @@ public:
         }
         if (!m_ok)
             return *error = "truncated ELF file", false;
-        for (Section& s : sections) {
-            if (shstrndx < sections.size())
-                s.name = text(sections[shstrndx], s.name.toULongLong());
-            s.loadAddress = loadAddressOf(s);
+        if (shstrndx != SHN_UNDEF && shstrndx < sections.size()) {
+            const Section table = sections[shstrndx];
+            for (Section& s : sections)
+                if (!name(table, s.name.toULongLong(), "section", &s.name, error))
+                    return false;
         }
-        readSymbols();
-        return m_ok || (*error = "truncated ELF file", false);
+        placeSections();
+        return readSymbols(error) && (m_ok || (*error = "truncated ELF file", false));
     }
 
     std::optional<std::uint64_t> symbol(const QByteArray& name) const
@@ -107,6 +123,8 @@ public:
                 lowest = std::min(lowest.value_or(s.loadAddress), s.loadAddress);
         return lowest;
     }
+
+    const ReadCounts& counts() const { return m_counts; }
 
     std::vector<Section> sections;
     std::vector<Segment> segments;
@@ -135,20 +153,71 @@ private:
     }
     std::uint64_t word(std::uint64_t at) { return field(at, m_wide ? 8 : 4); }
 
-    QByteArray text(const Section& table, std::uint64_t index) const
+    // The string at index of a string table: it must end within the table, the file and
+    // kMaxNameLength, and all names together may not outgrow the file, else the file is refused.
+    bool name(const Section& table, std::uint64_t index, const char* what, QByteArray* out, QByteArray* error)
     {
         const std::uint64_t length = std::uint64_t(m_bytes.size());
-        if (table.offset >= length || index >= length - table.offset)
-            return {};
-        return QByteArray(m_bytes.constData() + table.offset + index);
+        const std::uint64_t tableEnd = table.offset <= length ? table.offset + std::min(table.size, length - table.offset) : 0;
+        if (index >= tableEnd - std::min(tableEnd, table.offset))
+            return *error = QByteArray(what) + " name outside its string table", false;
+        const std::uint64_t at = table.offset + index;
+        const std::uint64_t room = std::min(tableEnd - at, kMaxNameLength + 1);
+        const void* end = std::memchr(m_bytes.constData() + at, 0, std::size_t(room));
+        if (!end)
+            return *error = QByteArray(what)
+                            + (room > kMaxNameLength ? " name longer than " + QByteArray::number(kMaxNameLength) + " bytes"
+                                                     : QByteArray(" name runs past its string table")),
+                   false;
+        const std::uint64_t size = std::uint64_t(static_cast<const char*>(end) - (m_bytes.constData() + at));
+        if (size > length - std::min(length, m_counts.nameBytes))
+            return *error = "section and symbol names larger than the file", false;
+        m_counts.nameBytes += size;
+        *out = QByteArray(m_bytes.constData() + at, qsizetype(size));
+        return true;
     }
 
-    std::uint64_t loadAddressOf(const Section& s) const
+    // Where each section with contents is loaded: through the first load segment, in header order,
+    // whose bytes in the file hold its offset; else where it runs. Sections and segments are walked
+    // once each in offset order, with the segments that hold the current offset kept by their order.
+    void placeSections()
     {
-        for (const Segment& g : segments)
-            if (g.type == PT_LOAD && s.offset >= g.offset && s.offset < g.offset + g.fileSize && s.type != SHT_NOBITS)
-                return g.physicalAddress + (s.offset - g.offset);
-        return s.address;
+        std::vector<std::size_t> loads, placed;
+        for (std::size_t i = 0; i < segments.size(); ++i)
+            if (segments[i].type == PT_LOAD && segments[i].fileSize > 0)
+                loads.push_back(i);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            sections[i].loadAddress = sections[i].address;
+            if (sections[i].type != SHT_NOBITS)
+                placed.push_back(i);
+        }
+        const auto byOffset = [](const auto& list) {
+            return [&list](std::size_t a, std::size_t b) { return list[a].offset < list[b].offset; };
+        };
+        std::stable_sort(loads.begin(), loads.end(), byOffset(segments));
+        std::stable_sort(placed.begin(), placed.end(), byOffset(sections));
+        const auto endOf = [](const Segment& g) {
+            return g.fileSize > ~std::uint64_t(0) - g.offset ? ~std::uint64_t(0) : g.offset + g.fileSize;
+        };
+        std::set<std::size_t> holding;
+        std::multimap<std::uint64_t, std::size_t> ends;
+        std::size_t next = 0;
+        for (const std::size_t i : placed) {
+            Section& s = sections[i];
+            for (; next < loads.size() && segments[loads[next]].offset <= s.offset; ++next, ++m_counts.placementSteps) {
+                holding.insert(loads[next]);
+                ends.emplace(endOf(segments[loads[next]]), loads[next]);
+            }
+            for (; !ends.empty() && ends.begin()->first <= s.offset; ++m_counts.placementSteps) {
+                holding.erase(ends.begin()->second);
+                ends.erase(ends.begin());
+            }
+            ++m_counts.placementSteps;
+            if (!holding.empty()) {
+                const Segment& g = segments[*holding.begin()];
+                s.loadAddress = g.physicalAddress + (s.offset - g.offset);
+            }
+        }
     }
 
     // A symbol's address moved into the load addresses, for sections placed apart from where they run.
@@ -160,26 +229,43 @@ private:
         return value;
     }
 
-    void readSymbols()
+    // Only symbol tables that lie in the file, each apart from those before it in the file: tables
+    // laid over the same bytes are read once, so no more entries are read than the file holds.
+    bool readSymbols(QByteArray* error)
     {
-        for (const Section& table : sections) {
-            if (table.type != SHT_SYMTAB || table.link >= sections.size())
+        const std::uint64_t entry = m_wide ? sizeof(Elf64_Sym) : sizeof(Elf32_Sym);
+        std::vector<std::size_t> tables;
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            if (sections[i].type == SHT_SYMTAB && sections[i].link < sections.size()
+                && fits(sections[i].offset, sections[i].size))
+                tables.push_back(i);
+        std::stable_sort(tables.begin(), tables.end(),
+                         [this](std::size_t a, std::size_t b) { return sections[a].offset < sections[b].offset; });
+        std::uint64_t readTo = 0;
+        for (const std::size_t i : tables) {
+            const Section& table = sections[i];
+            if (table.offset < readTo)
                 continue;
-            const std::uint64_t entry = m_wide ? 24 : 16;
-            for (std::uint64_t p = table.offset; p + entry <= table.offset + table.size && m_ok; p += entry) {
+            readTo = table.offset + table.size;
+            for (std::uint64_t p = table.offset; table.offset + table.size - p >= entry && m_ok; p += entry) {
+                ++m_counts.symbolEntries;
+                const std::uint64_t index = field(p, 4);
                 Symbol s;
-                s.name = text(sections[table.link], field(p, 4));
                 s.value = m_wide ? field(p + 8, 8) : field(p + 4, 4);
+                if (index != 0 && !name(sections[table.link], index, "symbol", &s.name, error))
+                    return false;
                 if (!s.name.isEmpty())
                     symbols.push_back(s);
             }
         }
+        return true;
     }
 
     QByteArray m_bytes;
     bool m_wide = false;
     bool m_big = false;
     bool m_ok = true;
+    ReadCounts m_counts;
 };
 
 inline std::optional<std::uint64_t> resolve(const ElfReader& elf, const QByteArray& text)

@@ -1,4 +1,4 @@
-#include "ElfReader.h"
+#include "DamagedElf.h"
 #include "FirmwareImage.h"
 #include "FlasherFixture.h"
 #include "FlasherPaths.h"
@@ -235,9 +235,7 @@ TEST_F(FlasherImageTest, AnElfFileWithDamagedHeaderTablesIsRefusedAtOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         elf2bin::ElfReader elf(c.bytes);
-        QByteArray error;
-        EXPECT_EQ(elf.parse(&error), c.error == nullptr);
-        EXPECT_EQ(error.toStdString(), c.error ? c.error : "");
+        EXPECT_EQ(elftest::refusal(elf), c.error ? c.error : "");
         if (c.error) {
             EXPECT_TRUE(elf.segments.empty());
             EXPECT_TRUE(elf.sections.empty());

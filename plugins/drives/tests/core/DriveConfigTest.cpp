@@ -64,7 +64,7 @@ TEST_F(DriveTest, VfdApplyWritesTheParametersAndHeartbeatsAndTheAdvancedSettings
     drives::SaveBits bits = drives::LoadSaveBits(vfd);
     bits["Bit7"] = 1;
     bits["Bit1"] = 1;
-    ASSERT_FALSE(drives::ApplyVfd(vfd, parameters, nullptr, nullptr, 55, 300));
+    ASSERT_TRUE(drives::ApplyVfd(vfd, parameters, nullptr, nullptr, 55, 300).stored);
     EXPECT_EQ(Image(vfd, "nciMaxSpeed"), "2710");
     EXPECT_EQ(Image(vfd, "nciMinSpeed"), "07d0");
     EXPECT_EQ(Image(vfd, "nciNmlSpeed"), "05aa");
@@ -72,7 +72,7 @@ TEST_F(DriveTest, VfdApplyWritesTheParametersAndHeartbeatsAndTheAdvancedSettings
     EXPECT_EQ(Image(vfd, "nciSndHrtBt"), Word(550));
     EXPECT_EQ(Image(vfd, "nciRcvHrtBt"), Word(3000));
     EXPECT_EQ(Image(vfd, "nciCurrDlta"), "0000") << "advanced settings only when given";
-    ASSERT_FALSE(drives::ApplyVfd(vfd, parameters, &advanced, &bits, 60, 120));
+    ASSERT_TRUE(drives::ApplyVfd(vfd, parameters, &advanced, &bits, 60, 120).stored);
     EXPECT_EQ(Image(vfd, "nciCurrDlta"), Word(125));
     EXPECT_EQ(Image(vfd, "NciParInPt"), Word(1035));
     EXPECT_EQ(Image(vfd, "NciEeprSave"), "82");
@@ -98,7 +98,7 @@ TEST_F(DriveTest, AValueOutsideItsRangeStoresNothing)
         SCOPED_TRACE(c.nv);
         drives::DriveValues values = good;
         values[c.nv] = c.value;
-        const std::optional<drives::RangeError> error = drives::ApplyVfd(vfd, values, nullptr, nullptr, 55, 300);
+        const std::optional<drives::RangeError> error = drives::ApplyVfd(vfd, values, nullptr, nullptr, 55, 300).error;
         ASSERT_TRUE(error);
         EXPECT_EQ(error->controlId, c.control);
         EXPECT_EQ(error->message, c.message);
@@ -106,7 +106,7 @@ TEST_F(DriveTest, AValueOutsideItsRangeStoresNothing)
     }
     drives::DriveValues advanced = drives::LoadValues(vfd, drives::VfdAdvanced());
     advanced["NciParOutPt"] = 12.5;
-    const std::optional<drives::RangeError> error = drives::ApplyVfd(vfd, good, &advanced, nullptr, 55, 300);
+    const std::optional<drives::RangeError> error = drives::ApplyVfd(vfd, good, &advanced, nullptr, 55, 300).error;
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message, "Please enter an integer between 0 and 1035.");
     EXPECT_EQ(Marked(vfd), 0);
@@ -122,7 +122,7 @@ TEST_F(DriveTest, TheTkSpeedScaleCarriesTheDirectionInItsSign)
     values.values["nciMaxSpeed"] = -10;
     values.values["nciMinSpeed"] = -20;
     Unmark(tk);
-    ASSERT_FALSE(drives::ApplyTk(tk, values, 55, 300));
+    ASSERT_TRUE(drives::ApplyTk(tk, values, 55, 300).stored);
     EXPECT_EQ(Stored(tk, "nciDrvSpeedScale"), Word(-10000) + "/0") << "written again as it was";
     EXPECT_EQ(Image(tk, "nciMaxSpeed"), Word(-2000));
     EXPECT_EQ(Image(tk, "nciSndHrtBt"), Word(550));
@@ -130,7 +130,7 @@ TEST_F(DriveTest, TheTkSpeedScaleCarriesTheDirectionInItsSign)
     // Reverse without a scale has no sign to carry it: refused, nothing stored.
     Unmark(tk);
     values.values["nciDrvSpeedScale"] = 0;
-    const std::optional<drives::RangeError> refused = drives::ApplyTk(tk, values, 55, 300);
+    const std::optional<drives::RangeError> refused = drives::ApplyTk(tk, values, 55, 300).error;
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message, drives::ReverseWithoutScaleMessage());
     EXPECT_EQ(Marked(tk), 0);
@@ -138,7 +138,7 @@ TEST_F(DriveTest, TheTkSpeedScaleCarriesTheDirectionInItsSign)
     // 400 Hz is beyond the TK; the VFD takes it.
     values.reverse = false;
     values.values["nciNmlFreq"] = 400;
-    const std::optional<drives::RangeError> frequency = drives::ApplyTk(tk, values, 55, 300);
+    const std::optional<drives::RangeError> frequency = drives::ApplyTk(tk, values, 55, 300).error;
     ASSERT_TRUE(frequency);
     EXPECT_EQ(frequency->message, "Please enter a number between 30 and 320.");
     EXPECT_EQ(Marked(tk), 0);
@@ -196,8 +196,8 @@ TEST(FaultCodes, EachDriveNamesItsOwnCodesAndAnyOtherIsUnknown)
 
 TEST_F(DriveTest, TheReportsGiveEachValueWithItsDecimalsAndUnit)
 {
-    ASSERT_FALSE(drives::ApplyVfd(vfd, {{"nciMaxSpeed", 50}, {"nciMinSpeed", 10}, {"nciNmlSpeed", 1450}, {"nciNmlFreq", 50}},
-                                  nullptr, nullptr, 55, 300));
+    ASSERT_TRUE(drives::ApplyVfd(vfd, {{"nciMaxSpeed", 50}, {"nciMinSpeed", 10}, {"nciNmlSpeed", 1450}, {"nciNmlFreq", 50}},
+                                  nullptr, nullptr, 55, 300).stored);
     const std::string vfdReport = Report(drives::VfdModel(), vfd);
     for (const char* line : {"Configuration Summary for  VFD_1", "Drive Parameters", "End - Drive Parameters",
                              "Advanced Settings", "Change in Motor Current", "EEPROM saving options",

@@ -133,7 +133,7 @@ TEST_F(EquipControlTest, AMetricProjectWritesOnlyTheTemperaturesItChanged)
     EXPECT_EQ(s.coolLockout, 2);
     s.coolLockout = 3;
     s.heatDeriv = 30;
-    ASSERT_TRUE(s.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return s.Write(context(), images); }));
     const pluginkit::CConfigImage points = pluginkit::CConfigImage::FV(Thermostat(), "nciConfigPts");
     EXPECT_EQ(points.SignedByte("heatLockOutTemp"), 71) << "unchanged, not 72 through Celsius";
     EXPECT_EQ(points.Byte("dischAirHiTempLmt"), 110);
@@ -141,7 +141,7 @@ TEST_F(EquipControlTest, AMetricProjectWritesOnlyTheTemperaturesItChanged)
     EXPECT_EQ(points.Word("heatDerivTime"), 30);
     s.heatLockout = 22;
     s.coolLockout = 22;
-    ASSERT_TRUE(s.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return s.Write(context(), images); }));
     EXPECT_EQ(pluginkit::CConfigImage::FV(Thermostat(), "nciConfigPts").SignedByte("coolLockOutTemp"), 72);
 }
 
@@ -166,7 +166,7 @@ TEST_F(EquipControlTest, TheWorkingImageAndTheReport)
     context().m_shared.OutdoorSensorText = "Remote";
     EXPECT_EQ(image.Bits("antAuthHeatAndCool"), 0);
     EXPECT_EQ(image.Bits("heatResponse"), 2);
-    ASSERT_TRUE(s.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return s.Write(context(), images); }));
 
     const QString text = ReportText();
     const QString section = text.mid(text.indexOf("Equip Control Page"));

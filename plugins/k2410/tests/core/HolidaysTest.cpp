@@ -56,7 +56,7 @@ TEST_F(HolidaysTest, SlotsDuplicatesAndTheImage)
                                          "March 6 for 1 day(s)", "March 7 for 1 day(s)", "March 2 for 3 day(s)", "-",
                                          "-", "-", "-"}));
 
-    ASSERT_TRUE(table.Store(Thermostat()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return table.Store(images, Thermostat()); }));
     EXPECT_EQ(FV("nciHolSched"), "030201" "030301" "0b3a02" "030601" "030701" "030203" + QString(24, '0'));
     CHolidayTable again = Table();
     EXPECT_EQ(Texts(again), Texts(table));
@@ -93,7 +93,8 @@ TEST_F(HolidaysTest, WithoutAStoredTableTenFreeSlots)
     EXPECT_EQ(table.Add(Entry("July", "4", 1), slot), CHolidayTable::AddResult::Added);
     EXPECT_EQ(slot, 0);
     EXPECT_EQ(table.Encode(), "070401" + QString(54, '0'));
-    ASSERT_TRUE(table.Store(Thermostat())) << "the holidays added are kept";
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return table.Store(images, Thermostat()); }))
+        << "the holidays added are kept";
     EXPECT_EQ(FV("nciHolSched"), "070401" + QString(54, '0'));
 }
 
@@ -111,7 +112,7 @@ TEST_F(HolidaysTest, TheReportSection)
     int slot = -1;
     table.Add(Entry("July", "4", 1), slot);
     table.Add(Entry("August", "LAST_FRI", 2), slot);
-    ASSERT_TRUE(table.Store(Thermostat()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return table.Store(images, Thermostat()); }));
     EXPECT_EQ(section(), title + "\nJuly 4\n------\nAugust LAST_FRI for 2 day(s)\n----------------------------" + end);
 }
 

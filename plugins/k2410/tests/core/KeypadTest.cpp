@@ -47,14 +47,14 @@ TEST_F(KeypadTest, StoringTheFanAndTheConfigurationBits)
     s.lockout = 2;
     s.units = 1;
     s.clock = 1;
-    ASSERT_TRUE(s.Store(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return s.Store(images); }));
     EXPECT_EQ(NV("nviFanAuto"), "3200") << "ON keeps the value";
     const pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(Thermostat(), "nciConfig");
     EXPECT_EQ(config.Bits("keyPadLockout"), 2);
     EXPECT_EQ(config.Bits("displayC"), 1);
     EXPECT_EQ(config.Bits("clock24"), 1);
     s.fan = 1;
-    ASSERT_TRUE(s.Store(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return s.Store(images); }));
     EXPECT_EQ(NV("nviFanAuto"), "6401") << "AUTO at 50 percent";
 }
 

@@ -149,7 +149,8 @@ TEST_F(ScheduleFollowersTest, WithoutAStoredScheduleTheGridIsStored)
     Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'nciDaySchedule'");
     EXPECT_TRUE(k2410::ReadDaySchedule(Thermostat()).isEmpty());
     const QString week = "01c20000" + QString(120, '0');
-    ASSERT_TRUE(k2410::StoreDaySchedule(Thermostat(), week));
+    ASSERT_TRUE(
+        Stored([&](pluginkit::CImageSet& images) { return k2410::StoreDaySchedule(images, Thermostat(), week); }));
     EXPECT_EQ(FV("nciDaySchedule"), week);
 }
 

@@ -75,7 +75,8 @@ TEST_F(SensorInputsTest, EachInputIsBoundWithItsTagAndReplacedByAnother)
         auto texts = Plain();
         texts[std::size_t(c.input)] = first;
         QString errors;
-        ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors)) << errors.toStdString();
+        QStringList told;
+        ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors, told)) << errors.toStdString();
         const QString tagged = QStringLiteral(":%1 s2 g0 e%2").arg(c.index).arg(spec.tag);
         EXPECT_EQ(Into(spec.nv), QStringList{"HMR_1" + tagged});
         QString found;
@@ -84,11 +85,11 @@ TEST_F(SensorInputsTest, EachInputIsBoundWithItsTagAndReplacedByAnother)
 
         auto next = texts;
         next[std::size_t(c.input)] = second;
-        ASSERT_TRUE(k2410::UpdateSensorBindings(context(), next, texts, errors)) << errors.toStdString();
+        ASSERT_TRUE(k2410::UpdateSensorBindings(context(), next, texts, errors, told)) << errors.toStdString();
         EXPECT_EQ(Into(spec.nv), QStringList{"HMR_2" + tagged}) << "the old source is unbound";
 
         // Back to a local sensor: no binding stays.
-        ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts = Plain(), next, errors));
+        ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts = Plain(), next, errors, told));
         EXPECT_EQ(Into(spec.nv), QStringList());
         EXPECT_TRUE(errors.isEmpty());
     }
@@ -100,7 +101,8 @@ TEST_F(SensorInputsTest, AGoneSourceIsToldOnOpeningAndTheInputReset)
     auto texts = Plain();
     texts[k2410::RoomTempInput] = "HMR_1:Outside Temperature";
     QString errors;
-    ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors));
+    QStringList told;
+    ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors, told));
     k2410::GeneralSettings shown = k2410::GeneralSettings::Load(context());
     EXPECT_EQ(shown.roomTemperature, "HMR_1:Outside Temperature");
     EXPECT_FALSE(shown.forceModified);
@@ -125,7 +127,8 @@ TEST_F(SensorInputsTest, ABindThatFailsIsListedForTheWarningAndResetsTheInput)
     auto texts = Plain();
     texts[k2410::OutdoorInput] = "HMR_1:Outside Temperature";
     QString errors;
-    EXPECT_FALSE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors));
+    QStringList told;
+    EXPECT_FALSE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors, told));
     EXPECT_EQ(texts[k2410::OutdoorInput], "Remote");
     EXPECT_EQ(context().m_shared.OutdoorSensorText, "Remote");
     const QString warning = k2410::BindingWarningText(errors, QString());
@@ -145,7 +148,8 @@ TEST_F(SensorInputsTest, TheReportNamesTheSourceOrWarnsOfAGoneOne)
     texts[k2410::RoomTempInput] = "HMR_1:Outside Temperature";
     texts[k2410::OccupancyInput] = "HMR_2:Building Occupancy";
     QString errors;
-    ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors));
+    QStringList told;
+    ASSERT_TRUE(k2410::UpdateSensorBindings(context(), texts, Plain(), errors, told));
     ASSERT_TRUE(Subnet(1)->DeleteController(m_first));
     Begin();
     const QString path = m_dir.file("general.txt");

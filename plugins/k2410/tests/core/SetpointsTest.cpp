@@ -47,7 +47,7 @@ TEST_F(SetpointsTest, SetpointsInBothUnitSystems)
     EXPECT_EQ(metric.setpoints[k2410::CoolUnoccupied], 29);
     EXPECT_EQ(metric.setpoints[k2410::HeatUnoccupied], 3);
     metric.setpoints[k2410::HeatOccupied] = 22;
-    ASSERT_TRUE(metric.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return metric.Write(images); }));
     EXPECT_EQ(NV("nciSetpoints"), QString("0960" "0a14" "0b54" "0898" "076c" "012c"))
         << "only the changed heat occupied is written; 25.8 stays 25.8";
 
@@ -56,7 +56,7 @@ TEST_F(SetpointsTest, SetpointsInBothUnitSystems)
     EXPECT_EQ(british.setpoints[k2410::CoolOccupied], 75);
     EXPECT_EQ(british.setpoints[k2410::HeatUnoccupied], 40) << "3 degrees C, 37.4 F, shows 40";
     british.setpoints[k2410::CoolStandby] = 75;
-    ASSERT_TRUE(british.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return british.Write(images); }));
     EXPECT_EQ(NV("nciSetpoints"), QString("0960" "0954" "0b54" "0834" "076c" "012c"))
         << "75 F is 2388; the unchanged 40 F stays 3 C";
 }
@@ -89,7 +89,7 @@ TEST_F(SetpointsTest, OverrideStartDelayBumpAndDehumidification)
     s.seqStart = "150";
     s.bump = "6";
     s.minOn = s.reheat = s.reset = true;
-    ASSERT_TRUE(s.Write(context()));
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return s.Write(images); }));
     EXPECT_EQ(NV("nciBypassTime"), "00b4");
     pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(Thermostat(), "nciConfig");
     EXPECT_EQ(config.Bits("tempOvrdTime"), 2);

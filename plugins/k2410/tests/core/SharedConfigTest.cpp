@@ -78,7 +78,7 @@ TEST_F(SharedConfigTest, WritingBackWhatWasReadChangesNoImage)
     Begin();
     ASSERT_EQ(ReadSharedConfig(context()), 1);
     const QString config = FV("nciConfig"), points = FV("nciConfigPts"), mode = NV("nviApplicMode");
-    ASSERT_EQ(WriteSharedConfig(context()), 1);
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return WriteSharedConfig(context(), images); }));
     EXPECT_EQ(FV("nciConfig"), config);
     EXPECT_EQ(FV("nciConfigPts"), points);
     EXPECT_EQ(NV("nviApplicMode"), mode);
@@ -100,7 +100,7 @@ TEST_F(SharedConfigTest, WrittenValuesReachTheirFields)
     shared().SystemSwitchIndex = 4;
     context().m_nRefreshTime = 60;
     context().m_nFailureDetectTime = 0;
-    ASSERT_EQ(WriteSharedConfig(context()), 1);
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return WriteSharedConfig(context(), images); }));
     EXPECT_EQ(Model(), 4);
     const pluginkit::CConfigImage config = Image(ImageKind::FV, "nciConfig");
     EXPECT_EQ(config.Bits("fanOnHeat"), 1);
@@ -121,7 +121,7 @@ TEST_F(SharedConfigTest, AHeatPumpStoresNoHeatStages)
     shared().EquipmentTypeText = "Heat Pump";
     shared().HeatStagesText = "Two Stage";
     shared().AuxHeatStagesText = "One Stage";
-    ASSERT_EQ(WriteSharedConfig(context()), 1);
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return WriteSharedConfig(context(), images); }));
     const pluginkit::CConfigImage config = Image(ImageKind::FV, "nciConfig");
     EXPECT_EQ(config.Bits("heatPump"), 1);
     EXPECT_EQ(config.Bits("maxHeatStgs"), 0);
@@ -139,7 +139,7 @@ TEST_F(SharedConfigTest, AMetricBandIsWrittenOnlyWhenEdited)
     EXPECT_EQ(shared().heatControlBand, 3);
     EXPECT_EQ(shared().HeatControlBandStored, 3);
     shared().coolControlBand = 4;
-    ASSERT_EQ(WriteSharedConfig(context()), 1);
+    ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return WriteSharedConfig(context(), images); }));
     const pluginkit::CConfigImage points = Image(ImageKind::FV, "nciConfigPts");
     EXPECT_EQ(points.Byte("heatControlBand"), 5) << "not edited: kept exactly, not 3 x 1.8";
     EXPECT_EQ(points.Byte("coolControlBand"), 7);
@@ -172,12 +172,12 @@ TEST_F(SharedConfigTest, AnUnlistedApplicModeIsKeptUnlessTheSwitchChanges)
         }
         if (c.chosen >= 0)
             shared().SystemSwitchIndex = c.chosen;
-        ASSERT_EQ(WriteSharedConfig(context()), 1);
+        ASSERT_TRUE(Stored([&](pluginkit::CImageSet& images) { return WriteSharedConfig(context(), images); }));
         EXPECT_EQ(NV("nviApplicMode"), c.written);
     }
 }
 
-TEST_F(SharedConfigTest, AFailedReadStopsAndKeepsWhatWasRead)
+TEST_F(SharedConfigTest, AFailedReadStopsAndKeepsWhatWasReadAndRefusesTheWholeStore)
 {
     Value("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'nciConfigPts'");
     ASSERT_EQ(FV("nciConfigPts"), QString());
@@ -190,9 +190,12 @@ TEST_F(SharedConfigTest, AFailedReadStopsAndKeepsWhatWasRead)
     const QString config = FV("nciConfig");
     shared().FanOnHeatText = "ON with Heat";
     shared().SystemSwitchIndex = 3;
-    EXPECT_EQ(WriteSharedConfig(context()), 0);
-    EXPECT_NE(FV("nciConfig"), config) << "written before the failure";
-    EXPECT_EQ(NV("nviApplicMode"), "00") << "not reached";
+    messages().clear();
+    EXPECT_FALSE(Stored([&](pluginkit::CImageSet& images) { return WriteSharedConfig(context(), images); }));
+    EXPECT_EQ(FV("nciConfig"), config) << "nothing of the store is kept";
+    EXPECT_EQ(NV("nviApplicMode"), "00");
+    EXPECT_EQ(messages().texts(), QStringList{"RTU-1: nciConfigPts could not be stored (the project holds none for the "
+                                              "thermostat). Nothing of this OK was stored."});
 }
 
 TEST(ConfigurationId, BytesFromTheLastToTheFirst)

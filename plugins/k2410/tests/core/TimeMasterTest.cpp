@@ -36,6 +36,19 @@ protected:
         }
         return bindings;
     }
+    // The controllers whose time binding could not be changed, the master recorded.
+    QStringList Made()
+    {
+        QStringList failed;
+        EXPECT_TRUE(k2410::MakeTimeMaster(context(), failed));
+        return failed;
+    }
+    QStringList Removed()
+    {
+        QStringList failed;
+        EXPECT_TRUE(k2410::RemoveTimeMaster(context(), failed));
+        return failed;
+    }
 };
 
 class TimeMasterTest : public TimeBindings {
@@ -64,7 +77,7 @@ TEST_F(TimeMasterTest, BecomingAndStoppingBeingTheMaster)
 {
     EXPECT_FALSE(k2410::IsTimeMaster(Thermostat()));
     EXPECT_EQ(IntoClock("M5100_1").size(), 1);
-    EXPECT_EQ(k2410::MakeTimeMaster(context()), QStringList());
+    EXPECT_EQ(Made(), QStringList());
     EXPECT_TRUE(k2410::IsTimeMaster(Thermostat()));
     const QString ours = QStringLiteral("RTU-1:%1 g11 s2 e-302").arg(models::Of(ctype::K2410).clock.outputIndex);
     for (const char* clock : {"HMR_1", "HMR_2", "M5100_1", "RTU-2"}) {
@@ -73,7 +86,7 @@ TEST_F(TimeMasterTest, BecomingAndStoppingBeingTheMaster)
     }
     EXPECT_EQ(IntoClock(kName), QStringList()) << "the master's own clock input is left unbound";
 
-    EXPECT_EQ(k2410::RemoveTimeMaster(context()), QStringList());
+    EXPECT_EQ(Removed(), QStringList());
     EXPECT_FALSE(k2410::IsTimeMaster(Thermostat()));
     for (const char* clock : {"HMR_1", "HMR_2", "M5100_1", "RTU-2"}) {
         SCOPED_TRACE(clock);
@@ -90,7 +103,7 @@ TEST_F(TimeMasterTest, AChangeThatFailsIsNamedAndTheLoopRunsOn)
           "\"Input_Subnet_ID\", \"Service_Type\") VALUES (99, ?, ?, 10, ?, 2, 11, 1, 1, 2)",
           {m5100.Controller_ID, m5100.Network_ID, models::Of(ctype::M5100).clock.inputIndex});
     ASSERT_EQ(IntoClock("M5100_1").size(), 2);
-    EXPECT_EQ(k2410::MakeTimeMaster(context()), QStringList{"M5100_1"}) << "named once, the others done";
+    EXPECT_EQ(Made(), QStringList{"M5100_1"}) << "named once, the others done";
     const QString ours = QStringLiteral("RTU-1:%1 g11 s2 e-302").arg(models::Of(ctype::K2410).clock.outputIndex);
     for (const char* clock : {"HMR_1", "HMR_2", "RTU-2"})
         EXPECT_EQ(IntoClock(clock), QStringList{ours}) << clock;
@@ -98,7 +111,7 @@ TEST_F(TimeMasterTest, AChangeThatFailsIsNamedAndTheLoopRunsOn)
 
 TEST_F(TimeBindings, AloneInItsNetworkOnlyTheProjectChanges)
 {
-    EXPECT_EQ(k2410::MakeTimeMaster(context()), QStringList());
+    EXPECT_EQ(Made(), QStringList());
     EXPECT_TRUE(k2410::IsTimeMaster(Thermostat()));
     EXPECT_EQ(IntoClock(kName), QStringList());
 }

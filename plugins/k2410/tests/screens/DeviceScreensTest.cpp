@@ -100,8 +100,8 @@ TEST_F(DeviceScreensTest, ACalibrationTheProjectCannotKeepIsNotWrittenToTheDevic
         return int(QDialog::Rejected);
     });
     CSensorCalibrationDlg(context()).DoModal();
-    EXPECT_EQ(messages().texts(),
-              QStringList{"The project holds no image of nciConfig for RTU-1; nothing was stored."});
+    EXPECT_EQ(messages().texts(), QStringList{"RTU-1: nciConfig could not be stored (the project holds none for the "
+                                              "thermostat). Nothing of this OK was stored."});
     EXPECT_EQ(QString::fromStdString(lonproto::hex(Device().files[2])).toLower(), QString(m_config))
         << "the device keeps its own configuration, not the catalogue's with the offset";
 }

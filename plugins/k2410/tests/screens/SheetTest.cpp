@@ -1,12 +1,16 @@
 // The configuration sheet through the shipped module, loaded by name as the host loads it: the six
 // pages, the changed flag after OK, Apply and Cancel, the question before changes are thrown away,
 // and the Configuration ID button.
+#include "CEquipControlPage.h"
 #include "CK2410CSPropSheet.h"
+#include "CSetpointsPage.h"
 #include "K2410Fixture.h"
+#include "SetpointRules.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTabWidget>
@@ -93,6 +97,85 @@ TEST_F(SheetTest, OkWithAChangeStoresAndCloses)
     });
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(NV("nciSndHrtBt"), "0258");
+}
+
+// Once every page was shown Apply is enabled (the Setpoints page marks itself on leaving): an OK that
+// finds the project holding what the pages show writes no row at all.
+TEST_F(SheetTest, AnOkThatChangesNothingWritesNoRow)
+{
+    const auto visitAllAndOk = [&] {
+        return Show([&](pluginkit::PropertySheet& sheet) {
+            for (int page = 0; page < sheet.GetPageCount(); ++page)
+                sheet.SetActivePage(page);
+            sheet.SetActivePage(0);
+            ASSERT_TRUE(sheet.IsApplyEnabled());
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_TRUE(sheet.HasEnded());
+        });
+    };
+    // The first stores the host's heartbeats.
+    EXPECT_EQ(visitAllAndOk(), 1);
+    testsupport::RowGate& rows = ProjectRows();
+    ASSERT_TRUE(rows.Watching());
+    rows.RefuseNone();
+    visitAllAndOk();
+    EXPECT_EQ(rows.Tried(), 0) << rows.Rows().join(", ").toStdString();
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
+// The pages store a temperature or a band only when it differs from what they last stored. A refused
+// OK keeps nothing, its marks of what it stored included: the OK after it stores all it tried.
+TEST_F(SheetTest, TheOkAfterARefusedOneStoresEveryBandTheRefusedOneTried)
+{
+    using k2410::CEquipControlPage;
+    using k2410::CSetpointsPage;
+    using pluginkit::ImageKind;
+    // An outdoor sensor with the heat lockout on: the lockout and the recovery take entries.
+    EditConfig([](pluginkit::CConfigImage& c) {
+        c.SetBits("oDAirSensor", 1);
+        c.SetBits("heatLockout", 1);
+    });
+    const struct {
+        int page;
+        int edit;
+        const char* text;
+        ImageKind kind;
+        const char* image;
+        const char* field;
+        int stored;
+    } bands[] = {
+        {3, CEquipControlPage::IDC_HEAT_BAND, "9", ImageKind::FV, "nciConfigPts", "heatControlBand", 9},
+        {3, CEquipControlPage::IDC_COOL_BAND, "8", ImageKind::FV, "nciConfigPts", "coolControlBand", 8},
+        {3, CEquipControlPage::IDC_HEAT_LOCKOUT, "60", ImageKind::FV, "nciConfigPts", "heatLockOutTemp", 60},
+        {2, k2410::SetpointEdit(k2410::CoolOccupied), "76", ImageKind::NV, "nciSetpoints", "occupied_cool", 2444},
+        {2, CSetpointsPage::IDC_COOL_OAT_MIN, "95", ImageKind::FV, "nciConfigPts", "clMinODTemp", 95},
+    };
+    const auto stored = [&](const auto& band) {
+        const pluginkit::CConfigImage image(Thermostat(), band.kind, QLatin1String(band.image));
+        return band.kind == ImageKind::NV ? int(image.Word(QLatin1String(band.field)))
+                                          : int(image.SignedByte(QLatin1String(band.field)));
+    };
+    for (const auto& band : bands)
+        ASSERT_NE(stored(band), band.stored) << band.field;
+    RefuseWrites("Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'nciConfigPts'");
+    Show([&](pluginkit::PropertySheet& sheet) {
+        for (const auto& band : bands) {
+            sheet.SetActivePage(band.page);
+            auto* edit = sheet.findChild<QLineEdit*>(QString::number(band.edit));
+            ASSERT_NE(edit, nullptr) << band.field;
+            edit->setText(QLatin1String(band.text));
+        }
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_EQ(messages().texts(), QStringList{"RTU-1: nciConfigPts could not be stored (refused). Nothing of this "
+                                                  "OK was stored."});
+        AllowWrites();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet.HasEnded());
+    });
+    for (const auto& band : bands)
+        EXPECT_EQ(stored(band), band.stored) << band.field;
+    EXPECT_EQ(messages().count(), 1);
 }
 
 TEST_F(SheetTest, PendingChangesAreThrownAwayOnlyWhenTheUserSaysSo)

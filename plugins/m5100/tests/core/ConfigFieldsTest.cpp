@@ -150,11 +150,14 @@ TEST_F(ConfigFieldsTest, HeartbeatsAreTenthsOfTheProjectsTimes)
 {
     for (const char* beat : {"nciNodeSendT", "nciSndHrtBt", "nciRcvHrtBt"})
         ASSERT_TRUE(StoreFV(beat, "0000"));
-    m5100::WriteHeartbeats(M5100(), 55, 300);
+    pluginkit::CProjectImages images(M5100());
+    ASSERT_TRUE(m5100::SetHeartbeats(images, 55, 300));
+    ASSERT_TRUE(images.Store());
     EXPECT_EQ(FV("nciNodeSendT"), "0226");
     EXPECT_EQ(FV("nciSndHrtBt"), "0226");
     EXPECT_EQ(FV("nciRcvHrtBt"), "0bb8");
-    m5100::WriteHeartbeats(M5100(), 60, 6553);
+    ASSERT_TRUE(m5100::SetHeartbeats(images, 60, 6553));
+    ASSERT_TRUE(images.Store());
     EXPECT_EQ(FV("nciNodeSendT"), "0258");
     EXPECT_EQ(FV("nciRcvHrtBt"), "fffa");
 }

@@ -104,7 +104,9 @@ TEST_F(AssignmentTest, SlotsBindTheirOutputsToTheTargetsScheduleInputs)
     ASSERT_TRUE(assignment.Add(object3));
     ASSERT_TRUE(assignment.Add("UV_1"));
     EXPECT_FALSE(assignment.Add("FCU_2")) << "a fifth target";
-    EXPECT_TRUE(assignment.Apply().isEmpty());
+    QStringList failed;
+    EXPECT_TRUE(assignment.Apply(&failed));
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
 
     const auto index = [](int type, const char* nv) { return pluginkit::CatalogueNV(type, nv)->NV_Index; };
     const int out0 = index(ctype::M5100, "nvoOccSchedule0");
@@ -127,7 +129,8 @@ TEST_F(AssignmentTest, SlotsBindTheirOutputsToTheTargetsScheduleInputs)
     ASSERT_TRUE(again.Remove("VAV_1"));
     ASSERT_TRUE(again.Add("VAV_1"));
     ASSERT_TRUE(again.Remove(object3));
-    EXPECT_TRUE(again.Apply().isEmpty());
+    EXPECT_TRUE(again.Apply(&failed));
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
     EXPECT_EQ(Bindings().size(), 3);
     EXPECT_EQ(Scheduled("TDX_1", 3), 0);
     EXPECT_EQ(FV("AssignFile"), "011e00000001" "012000000001" "000000000000" "012100000001");

@@ -184,4 +184,19 @@ TEST_F(DlcUploadTest, RepairDropsEveryReferenceToTheDeletedController)
     EXPECT_EQ(Reported(), QStringList{"VN36B_1=1"});
 }
 
+TEST_F(DlcUploadTest, ARepairWhoseWriteIsRefusedSaysSoAndTellsTheHostNothing)
+{
+    Store([&](vn36b::CDlcSheetData& sheet) {
+        sheet.m_DlcData.m_aLoads[2].m_nLoadNumber = 2;
+        sheet.m_DlcData.m_aLoads[2].m_Override = {1, vav.Subnet_ID, vav.Controller_ID, 0, 12, 1, 1, 1.5f, 9.5f, 62, 64,
+                                                  {}, {}, {}};
+    });
+    const QString before = StoredFiles();
+    RefuseWrites("Controller_File_Variable_Data", "1");
+    EXPECT_EQ(vn36b::RepairConfiguration(context, vav), 0);
+    AllowWrites();
+    EXPECT_EQ(StoredFiles(), before);
+    EXPECT_TRUE(Reported().isEmpty()) << Reported().join(", ").toStdString();
+}
+
 } // namespace

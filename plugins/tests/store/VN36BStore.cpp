@@ -1,0 +1,163 @@
+// The VN36B module: the demand-limit sheet (a setting on the Configure page, a controller shed by a
+// load on the Load Assignment page) and the global schedule editor's Save, each reached from the
+// module's main dialog as the user reaches it.
+#include "StoreTable.h"
+
+#include "CCorvexProjectDatabase.h"
+#include "ControllerModels.h"
+#include "PropertyPage.h"
+#include "PropertySheet.h"
+#include "SheetIds.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using Host = plugintest::HostCallback<>;
+
+constexpr int kMainDialog = 207;
+constexpr int kSchedulesButton = 205;
+constexpr int kDemandLimitButton = 213;
+constexpr int kSelectLoadObjectDialog = 134;
+
+template <class T> T* Find(QWidget& parent, const char* id)
+{
+    T* control = parent.findChild<T*>(QLatin1String(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control;
+}
+
+void Click(QWidget& parent, const char* id)
+{
+    if (auto* button = Find<QPushButton>(parent, id))
+        button->click();
+}
+
+void Type(QWidget& parent, const char* id, const QString& text)
+{
+    if (auto* edit = Find<QLineEdit>(parent, id)) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+}
+
+void Choose(QWidget& parent, const char* id, const QString& text)
+{
+    if (auto* combo = Find<QComboBox>(parent, id)) {
+        const int index = combo->findText(text);
+        EXPECT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+}
+
+long VN36BIndex(storetable::StoreTable& t)
+{
+    const ControllerData vn36b = t.Record("VN36B_1");
+    long index = 0;
+    t.Db().GetControllerIDIndexForGivenNetworkDetails(vn36b.Network_ID, vn36b.Subnet_ID, vn36b.Controller_ID, index);
+    return index;
+}
+
+QString SetUpPlant(storetable::StoreTable& t)
+{
+    t.Add("VN36B_1", ctype::VN36B, 125, 2);
+    t.Add("PM", ctype::VN36C, 21, 2);
+    t.Add("VAV_7", ctype::VAVII, 27, 2);
+    CGlobalScheduleConfig office;
+    office.nGlobalSchedID = 2;
+    office.szGlobalScheduleName = QStringLiteral("Office");
+    EXPECT_EQ(t.Db().AddVN36BGlobalsInfo(VN36BIndex(t), &office, 0), 1);
+    return QStringLiteral("VN36B_1");
+}
+
+pluginkit::CallEntry Entry(storetable::StoreTable& t)
+{
+    pluginkit::CallEntry entry = plugintest::HostEntry(t.Record("VN36B_1"));
+    entry.callback = &Host::Notify;
+    return entry;
+}
+
+// The demand-limit sheet: the Configure page's schedule, pulse meter and a peak setpoint; on the Load
+// Assignment page a controller chosen through the select-load-object dialog for load 1.
+void DemandLimitSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
+        if (shown.objectName() == QString::number(kMainDialog)) {
+            Click(shown, "213");
+            return 2;
+        }
+        if (shown.objectName() == QString::number(kSelectLoadObjectDialog)) {
+            auto* available = Find<QListWidget>(shown, "1034");
+            const auto found = available ? available->findItems("VAV_7", Qt::MatchExactly) : QList<QListWidgetItem*>();
+            EXPECT_EQ(found.size(), 1);
+            if (!found.isEmpty()) {
+                available->clearSelection();
+                found.front()->setSelected(true);
+            }
+            Click(shown, "1037");
+            Click(shown, "1039");
+            return shown.result();
+        }
+        auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+        QWidget* configure = sheet.GetPage(1)->Window();
+        Choose(*configure, "1018", "Office");
+        Choose(*configure, "1001", "PM");
+        Type(*configure, "1011", "900");
+        EXPECT_TRUE(sheet.SetActivePage(2));
+        QWidget* loads = sheet.GetPage(2)->Window();
+        Type(*loads, "1004", "Fans");
+        Click(*loads, "1017");
+        turn([&] { sheet.Button(pluginkit::IDOK_BUTTON)->click(); }, [&] { return sheet.HasEnded(); });
+        if (!sheet.HasEnded()) {
+            t.messages().answer(platform::IDYES);
+            sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+        }
+        return sheet.result();
+    });
+}
+
+// The schedules sheet: a new global schedule saved from the global editor.
+void GlobalScheduleSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    const auto stored = [&] {
+        CGlobalScheduleConfigMap map;
+        t.Db().GetVN36BGlobalInfo(VN36BIndex(t), &map);
+        return map.count(QStringLiteral("Main")) > 0;
+    };
+    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
+        if (shown.objectName() == QString::number(kMainDialog)) {
+            Click(shown, "205");
+            return 2;
+        }
+        auto* tree = shown.findChild<QTreeWidget*>();
+        EXPECT_NE(tree, nullptr);
+        const auto roots = tree ? tree->findItems("Global Schedules", Qt::MatchExactly) : QList<QTreeWidgetItem*>();
+        EXPECT_EQ(roots.size(), 1);
+        if (!roots.isEmpty()) {
+            tree->setCurrentItem(roots.front());
+            emit tree->itemClicked(roots.front(), 0);
+        }
+        QWidget* editor = shown.findChild<QWidget*>(QStringLiteral("227"));
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            Click(*editor, "212");
+            Type(*editor, "216", "Main");
+            turn([&] { Click(*editor, "1029"); }, stored);
+        }
+        return 2;
+    });
+}
+
+const bool kRegistered = storetable::AddRows({
+    {"VN36BDemandLimit", ctype::VN36B, SetUpPlant, DemandLimitSession, 4},
+    {"VN36BGlobalSchedule", ctype::VN36B, SetUpPlant, GlobalScheduleSession, 1},
+});
+
+} // namespace
