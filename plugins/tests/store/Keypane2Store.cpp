@@ -6,7 +6,6 @@
 #include "CListBox.h"
 #include "CTreeCtrl.h"
 #include "ControllerModels.h"
-#include "SheetIds.h"
 
 #include <QPushButton>
 
@@ -67,20 +66,12 @@ const bool kRegistered = storetable::AddRows({
          return QStringLiteral("KP2_1");
      },
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
-         t.ShowConfigurationThroughModule("Keypane2", storetable::EntryWithCallback(t, "KP2_1"), [&](QDialog& shown) {
-             auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&shown);
-             if (!sheet) {
-                 // The Change Password dialog: the new code twice.
-                 shown.findChild<QLineEdit*>("1039")->setText("0123");
-                 shown.findChild<QLineEdit*>("1038")->setText("0123");
-                 shown.findChild<QPushButton*>("1")->click();
-                 return shown.result();
-             }
-             Edit(*sheet);
-             turn([&] { sheet->Button(pluginkit::IDOK_BUTTON)->click(); }, [&] { return sheet->HasEnded(); });
-             if (!sheet->HasEnded())
-                 sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
-             return sheet->result();
+         storetable::SheetSession(t, "Keypane2", "KP2_1", turn, Edit, [](QDialog& password) {
+             // The Change Password dialog: the new code twice.
+             password.findChild<QLineEdit*>("1039")->setText("0123");
+             password.findChild<QLineEdit*>("1038")->setText("0123");
+             password.findChild<QPushButton*>("1")->click();
+             return password.result();
          });
      },
      8},

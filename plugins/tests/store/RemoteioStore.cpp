@@ -7,7 +7,6 @@
 #include "CDeviceAccess.h"
 #include "ControllerModels.h"
 #include "PluginExports.h"
-#include "SheetIds.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,8 +62,7 @@ const bool kRegistered = storetable::AddRows({
          return QStringLiteral("RIO_1");
      },
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
-         t.ShowConfigurationThroughModule("Remoteio", storetable::EntryWithCallback(t, "RIO_1"), [&](QDialog& shown) {
-             auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+         storetable::SheetSession(t, "Remoteio", "RIO_1", turn, [](pluginkit::PropertySheet& sheet) {
              // Inputs: AI1's sensor and name; Outputs: DO1 a discrete output with a name of its own;
              // Deltas: the first temperature's.
              storetable::Choose(sheet, 0, 1003, "SPACE_TEMP_K2450");
@@ -72,10 +70,6 @@ const bool kRegistered = storetable::AddRows({
              storetable::Choose(sheet, 1, 1026, "DISCRETE2");
              storetable::Type(sheet, 1, 1021, "Heat");
              storetable::Type(sheet, 2, 1350, "2.0");
-             turn([&] { sheet.Button(pluginkit::IDOK_BUTTON)->click(); }, [&] { return sheet.HasEnded(); });
-             if (!sheet.HasEnded())
-                 sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
-             return sheet.result();
          });
      },
      5},

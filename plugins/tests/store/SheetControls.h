@@ -5,7 +5,9 @@
 // Header only.
 #include "PropertyPage.h"
 #include "PropertySheet.h"
+#include "SheetIds.h"
 #include "StoreTable.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -61,6 +63,27 @@ inline pluginkit::CallEntry EntryWithCallback(StoreTable& t, const QString& cont
     pluginkit::CallEntry entry = plugintest::HostEntry(t.Record(controller));
     entry.callback = &plugintest::HostCallback<>::Notify;
     return entry;
+}
+
+// A session of the controller's sheet through the shipped module, with the host's callback: the edits
+// made, the OK handed to the turn, and a sheet the store left open cancelled (Yes to the question).
+// Each other dialog the export runs goes to dialogs (without, it ends as it stands).
+inline void SheetSession(StoreTable& t, const QString& module, const QString& controller, const Turn& turn,
+                         const std::function<void(pluginkit::PropertySheet&)>& edit,
+                         const std::function<int(QDialog&)>& dialogs = {})
+{
+    t.ShowConfigurationThroughModule(module, EntryWithCallback(t, controller), [&](QDialog& shown) {
+        auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&shown);
+        if (!sheet)
+            return dialogs ? dialogs(shown) : shown.result();
+        edit(*sheet);
+        turn([&] { sheet->Button(pluginkit::IDOK_BUTTON)->click(); }, [&] { return sheet->HasEnded(); });
+        if (!sheet->HasEnded()) {
+            testsupport::messages().answer(platform::IDYES);
+            sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
+        }
+        return sheet->result();
+    });
 }
 
 } // namespace storetable

@@ -11,7 +11,6 @@
 #include "ModalDriver.h"
 #include "NameTables.h"
 #include "PluginExports.h"
-#include "SheetIds.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -159,18 +158,7 @@ const bool kRegistered = storetable::AddRows({
          return QStringLiteral("VN36A_1");
      },
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
-         t.ShowConfigurationThroughModule("HMRDLL", storetable::EntryWithCallback(t, "VN36A_1"), [&](QDialog& shown) {
-             auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&shown);
-             if (!sheet)
-                 return shown.result();
-             Edit(*sheet);
-             turn([&] { sheet->Button(pluginkit::IDOK_BUTTON)->click(); }, [&] { return sheet->HasEnded(); });
-             if (!sheet->HasEnded()) {
-                 testsupport::messages().answer(platform::IDYES);
-                 sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
-             }
-             return sheet->result();
-         });
+         storetable::SheetSession(t, "HMRDLL", "VN36A_1", turn, Edit);
      },
      40},
     {"VN36ACalibration", ctype::VN36A,

@@ -6,13 +6,11 @@
 #include "CSpreadSheet.h"
 #include "ControllerModels.h"
 #include "GridInput.h"
-#include "SheetIds.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -70,17 +68,7 @@ const bool kRegistered = storetable::AddRows({
          return QStringLiteral("VN36C_1");
      },
      [](storetable::StoreTable& t, const storetable::Turn& turn) {
-         t.ShowConfigurationThroughModule("VN36CController", storetable::EntryWithCallback(t, "VN36C_1"),
-                                          [&](QDialog& shown) {
-             auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&shown);
-             if (!sheet)
-                 return shown.result();
-             Edit(*sheet);
-             turn([&] { sheet->Button(pluginkit::IDOK_BUTTON)->click(); }, [&] { return sheet->HasEnded(); });
-             if (!sheet->HasEnded())
-                 sheet->Button(pluginkit::IDCANCEL_BUTTON)->click();
-             return sheet->result();
-         });
+         storetable::SheetSession(t, "VN36CController", "VN36C_1", turn, Edit);
      },
      9},
 });

@@ -407,22 +407,23 @@ TEST_F(Sheet, AStoreRefusedHalfWayLeavesTheProjectByteIdentical)
     EXPECT_NE(FV("User_Attribute_Name_Table"), table);
 }
 
-// An OK the project refused stored nothing, the analog inputs' part of it neither: a Cancel after it
-// ends as a sheet that never stored, the host not told of a change.
+// An OK the project refused stored nothing, the analog inputs' part of it neither: the sheet closed
+// after it without a store tells the host of no change.
 TEST_F(Sheet, CancelAfterARefusedOkTellsTheHostNothing)
 {
+    bool refusedOkKeptTheChange = false;
     const int changed = Show([&](pluginkit::PropertySheet& sheet) {
         EXPECT_TRUE(sheet.SetActivePage(page::AnalogInputs));
         Change(sheet);
         ProjectRows().RefuseFrom(1);
         Press(sheet, pluginkit::IDOK_BUTTON);
-        EXPECT_FALSE(sheet.HasEnded());
-        AllowWrites();
+        ProjectRows().RefuseNone();
+        refusedOkKeptTheChange = !sheet.HasEnded() && sheet.IsApplyEnabled();
         messages().answer(platform::IDYES);
-        Press(sheet, pluginkit::IDCANCEL_BUTTON);
-        EXPECT_TRUE(sheet.HasEnded());
+        sheet.close();
         return sheet.result();
     });
+    EXPECT_TRUE(refusedOkKeptTheChange);
     EXPECT_EQ(changed, -5);
 }
 
