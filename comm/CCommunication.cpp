@@ -107,6 +107,7 @@ int CCommunication::OpenComm(const QString& phoneNumber, const QString& vn36bLog
     // A new connection owes nothing of the silence of the last one.
     state.requestUnanswered = false;
     state.unansweredSince.reset();
+    state.siteSilent = false;
 
     const CCommParameters& p = Parameters();
     const bool modem = p.m_nConnectionType == 1;

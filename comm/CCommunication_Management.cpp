@@ -73,13 +73,21 @@ int CCommunication::QueryStatus(CEchelonBusAddress& address, unsigned char* stat
     return 1;
 }
 
-int CCommunication::ChannelAnswers()
+bool comm::askSite()
 {
-    if (!connectionState().requestUnanswered || connectionState().backEnd != comm::kBackEndZazaDari)
-        return 1;
+    if (connectionState().backEnd != comm::kBackEndZazaDari)
+        return true;
     CEchelonBusAddress all;
     all.Make_LonBus_Address(AddrTypeBroadcast);
-    return QueryStatus(all, nullptr, 255);
+    return CCommunication().QueryStatus(all, nullptr, 255) != 0;
+}
+
+int CCommunication::ChannelAnswers()
+{
+    const comm::ConnectionState& state = connectionState();
+    if (!state.requestUnanswered && !state.siteSilent)
+        return 1;
+    return comm::askSite() ? 1 : 0;
 }
 
 int CCommunication::ClearStatus(CEchelonBusAddress& address)

@@ -10,12 +10,33 @@ ConnectionState& connectionState()
     return state;
 }
 
-bool stoppedAnswering()
+namespace {
+
+// The program has asked nothing for longer than the limit: what went unanswered before says nothing
+// of now.
+bool idleSince(const ConnectionState& state, std::uint64_t tick)
+{
+    return tick - state.lastAskedInVain > std::uint64_t(kAnswerLimitMs);
+}
+
+} // namespace
+
+bool pastAnswerLimit()
 {
     const ConnectionState& state = connectionState();
     const std::uint64_t now = platform::clock().tickCount();
-    const auto limit = std::uint64_t(kAnswerLimitMs);
-    return state.unansweredSince && now - state.lastAskedInVain <= limit && now - *state.unansweredSince >= limit;
+    return state.unansweredSince && !idleSince(state, now) && now - *state.unansweredSince >= std::uint64_t(kAnswerLimitMs);
+}
+
+bool stoppedAnswering()
+{
+    const ConnectionState& state = connectionState();
+    return state.siteSilent && pastAnswerLimit();
+}
+
+void noteSiteSilent()
+{
+    connectionState().siteSilent = true;
 }
 
 void noteAnswer(bool answered, std::uint64_t askedAt, bool toDevice)
@@ -24,12 +45,15 @@ void noteAnswer(bool answered, std::uint64_t askedAt, bool toDevice)
     state.requestUnanswered = !answered;
     if (answered) {
         state.unansweredSince.reset();
+        state.siteSilent = false;
         return;
     }
     if (!toDevice)
         return;
-    if (!state.unansweredSince || askedAt - state.lastAskedInVain > std::uint64_t(kAnswerLimitMs))
+    if (!state.unansweredSince || idleSince(state, askedAt)) {
         state.unansweredSince = askedAt;
+        state.siteSilent = false;
+    }
     state.lastAskedInVain = platform::clock().tickCount();
 }
 

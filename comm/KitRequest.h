@@ -12,6 +12,18 @@ namespace comm {
 inline constexpr int kRetryAsSet = -1;
 inline constexpr int kSendOnly = -1;
 
+// Whether a request to a device may go: past the limit the site is asked first, once; a site that
+// answers has a slow device, which keeps its waits, and one that does not is asked nothing more.
+inline bool siteAnswers()
+{
+    if (stoppedAnswering())
+        return false;
+    if (!pastAnswerLimit() || askSite())
+        return true;
+    noteSiteSilent();
+    return false;
+}
+
 struct KitExchange {
     bool sent = false;
     bool decoded = true;
@@ -34,7 +46,7 @@ inline KitExchange kitExchange(TLonMessage* msg, TLonAddress& address, int servi
                                 (address.nServiceType == LON_SERVICE_ACKD || address.nServiceType == LON_SERVICE_REQUEST);
     // A device of a channel that has stopped answering is not asked again; the whole domain is.
     const bool toDevice = address.nMode != LON_ADDR_LOCAL && address.nMode != LON_ADDR_BROADCAST;
-    if (toDevice && stoppedAnswering()) {
+    if (toDevice && !siteAnswers()) {
         noteRefused();
         ZAZADARI_CALL(LonMsgFree, (void)0, msg);
         return result;

@@ -126,12 +126,14 @@ public:
     int WriteFileIndex(CEchelonBusAddress& address, short requestNV, short statusNV, short inUseNV, short fileIndex,
                        unsigned short offset, unsigned short length, const unsigned char* bytes, std::uint16_t token);
     // After a write attempt failed: false when the device no longer answers a status query; the step
-    // (when given) then says so while attempts are left.
-    bool StillAnswers(CEchelonBusAddress& address, const QString& step = {}, int attempt = 0);
+    // (when given) then says so while attempts are left. nodeState: the state it answered with.
+    bool StillAnswers(CEchelonBusAddress& address, const QString& step = {}, int attempt = 0,
+                      int* nodeState = nullptr);
     // The failure of a write: "Unable to write X", naming the controller and why when it stopped
     // answering.
     void TellWriteFailed(const QString& failure, bool answers);
-    // The failure of a step, naming the controller and why when it no longer answers a status query.
+    // The failure of a step, naming the controller and why when it no longer answers a status query
+    // or answers it unconfigured.
     void TellFailed(const QString& failure, CEchelonBusAddress& address);
     // The project's refresh and failure-detect times in tenths of a second into the model's NVs.
     int WriteProjectTimeSettings(int unused = 0);

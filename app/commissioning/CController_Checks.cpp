@@ -57,16 +57,24 @@ int nodeState(CEchelonBusAddress& address)
     return status[kStateByte];
 }
 
+// How polls for a node state ended: reached it, or not; answered: the node answered any of them.
+struct PollEnd {
+    bool reached = false;
+    bool answered = false;
+};
+
 // Polls up to count times, a second apart, until accept holds for the node state.
 template <typename Accept>
-bool pollFor(CEchelonBusAddress& address, int count, Accept accept)
+PollEnd pollFor(CEchelonBusAddress& address, int count, Accept accept)
 {
-    for (int poll = 0; poll < count; ++poll) {
+    PollEnd end;
+    for (int poll = 0; poll < count && !end.reached; ++poll) {
         commsteps::WaitForDevice(kPollWaitMs);
-        if (accept(nodeState(address)))
-            return true;
+        const int state = nodeState(address);
+        end.answered = end.answered || state >= 0;
+        end.reached = accept(state);
     }
-    return false;
+    return end;
 }
 
 // The model names a DEZAD reports: ExtendedModelSw 1 and the code of byte 27.
@@ -250,8 +258,9 @@ int CController::SetControllerState(CEchelonBusAddress& address, int target, std
         ShowStep(commstr::STEP_APP_ONLINE);
         if (!send(address, kAppOnline))
             return 0;
-        pollFor(address, 25, [](int state) { return state == kConfiguredOnline; });
-        return 1;
+        // A device restarts as it comes on line, and may be slow to answer again: its polls all run.
+        // One that answered none of them is not on line as far as anybody can tell.
+        return pollFor(address, 25, [](int state) { return state == kConfiguredOnline; }).answered ? 1 : 0;
     }
     return 1;
 }
@@ -269,7 +278,7 @@ int CController::SetDeviceToOnline()
     }
     if (!send(address, kMakeConfigured) || !send(address, kAppOnline))
         return 0;
-    if (pollFor(address, 5, [](int s) { return s == kConfiguredOnline; }))
+    if (pollFor(address, 5, [](int s) { return s == kConfiguredOnline; }).reached)
         return 1;
     platform::MessageBox(text(commstr::ONLINE_FAILED));
     return 0;

@@ -370,7 +370,7 @@ std::optional<int> CommissioningRun::Tables()
     if (!Renew())
         return 0;
     if (!CController::SetControllerState(m_address, 2, std::uint8_t(m_type))) {
-        message(commstr::ONLINE_MODE_FAILED);
+        c.TellFailed(text(commstr::ONLINE_MODE_FAILED), m_address);
         m_resultMark = 1;
     }
     if (m_mode == 2 && m_type == ctype::M5100) {

@@ -17,6 +17,7 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NodeStates.h"
 
 #include <cstring>
 #include <optional>
@@ -303,11 +304,14 @@ int CController::WriteFileVariables(const QString& fvName, QString image, CEchel
     return 0;
 }
 
-bool CController::StillAnswers(CEchelonBusAddress& address, const QString& step, int attempt)
+bool CController::StillAnswers(CEchelonBusAddress& address, const QString& step, int attempt, int* nodeState)
 {
     unsigned char status[255];
-    if (CCommunication().QueryStatus(address, status) != 0)
+    if (CCommunication().QueryStatus(address, status) != 0) {
+        if (nodeState)
+            *nodeState = status[nodestate::kStateByte];
         return true;
+    }
     // Once the channel has stopped answering the attempts left end at once: nothing is tried again.
     if (!step.isEmpty() && attempt < kFileWriteAttempts && !comm::stoppedAnswering())
         ShowStep(text(commstr::STEP_NOT_ANSWERING).arg(step, GetName()).arg(attempt + 1).arg(kFileWriteAttempts),
@@ -322,7 +326,13 @@ void CController::TellWriteFailed(const QString& failure, bool answers)
 
 void CController::TellFailed(const QString& failure, CEchelonBusAddress& address)
 {
-    TellWriteFailed(failure, StillAnswers(address));
+    int state = -1;
+    if (!StillAnswers(address, {}, 0, &state)) {
+        TellWriteFailed(failure, false);
+        return;
+    }
+    // A device that answers without its configuration was reset, or started afresh, behind the run.
+    platform::MessageBox(state == nodestate::kUnconfigured ? failure + text(commstr::NOT_CONFIGURED) : failure);
 }
 
 int CController::WriteMemoryFileVariables(const QString& fvName, QString image, CEchelonBusAddress& address,

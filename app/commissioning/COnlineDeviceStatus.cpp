@@ -156,6 +156,10 @@ int COnlineDeviceStatus::BuildDeviceRows()
     record.Network_ID = network->GetNetworkID();
     db.Get_Network(record);
     const int domainIndex = record.Domain_0_Length == 0 ? 1 : 0;
+    // Discovery asks with messages nobody owes an answer to: a silent site finds nothing and so asks
+    // no device. Whether it is the site the whole domain tells.
+    if (m_foundNeuronIDs.isEmpty() && !names.isEmpty() && !comm::askSite())
+        m_unanswered = {network->GetName(), text(devstr::NODES_UNFOUND)};
 
     // Finding the nodes was the first step; then one a device read (at most).
     const int steps = 1 + int(names.size() + m_foundNeuronIDs.size());

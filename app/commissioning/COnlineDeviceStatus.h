@@ -73,7 +73,8 @@ public:
     // One row per controller of the open network, then one per found node no controller claims; the
     // address clashes marked. The number of rows.
     int BuildDeviceRows();
-    // Of the reads of BuildDeviceRows; empty device when the last one was answered.
+    // Of the reads of BuildDeviceRows and of the last node action; empty device when the last one was
+    // answered.
     const UnansweredRead& Unanswered() const { return m_unanswered; }
     // The Add boxes as the grid starts: the controllers' ticked, the found nodes' within the limits;
     // true when a found node's was ticked. Then the locks of the mode.

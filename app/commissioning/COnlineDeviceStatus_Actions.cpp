@@ -86,6 +86,7 @@ COnlineDeviceStatus::Reach COnlineDeviceStatus::Reachable(int index, bool emptyE
 void COnlineDeviceStatus::ForEachReachable(
     const std::vector<int>& rows, const std::function<void(int index, DeviceRow& row, CEchelonBusAddress& address)>& act)
 {
+    m_unanswered = {};
     for (int index : rows) {
         const Reach reach = Reachable(index, true);
         if (reach == Reach::EndWalk)
@@ -94,6 +95,7 @@ void COnlineDeviceStatus::ForEachReachable(
             continue;
         DeviceRow& row = m_rows[std::size_t(index)];
         CEchelonBusAddress address = addressOf(row.strNeuronID);
+        m_reading = row.strDeviceName;
         act(index, row, address);
     }
 }
@@ -164,8 +166,9 @@ void COnlineDeviceStatus::OnClearStatus(const std::vector<int>& rows)
     ForEachReachable(rows, [this](int, DeviceRow& row, CEchelonBusAddress& address) {
         CCommunication().ClearStatus(address);
         unsigned char status[255] = {};
-        row.strErrorLog = CCommunication().QueryStatus(address, status, sizeof status) ? GetErrorLogText(status[13])
-                                                                                         : text(devstr::UNAVAILABLE);
+        const bool read = CCommunication().QueryStatus(address, status, sizeof status) != 0;
+        NoteRead(read, devstr::STATUS_UNREAD);
+        row.strErrorLog = read ? GetErrorLogText(status[13]) : text(devstr::UNAVAILABLE);
     });
 }
 
@@ -173,6 +176,7 @@ bool COnlineDeviceStatus::OnResetNetworkImage(const std::vector<int>& rows)
 {
     if (platform::MessageBox(text(devstr::RESET_IMAGE_QUESTION), platform::MB_YESNO) != platform::IDYES)
         return false;
+    m_unanswered = {};
     for (int index : rows) {
         if (Reachable(index, false) != Reach::Yes)
             continue;

@@ -37,6 +37,9 @@ inline constexpr const char* STATUS_UNREAD = "Unable to read its status";
 inline constexpr const char* DOMAIN_UNREAD = "Unable to read its domain table";
 inline constexpr const char* VERSION_UNREAD = "Unable to read its version";
 inline constexpr const char* DEVICE_NAME_UNREAD = "Unable to read its device name (nciDeviceName)";
+// Of the network, when discovery found no node and the whole domain left its status query unanswered.
+inline constexpr const char* NODES_UNFOUND =
+    "Unable to find its nodes: none answers (the network interface or the network stopped answering)";
 inline constexpr const char* UNKNOWN = "UNKNOWN";
 inline constexpr const char* UNAVAILABLE = "UNAVAILABLE";
 inline constexpr const char* NO_NEURON_ID = "000000000000";

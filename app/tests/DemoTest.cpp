@@ -36,6 +36,7 @@
 #include "ControllerModels.h"
 #include "ConnectionMgr.h"
 #include "DemoProject.h"
+#include "DeviceStatusStrings.h"
 #include "CItemTipListBox.h"
 #include "CSelectControllerDlg.h"
 #include "IProgressObserver.h"
@@ -152,6 +153,27 @@ public:
         : PollingClock([&lonsimUp] { return lonsimUp.load() && lonkit::answerAwaited(); })
     {
     }
+};
+
+// While it lives, what the status bar's connection pane says behind each box as it shows.
+class PaneAtEachBox {
+public:
+    explicit PaneAtEachBox(const CMainFrame* frame) : m_previous(std::make_shared<platform::MessageHandler>())
+    {
+        *m_previous = platform::setMessageHandler(
+            [this, frame, previous = m_previous](const platform::MessageRequest& request) {
+                m_panes << frame->PaneText(1);
+                return (*previous)(request);
+            });
+    }
+    ~PaneAtEachBox() { platform::setMessageHandler(*m_previous); }
+    PaneAtEachBox(const PaneAtEachBox&) = delete;
+    PaneAtEachBox& operator=(const PaneAtEachBox&) = delete;
+    const QStringList& Panes() const { return m_panes; }
+
+private:
+    std::shared_ptr<platform::MessageHandler> m_previous;
+    QStringList m_panes;
 };
 
 } // namespace
@@ -536,6 +558,19 @@ protected:
         Frame()->SetDialogRunner({});
         EXPECT_FALSE(available.isEmpty()) << command;
         return lines;
+    }
+    // The command run (its dialogs as the test's runner works them), and what the status bar's
+    // connection pane said behind each box it showed; the runner is dropped afterwards.
+    QStringList PanesBehindBoxesOf(int command)
+    {
+        QStringList panes;
+        {
+            const PaneAtEachBox watch(Frame());
+            EXPECT_TRUE(Frame()->ExecuteCommand(command)) << command;
+            panes = watch.Panes();
+        }
+        Frame()->SetDialogRunner({});
+        return panes;
     }
     // Device Status: "name: state" of each of the controllers that is not on line, or missing.
     QStringList Offline(const QStringList& names)
@@ -981,26 +1016,6 @@ private:
     std::function<void(const QString&)> m_seen;
 };
 
-// While it lives, what the status bar's connection pane says behind each box as it shows.
-class PaneAtEachBox {
-public:
-    explicit PaneAtEachBox(const CMainFrame* frame) : m_previous(std::make_shared<platform::MessageHandler>())
-    {
-        *m_previous = platform::setMessageHandler(
-            [this, frame, previous = m_previous](const platform::MessageRequest& request) {
-                m_panes << frame->PaneText(1);
-                return (*previous)(request);
-            });
-    }
-    ~PaneAtEachBox() { platform::setMessageHandler(*m_previous); }
-    PaneAtEachBox(const PaneAtEachBox&) = delete;
-    PaneAtEachBox& operator=(const PaneAtEachBox&) = delete;
-    const QStringList& Panes() const { return m_panes; }
-
-private:
-    std::shared_ptr<platform::MessageHandler> m_previous;
-    QStringList m_panes;
-};
 
 } // namespace
 
@@ -1141,13 +1156,7 @@ TEST_F(DemoTest, ADeviceStatusWhoseSiteStopsAnsweringEndsWithinTheLimitWithOneBo
                 third = status.Status().Row(2).strDeviceName;
             return int(QDialog::Rejected);
         });
-        QStringList paneAtBox;
-        {
-            const PaneAtEachBox panes(Frame());
-            EXPECT_TRUE(Frame()->ExecuteCommand(ID_DEVICE_STATUS));
-            paneAtBox = panes.Panes();
-        }
-        Frame()->SetDialogRunner({});
+        const QStringList paneAtBox = PanesBehindBoxesOf(ID_DEVICE_STATUS);
         const std::uint64_t endedAt = platform::clock().tickCount();
         Current()->Workspace()->RemoveObserver(&rows);
 
@@ -1167,6 +1176,79 @@ TEST_F(DemoTest, ADeviceStatusWhoseSiteStopsAnsweringEndsWithinTheLimitWithOneBo
             m_lonsim.Resume();
             m_lonsimUp = true;
         }
+    }
+}
+
+// The site stops answering (lonsim stopped) before Device Status opens, or once its table shows and
+// before Clear Status of the plant controller: the window tells it in the one box of the lost network,
+// naming the network whose nodes could not be found or the device whose status went unread, over a
+// status bar that says OFFLINE, within 30 s; then it shows no table of a network off line.
+TEST_F(DemoTest, ADeviceStatusWhoseSiteIsSilentBeforeItOpensOrBeforeClearStatusEndsWithOneBoxAndTheStatusBarSaysOffline)
+{
+    const QString notice = LoadString(IDS_NETWORK_DISCONNECTED) + QStringLiteral("\n\n");
+    const struct Case {
+        const char* what;
+        bool tableFirst; // stopped once the table shows, then Clear Status of the plant controller
+        QString box;
+    } cases[] = {
+        {"stopped before it opens", false,
+         notice + QStringLiteral("%1: %2").arg(demo::kNetwork, QLatin1String(devstr::NODES_UNFOUND))},
+        {"stopped before Clear Status", true,
+         notice + QStringLiteral("VN36C_PLANT: Unable to read its status: VN36C_PLANT does not answer (the controller "
+                                 "or the network interface stopped answering)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Connect(false);
+        // A node of the network's domain: the actions refuse one without an address.
+        if (c.tableFirst) {
+            ASSERT_EQ(RunBatch(ID_COMMISSION, {"VN36C_PLANT"}), QStringList{"VN36C_PLANT Commissioned"})
+                << Messages().toStdString();
+        }
+        std::uint64_t stoppedAt = 0;
+        const auto stop = [&] {
+            stoppedAt = platform::clock().tickCount();
+            m_lonsimUp = false;
+            EXPECT_TRUE(m_lonsim.Pause());
+        };
+        if (!c.tableFirst)
+            stop();
+        testsupport::messages().clear();
+        bool shown = false, stillOpen = false;
+        QString cleared;
+        Frame()->SetDialogRunner([&](QDialog& dialog, const QString&) {
+            auto& status = dynamic_cast<COnlineDeviceStatusDlg&>(dialog);
+            shown = status.OnInitDialog();
+            if (!shown || !c.tableFirst)
+                return int(QDialog::Rejected);
+            stop();
+            for (int row = 1; row <= status.Grid()->RowCount(); ++row)
+                if (status.Status().Row(status.IndexOfRow(row)).strDeviceName == "VN36C_PLANT") {
+                    status.Grid()->Table()->clearSelection();
+                    status.Grid()->SetActiveCell(1, row);
+                    cleared = "VN36C_PLANT";
+                }
+            dialog.setResult(QDialog::Accepted);
+            status.OnClearStatus();
+            stillOpen = status.result() != QDialog::Rejected;
+            return status.result();
+        });
+        const QStringList paneAtBox = PanesBehindBoxesOf(ID_DEVICE_STATUS);
+        const std::uint64_t endedAt = platform::clock().tickCount();
+
+        ASSERT_GT(stoppedAt, 0u) << "the site stopped";
+        EXPECT_LT(endedAt - stoppedAt, 30000u) << "within 30 s of the last answer";
+        EXPECT_EQ(shown, c.tableFirst);
+        if (c.tableFirst) {
+            EXPECT_EQ(cleared, "VN36C_PLANT") << "the plant controller has a row";
+            EXPECT_FALSE(stillOpen) << "no table of a network off line";
+        }
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{c.box});
+        EXPECT_EQ(paneAtBox, QStringList{"OFFLINE"}) << "behind the box, the status bar says what it tells";
+        EXPECT_EQ(Frame()->PaneText(1), "OFFLINE");
+        EXPECT_EQ(Current()->ConnectedNetwork(), nullptr);
+        m_lonsim.Resume();
+        m_lonsimUp = true;
     }
 }
 

@@ -102,12 +102,15 @@ TEST(SiteFaults, TheSiteNamesTheMidRunFaults)
 }
 
 // A channel whose devices leave every request unanswered for the limit, counted from the first of
-// them, is not asked again: each request then fails at once and a transfer's waits end, so that
-// nothing piles up behind a site that is gone. The whole domain is still asked, and its answer, a
-// stretch in which the program asks nothing, or a new connection ends it.
+// them, is not asked again once the whole domain leaves its question unanswered too: each request
+// then fails at once and a transfer's waits end, so that nothing piles up behind a site that is gone.
+// The whole domain is still asked, and its answer, a stretch in which the program asks nothing, or a
+// new connection ends it.
 TEST_F(MidRunFaultsTest, AChannelSilentForTheLimitIsAskedNothingMoreTillItsDomainAnswers)
 {
     ASSERT_TRUE(Status(device));
+    lonsim::Device& fresh = *simulator.device("FRESH");
+    fresh.faults.silentFrom = int(fresh.log.size()) + 1;
     ahu().faults.silentFrom = int(ahu().log.size()) + 1;
     const std::uint64_t silentFrom = clock.tickCount();
     int asked = 0;
@@ -122,6 +125,7 @@ TEST_F(MidRunFaultsTest, AChannelSilentForTheLimitIsAskedNothingMoreTillItsDomai
 
     // At once, without going out, even once the device would answer again; so does a file transfer.
     ahu().faults.silentFrom = 0;
+    fresh.faults.silentFrom = 0;
     const std::size_t heard = ahu().log.size();
     EXPECT_FALSE(Status(device));
     EXPECT_FALSE(Fetch(12));
@@ -136,22 +140,44 @@ TEST_F(MidRunFaultsTest, AChannelSilentForTheLimitIsAskedNothingMoreTillItsDomai
     EXPECT_TRUE(Fetch(12));
 
     // A program that has asked nothing for longer than the limit starts afresh: its next request goes.
-    ahu().faults.silentFrom = int(ahu().log.size()) + 1;
+    const auto silenceSite = [&](bool silent) {
+        for (lonsim::Device* d : {&fresh, &ahu()})
+            d->faults.silentFrom = silent ? int(d->log.size()) + 1 : 0;
+    };
+    silenceSite(true);
     for (asked = 0; !comm::stoppedAnswering() && asked < 100; ++asked)
         Fetch(12);
     ASSERT_TRUE(comm::stoppedAnswering());
     clock.advance(comm::kAnswerLimitMs + 1);
     EXPECT_FALSE(comm::stoppedAnswering());
-    ahu().faults.silentFrom = 0;
+    silenceSite(false);
     EXPECT_TRUE(Fetch(12));
 
     // A new connection starts afresh.
-    ahu().faults.silentFrom = int(ahu().log.size()) + 1;
+    silenceSite(true);
     for (asked = 0; !comm::stoppedAnswering() && asked < 100; ++asked)
         Fetch(12);
     ASSERT_TRUE(comm::stoppedAnswering());
     comm.CloseComm(1);
     ASSERT_TRUE(open());
+    EXPECT_FALSE(comm::stoppedAnswering());
+    EXPECT_FALSE(comm::connectionState().requestUnanswered);
+}
+
+// One device silent past the limit while the site still answers the domain's question: a slow device,
+// not a gone site. It is still asked, each time the limit passes the site is asked again, and it is
+// found once it answers.
+TEST_F(MidRunFaultsTest, ADeviceSilentPastTheLimitOnASiteThatAnswersIsStillAsked)
+{
+    ASSERT_TRUE(Status(device));
+    ahu().faults.silentFrom = int(ahu().log.size()) + 1;
+    ahu().faults.silentFor = 45;
+    const std::uint64_t silentFrom = clock.tickCount();
+    int unanswered = 0;
+    while (!Fetch(12) && unanswered < 100)
+        ++unanswered;
+    EXPECT_GT(clock.tickCount() - silentFrom, std::uint64_t(2 * comm::kAnswerLimitMs)) << "asked past the limit twice";
+    EXPECT_LT(unanswered, 45) << "the site's questions reach the device too";
     EXPECT_FALSE(comm::stoppedAnswering());
     EXPECT_FALSE(comm::connectionState().requestUnanswered);
 }

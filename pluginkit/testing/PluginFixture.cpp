@@ -143,12 +143,12 @@ CSubnet* AddSubnet(CNetwork& network, int id, const QString& name)
     return subnet;
 }
 
-CController* AddController(CSubnet& subnet, const QString& name, int type)
+CController* AddController(CSubnet& subnet, const QString& name, int type, const QString& neuronId)
 {
     auto* controller = new CController;
     controller->SetName(name);
     controller->SetControllerType(type);
-    controller->SetNeuronID("000000000000");
+    controller->SetNeuronID(neuronId);
     if (subnet.AddController(controller, 1, 0) != 1) {
         delete controller;
         ADD_FAILURE() << "cannot add " << name.toStdString();

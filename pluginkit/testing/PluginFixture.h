@@ -124,8 +124,10 @@ CNetwork* StoreAndOpen(CProject& project, CNetwork& added);
 // A network with its domain in entry 0, stored and opened.
 CNetwork* AddCurrentNetwork(CProject& project, const QString& name, int domain0Id, int domain0Length);
 CSubnet* AddSubnet(CNetwork& network, int id, const QString& name);
-// A controller added as New Controller adds it; null, and a test failure, when the subnet refuses it.
-CController* AddController(CSubnet& subnet, const QString& name, int type);
+// A controller added as New Controller adds it, with that Neuron ID; null, and a test failure, when the
+// subnet refuses it.
+CController* AddController(CSubnet& subnet, const QString& name, int type,
+                           const QString& neuronId = QStringLiteral("000000000000"));
 
 // The host's settings as an export is handed them for a controller of the plant: refresh 55 s (the
 // plant's project's), failure-detect 300 s.
@@ -271,8 +273,12 @@ protected:
     {
         return m_lonsim && m_lonsim->SetOutput(device, nv, hex);
     }
-    // Over UDP: lonsim's device leaves its next count requests unanswered, then answers again.
-    bool LonsimSilence(const QString& device, int count) { return m_lonsim && m_lonsim->Silence(device, count); }
+    // Over UDP: lonsim's device leaves its next count requests unanswered, once it has answered after
+    // more, then answers again.
+    bool LonsimSilence(const QString& device, int count, int after = 0)
+    {
+        return m_lonsim && m_lonsim->Silence(device, count, after);
+    }
     // The site's device of the record, found by its Neuron ID, holds the project (DeviceProofs.h): in
     // process the device itself is read, over UDP what lonsim's dump tells of it.
     void ExpectDeviceHoldsTheProject(const ControllerData& record,

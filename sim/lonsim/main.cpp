@@ -7,8 +7,9 @@
 // SIGINT or SIGTERM ends the program. A line "set DEVICE NV HEX" on standard input makes the device's
 // application write that output NV, which goes where the device's tables bind it; lonsim answers
 // "set: done" or "set: refused" (no such device or NV, or a value of another length). A line
-// "silent DEVICE COUNT" leaves the device's next COUNT requests (each with its retries) unanswered, as
-// a device that drops off the channel for a moment; lonsim answers "silent: done" or "silent: refused".
+// "silent DEVICE COUNT [AFTER]" leaves the device's next COUNT requests (each with its retries)
+// unanswered, once it has answered AFTER more (0 when not given), as a device that drops off the
+// channel for a moment or restarts after a command; lonsim answers "silent: done" or "silent: refused".
 #include "Catalogue.h"
 #include "Simulator.h"
 
@@ -173,10 +174,12 @@ int main(int argc, char** argv)
             if (verb == "silent") {
                 bool silenced = false;
                 const int count = std::atoi(nv.c_str());
+                int after = 0;
+                words >> after;
                 simulator.withDevices([&](auto&) {
                     lonsim::Device* d = simulator.device(device);
-                    if (d && count > 0) {
-                        d->faults.silentFrom = int(d->log.size()) + 1;
+                    if (d && count > 0 && after >= 0) {
+                        d->faults.silentFrom = int(d->log.size()) + 1 + after;
                         d->faults.silentFor = count;
                         silenced = true;
                     }

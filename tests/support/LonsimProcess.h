@@ -29,9 +29,9 @@ public:
     LonsimProcess(const LonsimProcess&) = delete;
     LonsimProcess& operator=(const LonsimProcess&) = delete;
 
-    // Starts the program on the site file; its reports go into folder. False, with what it said, when
-    // it does not come to listen within 10 s.
-    bool Start(const QString& site, const QString& folder, QString* said = nullptr)
+    // Starts the program on the site file, on that port (0: one the system gives); its reports go into
+    // folder. False, with what it said, when it does not come to listen within 10 s.
+    bool Start(const QString& site, const QString& folder, QString* said = nullptr, int port = 0)
     {
         if (m_ran)
             Stop();
@@ -41,13 +41,13 @@ public:
         m_paused = false;
         m_process.setProcessEnvironment(ReportingEnvironment(m_reports + QStringLiteral("/lonsim")));
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(binDirectory() + QStringLiteral("/lonsim"), {"--site", site, "--port", "0"});
+        m_process.start(binDirectory() + QStringLiteral("/lonsim"), {"--site", site, "--port", QString::number(port)});
         if (!m_process.waitForStarted(5000))
             return false;
         m_pid = m_ran = int(m_process.processId());
         QString seen;
-        int port = 0;
-        for (int waited = 0; waited < 10000 && !(port = lonsimListeningPort(seen)); waited += 50) {
+        int listening = 0;
+        for (int waited = 0; waited < 10000 && !(listening = lonsimListeningPort(seen)); waited += 50) {
             if (m_process.state() == QProcess::NotRunning)
                 break;
             m_process.waitForReadyRead(50);
@@ -55,8 +55,8 @@ public:
         }
         if (said)
             *said = seen;
-        m_port = port;
-        return port != 0;
+        m_port = listening;
+        return listening != 0;
     }
 
     // Any thread may ask these three. The process while it runs, 0 once it has ended.

@@ -38,6 +38,9 @@ public:
         file.close();
         if (!m_process.Start(path, folder, said))
             return false;
+        m_site = path;
+        m_folder = folder;
+        m_port = m_process.Port();
         platform::writeSetting(lonkit::kLinkSettingsKey, "Members", QString("127.0.0.1:%1").arg(m_process.Port()),
                                platform::Hive::LocalMachine);
         // The channel's first answer may take long on a busy machine; a prompt one ends the wait.
@@ -74,11 +77,22 @@ public:
     {
         return Said(QStringLiteral("set %1 %2 %3\n").arg(device, nv, hex), "set: ") == "set: done";
     }
-    // The device leaves its next count requests (each with its retries) unanswered; true once lonsim
-    // has set it.
-    bool Silence(const QString& device, int count)
+    // The device leaves its next count requests (each with its retries) unanswered once it has
+    // answered after more; true once lonsim has set it.
+    bool Silence(const QString& device, int count, int after = 0)
     {
-        return Said(QStringLiteral("silent %1 %2\n").arg(device).arg(count), "silent: ") == "silent: done";
+        return Said(QStringLiteral("silent %1 %2 %3\n").arg(device).arg(count).arg(after), "silent: ") ==
+               "silent: done";
+    }
+    // After a kill: the program started again on the same site and port, its devices as the site file
+    // gives them, as a site whose power came back; the kit's settings stay as they are.
+    bool Restart(QString* said = nullptr)
+    {
+        m_process.Stop();
+        if (!m_process.Start(m_site, m_folder, said, m_port))
+            return false;
+        m_running = true;
+        return true;
     }
     // The site stops answering (SIGSTOP) until Resume, or goes away (SIGKILL) (LonsimProcess).
     bool Pause() { return m_process.Pause(); }
@@ -115,6 +129,8 @@ private:
 
     LonsimProcess m_process;
     std::atomic<bool> m_running{false};
+    QString m_site, m_folder;
+    int m_port = 0;
 };
 
 // The program with the communication library and the kit started afresh around it: Start resets them
@@ -138,7 +154,8 @@ public:
     {
         return m_program.SetOutput(device, nv, hex);
     }
-    bool Silence(const QString& device, int count) { return m_program.Silence(device, count); }
+    bool Silence(const QString& device, int count, int after = 0) { return m_program.Silence(device, count, after); }
+    bool Restart(QString* said = nullptr) { return m_program.Restart(said); }
     bool Pause() { return m_program.Pause(); }
     void Resume() { m_program.Resume(); }
     void Kill() { m_program.Kill(); }

@@ -381,11 +381,13 @@ void CCommissionControllersDlg::OnStart()
     g_nCommissionOptionDefault = 0;
 
     bool interfaceLost = false;
+    QStringList notDone; // with the interface lost: the controller it was lost on and those after it
     for (int i = 0; i < n; ++i) {
         g_nBatchRunActive = 1;
         const int result = ProcessController(names[i], i == n - 1);
         if (result == -3) {
             interfaceLost = true;
+            notDone = names.mid(i);
             break;
         }
         if (result != 1)
@@ -398,11 +400,13 @@ void CCommissionControllersDlg::OnStart()
     m_selected->clear();
     m_start->setEnabled(false);
     if (interfaceLost) {
-        // Without the interface nothing more can be run: the dialog can only be closed.
-        m_close->setEnabled(true);
-        for (QPushButton* button : {m_add, m_remove, m_addAll, m_removeAll})
-            button->setEnabled(false);
-        m_failedControllers.clear();
+        // What the lost interface left undone stays selected, to be tried again once it is back; the
+        // controllers that went through before stay where the run put them.
+        m_selected->addItems(notDone);
+        for (QPushButton* button : {m_close, m_add, m_remove, m_addAll, m_removeAll})
+            button->setEnabled(true);
+        m_start->setEnabled(m_selected->count() > 0);
+        ReturnFailedControllers();
     } else {
         for (QPushButton* button : {m_close, m_add, m_remove})
             button->setEnabled(true);

@@ -217,20 +217,9 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
         m_status.FindNodes();
         rows = m_status.BuildDeviceRows();
     }
-    // Read to its end on a request nobody answered: whether the network interface is gone the window's
-    // own check tells, says once and shows; then there is nothing to show here. Its notice names the
-    // device whose read went unanswered and what was read, as a commissioning run's does.
-    if (comm::connectionState().requestUnanswered) {
-        const UnansweredRead& read = m_status.Unanswered();
-        QStringList said;
-        std::optional<runboxes::Scope> named;
-        if (!read.device.isEmpty()) {
-            said << read.failure;
-            named.emplace(read.device, said);
-        }
-        if (!QueryInterfaceStatus())
-            return false;
-    }
+    // With the network interface gone there is nothing to show here.
+    if (!SiteStillAnswers())
+        return false;
     if (rows == 0) {
         platform::MessageBox(text(devstr::NO_DEVICE_FOUND));
         return false;
@@ -257,6 +246,23 @@ bool COnlineDeviceStatusDlg::OnInitDialog()
     OnGridClick(ColNumber, 0);
     OnGridClick(ColNumber, 0);
     return true;
+}
+
+bool COnlineDeviceStatusDlg::SiteStillAnswers()
+{
+    // Read to its end on a request nobody answered: whether the network interface is gone the window's
+    // own check tells, says once and shows. Its notice names the device whose read went unanswered and
+    // what was read, as a commissioning run's does.
+    if (!comm::connectionState().requestUnanswered)
+        return true;
+    const UnansweredRead& read = m_status.Unanswered();
+    QStringList said;
+    std::optional<runboxes::Scope> named;
+    if (!read.device.isEmpty()) {
+        said << read.failure;
+        named.emplace(read.device, said);
+    }
+    return QueryInterfaceStatus() != 0;
 }
 
 // The grid's columns are as wide as their texts; the dialog grows to show them all when the screen

@@ -90,6 +90,10 @@ private:
     // The grid rows of the selection in grid order, as row indexes.
     std::vector<int> SelectedIndexes() const;
     void RefreshRows(const std::vector<int>& indexes);
+    // After reads: false once the window's check has found the network interface gone and told it.
+    bool SiteStillAnswers();
+    // After a node action: the rows it changed shown, or the dialog closed when the site is gone.
+    void ActionDone(const std::vector<int>& indexes);
     void SetBox(int row, bool ticked);
 
     COnlineDeviceStatus m_status;

@@ -123,7 +123,7 @@ void COnlineDeviceStatusDlg::OnResetSubnetNodeID()
     objdlg::WaitCursor wait;
     const std::vector<int> rows = SelectedIndexes();
     m_status.OnResetSubnetNodeID(rows);
-    RefreshRows(rows);
+    ActionDone(rows);
 }
 
 void COnlineDeviceStatusDlg::OnSetConfigOnline()
@@ -131,7 +131,7 @@ void COnlineDeviceStatusDlg::OnSetConfigOnline()
     objdlg::WaitCursor wait;
     const std::vector<int> rows = SelectedIndexes();
     m_status.OnSetConfigOnline(rows);
-    RefreshRows(rows);
+    ActionDone(rows);
 }
 
 void COnlineDeviceStatusDlg::OnClearStatus()
@@ -139,7 +139,7 @@ void COnlineDeviceStatusDlg::OnClearStatus()
     objdlg::WaitCursor wait;
     const std::vector<int> rows = SelectedIndexes();
     m_status.OnClearStatus(rows);
-    RefreshRows(rows);
+    ActionDone(rows);
 }
 
 void COnlineDeviceStatusDlg::OnResetNetworkImage()
@@ -147,5 +147,15 @@ void COnlineDeviceStatusDlg::OnResetNetworkImage()
     const std::vector<int> rows = SelectedIndexes();
     objdlg::WaitCursor wait;
     if (m_status.OnResetNetworkImage(rows))
-        RefreshRows(rows);
+        ActionDone(rows);
+}
+
+void COnlineDeviceStatusDlg::ActionDone(const std::vector<int>& indexes)
+{
+    // A network gone off line has no rows left to act on.
+    if (!SiteStillAnswers()) {
+        reject();
+        return;
+    }
+    RefreshRows(indexes);
 }

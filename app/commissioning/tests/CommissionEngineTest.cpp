@@ -393,8 +393,8 @@ TEST_F(CommissionEngineTest, ARunThatStopsHalfWayIsNeverCommissionedAndTheNextOn
         {"bound selector refused", "Updating Selector Table",
          [&] { device.faults.refusals = {{lonproto::code::kUpdateNvConfig, 2, std::uint16_t(7)}}; }, 0,
          text(commstr::BIND_SELECTORS_FAILED), true, false},
-        {"silent at the online step", "Set State config online", silent, 0, text(commstr::ONLINE_MODE_FAILED), true,
-         true},
+        {"silent at the online step", "Set State config online", silent, 0,
+         text(commstr::ONLINE_MODE_FAILED) + text(commstr::NOT_ANSWERING).arg("FCU_1"), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -447,13 +447,8 @@ TEST_F(ModelTest, AnUploadOverUdpThatCannotGoOnSaysWhichStepStoppedItAndWhy)
                             "  file 0 8 8877665544332211\n"
                             "device FRESH type=10 neuron=04A5C1000912\n";
     ASSERT_TRUE(StartLonsimPlant(site));
-    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}}) {
-        auto* fcu = new CController;
-        fcu->SetName(name);
-        fcu->SetControllerType(ctype::FCU);
-        fcu->SetNeuronID(neuron);
-        ASSERT_EQ(m_lonsimSubnet->AddController(fcu, 1, 0), 1);
-    }
+    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}})
+        ASSERT_NE(plugintest::AddController(*m_lonsimSubnet, name, ctype::FCU, neuron), nullptr);
     const QString notAnswering = Text(commstr::NOT_ANSWERING).arg("FCU_1");
     const struct Case {
         const char* what;
@@ -507,6 +502,65 @@ TEST_F(ModelTest, AnUploadOverUdpThatCannotGoOnSaysWhichStepStoppedItAndWhy)
             m_lonsim->Resume();
             m_lonsim->Stop();
         }
+    }
+    StopLonsimPlant();
+}
+
+// Over UDP: a device slow to come back on line after its commission, past the channel's limit while
+// the site's other device still answers, is commissioned and then uploaded as any other; a site
+// killed while an FV is read and started again at once, its device blank, ends the upload with that
+// cause, never without one.
+TEST_F(ModelTest, AnUploadOverUdpFollowsASlowDeviceAndTellsOneThatCameBackFromARestart)
+{
+    const QByteArray fanCoil = "  nv 6 nvoSpaceTemp 2 0bb8\n  nv 8 nciSetpoints 12 0a0b0c0d0e0f101112131415\n"
+                               "  nv 10 nciFanConfig 1 10\n  nv 12 nvoSensor 12 000700000000000000000000\n"
+                               "  file 0 8 8877665544332211\n";
+    // Blank in the site file: the test commissions them, and a restart of the site blanks them again.
+    const QByteArray site = "device SLOW type=10 neuron=04A5C1000911\n" + fanCoil +
+                            "device BLANK type=10 neuron=04A5C1000912\n" + fanCoil;
+    ASSERT_TRUE(StartLonsimPlant(site));
+    for (const auto& [name, neuron] : {std::pair{"FCU_1", "04A5C1000911"}, std::pair{"FCU_2", "04A5C1000912"}})
+        ASSERT_NE(plugintest::AddController(*m_lonsimSubnet, name, ctype::FCU, neuron), nullptr);
+    ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    const struct Case {
+        const char* what;
+        const char* controller;
+        const char* step; // the fault strikes when this step shows
+        std::function<void()> fault;
+        int result;
+        QStringList messages;
+    } cases[] = {
+        // It acknowledges the application-online command, then leaves the next 12 requests unanswered.
+        {"slow to come on line", "FCU_1", "Set State app online", [&] { ASSERT_TRUE(LonsimSilence("SLOW", 12, 1)); },
+         1, {}},
+        {"killed and started again", "FCU_2", "Receiving FV FCU_Parameters",
+         [&] {
+             m_lonsim->Kill();
+             ASSERT_TRUE(m_lonsim->Restart());
+         },
+         0, {Text(commstr::UNABLE_TO_FETCH_FV) + "FCU_Parameters" + Text(commstr::NOT_CONFIGURED)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CController* fcu = m_lonsimNetwork->FindController(c.controller);
+        UploadSteps steps;
+        bool struck = false;
+        steps.trigger = Text(c.step);
+        steps.action = [&] {
+            struck = true;
+            c.fault();
+        };
+        Workspace().AddObserver(static_cast<IProgressObserver*>(&steps));
+        {
+            TestPlugins plugins(m_dir);
+            testsupport::messages().clear();
+            EXPECT_EQ(fcu->Commission(1, 0), 1) << testsupport::messages().texts().join('\n').toStdString();
+            testsupport::messages().clear();
+            EXPECT_EQ(fcu->Upload(), c.result);
+        }
+        Workspace().RemoveObserver(static_cast<IProgressObserver*>(&steps));
+        EXPECT_TRUE(struck) << c.step;
+        EXPECT_EQ(testsupport::messages().texts(), c.messages);
     }
     StopLonsimPlant();
 }

@@ -9,6 +9,7 @@
 #include "EnumLists.h"
 #include "MessageBox.h"
 #include "SharedConfigStore.h"
+#include "StoreScope.h"
 
 namespace airhandler {
 
@@ -162,8 +163,11 @@ std::optional<int> ReadSensorOffset(const ControllerData& controller, const QStr
 bool WriteSensorOffset(const ControllerData& controller, const QString& field, std::int64_t raw)
 {
     pluginkit::CConfigImage config = pluginkit::CConfigImage::NV(controller, QLatin1String(nv::Config));
+    // The project first (marked changed for the next commissioning); the device only once the project
+    // kept the offset, so that a refused store leaves both as they were.
     config.SetSignedWord(field, std::int16_t(raw));
-    config.Store();
+    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return config.Store(); }))
+        return false;
     return pluginkit::CDeviceAccess(controller).UpdateNVOrTell(QLatin1String(nv::Config),
                                                                config.Bytes().left(config.Size()),
                                                                QLatin1String(kFetchSelectorFailed),

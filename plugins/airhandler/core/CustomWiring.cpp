@@ -4,6 +4,9 @@
 #include "CCorvexProjectDatabase.h"
 #include "CReportWriter.h"
 #include "EnumLists.h"
+#include "SharedConfigStore.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 
 namespace airhandler {
 
@@ -12,7 +15,7 @@ const QString kDefaultRecord = QStringLiteral("00000000000001");
 } // namespace
 
 
-static AdvancedOutputSettings ReadRecord(const CAhContext& context, bool storeDefault)
+AdvancedOutputSettings PeekAdvancedOutputSettings(const CAhContext& context)
 {
     AdvancedOutputSettings settings;
     const ControllerData& c = context.m_CurrentController;
@@ -26,21 +29,8 @@ static AdvancedOutputSettings ReadRecord(const CAhContext& context, bool storeDe
         settings.stored = text;
         return settings;
     }
-    if (m_pDLLProjDbsPtr && storeDefault)
-        m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kAdvancedOutputRecord,
-                                             kDefaultRecord, 0, 0);
     settings.stored = kDefaultRecord;
     return settings;
-}
-
-AdvancedOutputSettings LoadAdvancedOutputSettings(const CAhContext& context)
-{
-    return ReadRecord(context, true);
-}
-
-AdvancedOutputSettings PeekAdvancedOutputSettings(const CAhContext& context)
-{
-    return ReadRecord(context, false);
 }
 
 bool SaveAdvancedOutputSettings(const CAhContext& context, AdvancedOutputSettings& settings)
@@ -48,13 +38,16 @@ bool SaveAdvancedOutputSettings(const CAhContext& context, AdvancedOutputSetting
     QString text;
     for (int choice : settings.choices)
         text += choice ? QStringLiteral("01") : QStringLiteral("00");
-    if (text == settings.stored.left(12) || !m_pDLLProjDbsPtr)
-        return false;
+    if (text == settings.stored.left(12))
+        return true;
     text += QStringLiteral("01");
     const ControllerData& c = context.m_CurrentController;
-    m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kAdvancedOutputRecord, text, 0, 0);
+    if (!StoreExtensionRecord(c, kAdvancedOutputRecord, text))
+        return false;
+    pluginkit::RestoreIfRefused(settings.stored);
     settings.stored = text;
-    context.ReportChanged(c);
+    if (c.Config_State != 0)
+        pluginkit::NotifyHost(context.m_pfnControllerChanged, c.Controller_Name, 1);
     return true;
 }
 

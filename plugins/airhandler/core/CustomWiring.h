@@ -15,18 +15,18 @@ namespace airhandler {
 
 struct AdvancedOutputSettings {
     std::array<int, 6> choices{};
-    // The record as read (or as stored when it was missing).
+    // The record as read (the default when it was missing).
     QString stored;
 };
 
 inline constexpr short kAdvancedOutputRecord = 100;
 
-// A record of other than 14 characters is replaced by the default: six times "00" and "01".
-AdvancedOutputSettings LoadAdvancedOutputSettings(const CAhContext& context);
-// The same without storing anything: a missing or malformed record reads as the default.
+// The record as stored; one that is missing or of other than 14 characters reads as the default, six
+// times "00" and "01" (nothing is stored: the default goes in with the first change of the currents).
 AdvancedOutputSettings PeekAdvancedOutputSettings(const CAhContext& context);
-// Stores the choices with the pending mark when they differ from the stored ones, and tells the host
-// of a configured controller; true when it stored.
+// Stores the choices with the pending mark, in the store that runs, when they differ from the stored
+// ones, and then tells the host of a configured controller once the store is kept; false when the
+// project refused them.
 bool SaveAdvancedOutputSettings(const CAhContext& context, AdvancedOutputSettings& settings);
 
 // The Custom Wiring page's pool over the eight terminals, free key "Unused Out". On a "P2630C" an

@@ -10,6 +10,9 @@
 #include "MessageBox.h"
 #include "OutputRules.h"
 #include "SharedConfigStore.h"
+#include "StoreScope.h"
+
+#include <optional>
 
 namespace airhandler {
 
@@ -139,8 +142,10 @@ int PreCommission(CAhContext& context)
             return 0;
         }
     }
+    // Record 100 with its mark cleared, once the node holds the output currents.
+    std::optional<QString> sent;
     if (model == 3) {
-        AdvancedOutputSettings settings = LoadAdvancedOutputSettings(context);
+        const AdvancedOutputSettings settings = PeekAdvancedOutputSettings(context);
         const bool pending = settings.stored.mid(12, 2).toInt() != 0;
         const int timeBase =
             m_pDLLProjDbsPtr ? m_pDLLProjDbsPtr->GetTimeBaseFieldOfTheController(c.Subnet_ID, c.Network_ID,
@@ -157,9 +162,8 @@ int PreCommission(CAhContext& context)
                     platform::MB_OK | platform::MB_ICONERROR);
                 return 0;
             }
-            if (pending && m_pDLLProjDbsPtr)
-                m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID,
-                                                     kAdvancedOutputRecord, settings.stored.left(12) + "00", 0, 0);
+            if (pending)
+                sent = settings.stored.left(12) + QStringLiteral("00");
         }
     }
     const pluginkit::CConfigImage& config = images.Image(nv::Config);
@@ -168,7 +172,11 @@ int PreCommission(CAhContext& context)
                                                        "OVERRIDE_TYPE", true);
     context.Shared.SetPtKnobText = config.FieldText(QStringLiteral("SetPtKnob"), context.EnumTable,
                                                     "SET_PNT_KNOB", true);
-    WriteKnobRangeRecord(context);
+    // The project's records in one store: refused, it is told, and the commissioning goes on (a mark
+    // left pending sends the currents again at the next one).
+    pluginkit::StoreProject(name, [&] {
+        return (!sent || StoreExtensionRecord(c, kAdvancedOutputRecord, *sent)) && WriteKnobRangeRecord(context);
+    });
     return 1;
 }
 

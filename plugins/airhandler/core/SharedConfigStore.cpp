@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
 #include "PrecisionRounding.h"
+#include "StoreScope.h"
 
 #include <cmath>
 
@@ -94,14 +95,12 @@ void ReadSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
     s.KdHeatGain = aux2.Word(QStringLiteral("KdHeatGain"));
 }
 
-void WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
+bool WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
 {
     const SharedConfig& s = context.Shared;
-    const ControllerData& c = context.m_CurrentController;
     const int model = context.EnumTable.GetValueFromText(s.ModelTypeText, QStringLiteral("MODEL_TYPE"));
-    if (model >= 0 && m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID,
-                                                             std::uint8_t(model));
+    if (model >= 0 && !StoreModelType(context.m_CurrentController, std::uint8_t(model)))
+        return false;
 
     pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
     for (int n = 1; n <= 8; ++n)
@@ -134,7 +133,8 @@ void WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
     aux2.SetSignedWord(QStringLiteral("StPtKnobLowLimit"), std::int16_t(std::lround(double(s.StPtKnobLowLimit) * 128)));
     aux2.SetSignedWord(QStringLiteral("StPtKnobHighLimit"),
                        std::int16_t(std::lround(double(s.StPtKnobHighLimit) * 128)));
-    WriteKnobRangeRecord(context);
+    if (!WriteKnobRangeRecord(context))
+        return false;
     const auto kp = [&](float value) {
         return std::uint8_t(InchPoundSteps(0.25, context.Metric(), false, 0, 255, 1).Raw(value));
     };
@@ -144,6 +144,16 @@ void WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
     aux2.SetByte(QStringLiteral("KpHeatGain"), kp(s.KpHeatGain));
     aux2.SetWord(QStringLiteral("KiHeatGain"), s.KiHeatGain);
     aux2.SetWord(QStringLiteral("KdHeatGain"), s.KdHeatGain);
+    return true;
+}
+
+bool StoreModelType(const ControllerData& c, std::uint8_t model)
+{
+    // A refused write throws, and the store says so; an unchanged model writes nothing.
+    if (m_pDLLProjDbsPtr &&
+        m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, model))
+        return true;
+    return pluginkit::RefuseStore(LoadString(IDS_STORE_MODEL_TYPE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
 }
 
 bool WriteKnobRangeRecord(const CAhContext& context)
@@ -155,9 +165,19 @@ bool WriteKnobRangeRecord(const CAhContext& context)
         text = QStringLiteral("TempName~Temperature~-1~-1~64~50~90:");
     else
         return true;
-    const ControllerData& c = context.m_CurrentController;
-    return m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID,
-                                                                    kKnobRecord, text, 0, 0) != 0;
+    return StoreExtensionRecord(context.m_CurrentController, kKnobRecord, text);
+}
+
+bool StoreExtensionRecord(const ControllerData& c, short type, const QString& text)
+{
+    CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
+    if (!db)
+        return false;
+    // A record that holds the text already is not written again under a new id.
+    QString stored;
+    if (db->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, type, stored, 0, 0) && stored == text)
+        return true;
+    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, type, text, 0, 0) != 0;
 }
 
 } // namespace airhandler

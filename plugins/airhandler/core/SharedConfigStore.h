@@ -11,11 +11,17 @@ namespace airhandler {
 void InitSharedDefaults(CAhContext& context);
 void ReadSharedConfig(CAhContext& context, pluginkit::CImageSet& images);
 // Every image is changed from what the project holds, so fields SharedConfig lacks keep their values;
-// a text its list does not hold leaves its field as stored.
-void WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images);
+// a text its list does not hold leaves its field as stored. The model and record 212 go in the store
+// that runs; false when it was refused.
+bool WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images);
 // Record 212 from the knob text; true when stored or when the text names neither knob kind (nothing
 // is written then).
 bool WriteKnobRangeRecord(const CAhContext& context);
+// The controller's model type in its row; false when the project refused it.
+bool StoreModelType(const ControllerData& controller, std::uint8_t model);
+// An extension record of the controller (object 0, attribute 0); one that holds the text already is
+// left as it is. False when the project refused it.
+bool StoreExtensionRecord(const ControllerData& controller, short type, const QString& text);
 
 // The value rounded to that many decimals as the pages show it (halves away from zero).
 double Printed(double value, int decimals);

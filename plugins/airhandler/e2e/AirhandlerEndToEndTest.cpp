@@ -44,16 +44,16 @@ protected:
         airhandler::SetInputs(context().Shared, inputs);
         ASSERT_EQ(airhandler::LeaveInputsPage(context()), QString());
         airhandler::SaveOutputs(images, outputs);
-        airhandler::WriteSharedConfig(context(), images);
+        ASSERT_TRUE(airhandler::WriteSharedConfig(context(), images));
         airhandler::SaveSpaceSensor(context(), images, "LCD Wall Module");
         ASSERT_TRUE(images.Store());
         // HeatOpen, Fan (where it stood), HeatClose, EconPwmRev, OccStatus on 1 to 5; CoolAO and Free2AO
         // on 6 and 7.
         ASSERT_EQ(NV("nciIoSelect").left(16), "110a123d0c1f1aff");
         // The Custom Wiring page's OK after AO 1 was set to 0 mA and AO 2 to 22 mA.
-        airhandler::AdvancedOutputSettings currents = airhandler::LoadAdvancedOutputSettings(context());
+        airhandler::AdvancedOutputSettings currents = airhandler::PeekAdvancedOutputSettings(context());
         currents.choices = {1, 0, 0, 1, 0, 0};
-        airhandler::SaveAdvancedOutputSettings(context(), currents);
+        ASSERT_TRUE(airhandler::SaveAdvancedOutputSettings(context(), currents));
         ASSERT_EQ(ExtensionRecord(Ahu(), 100), "01000001000001");
     }
     // The output-setup and mode NVs the device's log shows fetched, queried or updated, repeats collapsed.

@@ -1,7 +1,8 @@
 // A DEZAD commissioned by the program, then calibrated and tested through the shipped module's
 // screens (offscreen, driven) against the simulated device, in process and over UDP through lonsim:
 // the node holds the project's nciConfig after a calibration and the manual values after a Set; a
-// node that goes silent leaves the project's new offset marked for the next commissioning.
+// node that goes silent leaves the project's new offset marked for the next commissioning; a project
+// that refuses the offset leaves the node as it was.
 #include "AirhandlerFixture.h"
 #include "CDeviceAccess.h"
 #include "PluginExports.h"
@@ -100,6 +101,22 @@ protected:
         EXPECT_EQ(pluginkit::CDeviceAccess(Ahu()).FetchNV(24).value_or(QByteArray("?")).toHex(), "00");
     }
 
+    // The project refuses the offset: the screen says so once and the node is not told it.
+    void ExpectARefusedOffsetReachesNoNode()
+    {
+        Configure();
+        ASSERT_EQ(m_ahu->Commission(1, 0), 1) << messages().texts().join('\n').toStdString();
+        messages().clear();
+        RefuseWrites("Config_NV", "NEW.\"NVName\" = 'nciConfig'");
+        Calibrate("73.00");
+        AllowWrites();
+        ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": "))
+            << messages().lastText().toStdString();
+        EXPECT_EQ(SpaceOffset(), 0);
+        ExpectDeviceHoldsTheProject(Ahu());
+    }
+
     QString heldManualValues, heldMode;
 };
 
@@ -114,6 +131,16 @@ TEST_F(ScreensInProcess, TheNodeHoldsTheCalibrationAndTheManualValues)
 TEST_F(ScreensOverUdp, TheNodeHoldsTheCalibrationAndTheManualValues)
 {
     CommissionCalibrateAndTest();
+}
+
+TEST_F(ScreensInProcess, ARefusedOffsetReachesNoNode)
+{
+    ExpectARefusedOffsetReachesNoNode();
+}
+
+TEST_F(ScreensOverUdp, ARefusedOffsetReachesNoNode)
+{
+    ExpectARefusedOffsetReachesNoNode();
 }
 
 TEST_F(ScreensInProcess, ANodeThatGoesSilentKeepsTheNewOffsetForTheNextCommissioning)

@@ -13,7 +13,7 @@
 
 namespace airhandler {
 
-class CCVAHUHeatCool : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUHeatCool : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -33,13 +33,13 @@ public:
     const StagesValues& Values() const { return m_values; }
 
 protected:
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     StagesValues m_values;
 };
 
-class CCVAHUEconomizer : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUEconomizer : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -58,14 +58,14 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     void ShowSetpointFields();
     EconomizerValues m_values;
 };
 
-class CCVAHUEqCtrl : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUEqCtrl : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -82,13 +82,13 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     EquipmentValues m_values;
 };
 
-class CCVAHUZoneOption : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUZoneOption : public CAhPage<> {
     Q_OBJECT
 public:
     // The set points in the order of ZoneSlot, then the two limits.
@@ -103,13 +103,13 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     ZoneValues m_values;
 };
 
-class CCVAHUMisc : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUMisc : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -127,13 +127,13 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     MiscValues m_values;
 };
 
-class CCVAHUPid : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUPid : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -150,7 +150,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     PidValues m_values;

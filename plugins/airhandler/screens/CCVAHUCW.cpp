@@ -26,7 +26,7 @@ std::vector<pluginkit::TerminalRowIds> WiringRows()
 } // namespace
 
 CCVAHUCW::CCVAHUCW(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Custom Wiring"), LoadString(IDS_HELP_CUSTOM_WIRING),
+    : CAhPage(sheet, kDialogId, QStringLiteral("Custom Wiring"), LoadString(IDS_HELP_CUSTOM_WIRING),
                     LoadString(IDS_NOT_ALL_ASSIGNED), WiringRows())
 {
 }
@@ -49,7 +49,9 @@ bool CCVAHUCW::OnInitDialog()
     row->addStretch();
     row->addWidget(advanced);
     Layout()->addLayout(row);
-    m_settings = LoadAdvancedOutputSettings(Context());
+    // Kept in memory until the store: a missing record reads as the default, which is stored only
+    // with a change.
+    m_settings = PeekAdvancedOutputSettings(Context());
     return result;
 }
 
@@ -98,10 +100,9 @@ void CCVAHUCW::OnAdvancedOutputSettings()
     }
 }
 
-bool CCVAHUCW::StorePage()
+bool CCVAHUCW::SavePage()
 {
-    SaveAdvancedOutputSettings(Context(), m_settings);
-    return true;
+    return SaveAdvancedOutputSettings(Context(), m_settings);
 }
 
 } // namespace airhandler

@@ -10,7 +10,7 @@
 
 namespace airhandler {
 
-class CCVAHUCW : public pluginkit::CPluginPageOf<CCVAHUPropSheet, pluginkit::CCustomWiringPage> {
+class CCVAHUCW : public CAhPage<pluginkit::CCustomWiringPage> {
     Q_OBJECT
 public:
     enum ControlId { IDC_ADVANCED = 1015 };
@@ -29,7 +29,7 @@ protected:
     pluginkit::CTerminalPoolRule WiringRule() override;
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     void UpdateControlStates();

@@ -16,7 +16,7 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUEconomizer::CCVAHUEconomizer(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Economizer"), LoadString(IDS_HELP_ECONOMIZER)),
+    : CAhPage(sheet, kDialogId, QStringLiteral("Economizer"), LoadString(IDS_HELP_ECONOMIZER)),
       m_values(Context().Metric())
 {
 }
@@ -125,7 +125,7 @@ void CCVAHUEconomizer::LeavePage()
     s.EconEnableText = m_values.type;
 }
 
-bool CCVAHUEconomizer::StorePage()
+bool CCVAHUEconomizer::SavePage()
 {
     m_values.Save(Context(), Images());
     return true;

@@ -15,7 +15,7 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUEqCtrl::CCVAHUEqCtrl(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Equipment Control"), LoadString(IDS_HELP_EQUIPMENT)),
+    : CAhPage(sheet, kDialogId, QStringLiteral("Equipment Control"), LoadString(IDS_HELP_EQUIPMENT)),
       m_values(Context().Metric())
 {
 }
@@ -73,7 +73,7 @@ void CCVAHUEqCtrl::LeavePage()
     Context().Shared.MainSensorText = m_values.mainSensor;
 }
 
-bool CCVAHUEqCtrl::StorePage()
+bool CCVAHUEqCtrl::SavePage()
 {
     m_values.Save(Context(), Images());
     return true;

@@ -34,7 +34,7 @@ constexpr StageIds kIds[2] = {
 } // namespace
 
 CCVAHUHeatCool::CCVAHUHeatCool(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("H/C Stages"), LoadString(IDS_HELP_STAGES)),
+    : CAhPage(sheet, kDialogId, QStringLiteral("H/C Stages"), LoadString(IDS_HELP_STAGES)),
       m_values(Context().Metric())
 {
 }
@@ -100,7 +100,7 @@ void CCVAHUHeatCool::DoDataExchange(pluginkit::DataExchange& dx)
     }
 }
 
-bool CCVAHUHeatCool::StorePage()
+bool CCVAHUHeatCool::SavePage()
 {
     m_values.Save(Context(), Images());
     return true;

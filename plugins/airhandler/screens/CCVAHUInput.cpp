@@ -18,7 +18,7 @@ using pluginkit::Named;
 } // namespace
 
 CCVAHUInput::CCVAHUInput(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Inputs"), LoadString(IDS_HELP_INPUTS))
+    : CAhPage(sheet, kDialogId, QStringLiteral("Inputs"), LoadString(IDS_HELP_INPUTS))
 {
 }
 
@@ -129,7 +129,7 @@ void CCVAHUInput::LeavePage()
         platform::MessageBox(warnings);
 }
 
-bool CCVAHUInput::StorePage()
+bool CCVAHUInput::SavePage()
 {
     SaveSpaceSensor(Context(), Images(), m_spaceSensor);
     return true;

@@ -8,7 +8,7 @@
 
 namespace airhandler {
 
-class CCVAHUInput : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUInput : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -30,7 +30,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     void UpdateControlStates();

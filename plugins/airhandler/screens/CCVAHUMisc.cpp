@@ -16,7 +16,7 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUMisc::CCVAHUMisc(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Miscellaneous"), LoadString(IDS_HELP_MISC)),
+    : CAhPage(sheet, kDialogId, QStringLiteral("Miscellaneous"), LoadString(IDS_HELP_MISC)),
       m_values(Context().Metric())
 {
 }
@@ -106,7 +106,7 @@ void CCVAHUMisc::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-bool CCVAHUMisc::StorePage()
+bool CCVAHUMisc::SavePage()
 {
     m_values.Save(Context(), Images());
     return true;

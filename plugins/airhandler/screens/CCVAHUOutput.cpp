@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SharedConfigStore.h"
+#include "StoreScope.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,7 +47,7 @@ void ExchangeMotor(pluginkit::DataExchange& dx, int id, int& value)
 } // namespace
 
 CCVAHUOutput::CCVAHUOutput(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Outputs"), LoadString(IDS_HELP_OUTPUTS))
+    : CAhPage(sheet, kDialogId, QStringLiteral("Outputs"), LoadString(IDS_HELP_OUTPUTS))
 {
 }
 
@@ -352,12 +353,12 @@ void CCVAHUOutput::LeavePage()
         platform::MessageBox(warning);
 }
 
-bool CCVAHUOutput::StorePage()
+bool CCVAHUOutput::SavePage()
 {
     SaveOutputs(Images(), m_choices);
-    WriteSharedConfig(Context(), Images());
-    Context().MarkConfigChanged();
-    return true;
+    // The export tells the host of a change only once the store is kept.
+    pluginkit::WhenKept([&context = Context()] { context.MarkConfigChanged(); });
+    return WriteSharedConfig(Context(), Images());
 }
 
 } // namespace airhandler

@@ -9,7 +9,7 @@
 
 namespace airhandler {
 
-class CCVAHUOutput : public pluginkit::CPluginPageOf<CCVAHUPropSheet> {
+class CCVAHUOutput : public CAhPage<> {
     Q_OBJECT
 public:
     enum ControlId {
@@ -44,7 +44,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 
 private:
     void FillChoiceCombos();

@@ -16,7 +16,7 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUPid::CCVAHUPid(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("PID"), LoadString(IDS_HELP_PID)),
+    : CAhPage(sheet, kDialogId, QStringLiteral("PID"), LoadString(IDS_HELP_PID)),
       m_values(Context().Metric())
 {
 }
@@ -87,7 +87,7 @@ void CCVAHUPid::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-bool CCVAHUPid::StorePage()
+bool CCVAHUPid::SavePage()
 {
     m_values.Save(Images());
     return true;

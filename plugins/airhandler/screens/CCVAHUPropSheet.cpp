@@ -20,6 +20,8 @@ CCVAHUPropSheet::CCVAHUPropSheet(CAhContext& context, QWidget* parent)
 {
     SetContext(&context);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
+    // The pages save inside the store: the model and the records they write are refused with it.
+    StoreAllPages();
 }
 
 bool CCVAHUPropSheet::OnInitDialog()

@@ -2,10 +2,11 @@
 // The DEZAD configuration sheet: the toolkit's configuration sheet over the controller's NV images.
 // Opening it sets SharedConfig from the defaults, the lists and the project; OK applies and closes
 // only when the last page check passed; Cancel and the close box ask before throwing away what Apply
-// would store.
+// would store. What the pages save (their images, the model, records 212 and 100) goes in one store.
 #include "AhContext.h"
 #include "AhNVs.h"
 #include "CConfigSheet.h"
+#include "CPluginPage.h"
 
 namespace airhandler {
 
@@ -22,6 +23,21 @@ protected:
 
 private:
     CAhContext& m_context;
+};
+
+// A page of the sheet (Base: the kit's page it is). It saves inside the sheet's store, and only when
+// its window was made, its last leaving check passed and Apply was enabled as the OK or Apply reached
+// it.
+template <class Base = pluginkit::CPluginPage>
+class CAhPage : public pluginkit::CPluginPageOf<CCVAHUPropSheet, Base> {
+public:
+    using pluginkit::CPluginPageOf<CCVAHUPropSheet, Base>::CPluginPageOf;
+
+protected:
+    // The page's part of the store; false refuses it.
+    virtual bool SavePage() = 0;
+    bool StorePage() final { return !(this->PageValid() && this->AppliedWithChanges()) || SavePage(); }
+    bool StoresWithoutWindow() const final { return false; }
 };
 
 // ShowConfigurationScreen: the sheet with its nine pages, run modally.

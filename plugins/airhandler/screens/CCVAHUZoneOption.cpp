@@ -16,7 +16,7 @@ namespace airhandler {
 using namespace controls;
 
 CCVAHUZoneOption::CCVAHUZoneOption(CCVAHUPropSheet& sheet)
-    : CPluginPageOf(sheet, kDialogId, QStringLiteral("Zone Options"), LoadString(IDS_HELP_ZONE)),
+    : CAhPage(sheet, kDialogId, QStringLiteral("Zone Options"), LoadString(IDS_HELP_ZONE)),
       m_values(Context().Metric())
 {
 }
@@ -93,7 +93,7 @@ void CCVAHUZoneOption::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-bool CCVAHUZoneOption::StorePage()
+bool CCVAHUZoneOption::SavePage()
 {
     m_values.Save(Images());
     return true;

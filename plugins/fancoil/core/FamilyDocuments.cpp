@@ -14,6 +14,7 @@
 #include "PidPage.h"
 #include "ReportHelpers.h"
 #include "SharedSelections.h"
+#include "StoreScope.h"
 #include "SwitchingPage.h"
 #include "ZonePage.h"
 
@@ -115,7 +116,8 @@ int PreCommission(FamilyContext& context)
         useWallModule = setPointKnob = 0;
     InputPage inputs(context);
     inputs.knob = inputs.KnobOf(useWallModule, setPointKnob);
-    inputs.UpdateSetpointExtensionRecord();
+    // The record is the project's only: a refused store is told, and the commissioning goes on.
+    pluginkit::StoreProject(controller.Controller_Name, [&] { return inputs.UpdateSetpointExtensionRecord(); });
     return 1;
 }
 

@@ -57,6 +57,8 @@ enum class S : int {
     ReportTitle, OutputsTitle, OutputsBanner, InputsTitle, InputsBanner, SpaceTempSensorLabel,
     EqTitle, EqBanner, FanTitle, FanBanner, SwitchTitle, SwitchBanner, ZoneTitle, ZoneBanner,
     MiscTitle, MiscBanner, PidTitle, PidBanner,
+    // What a refused store names
+    StoreModelType, StoreSetpointRecord, NoControllerRow,
     Count
 };
 

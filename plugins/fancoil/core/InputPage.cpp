@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
 #include "FamilyMath.h"
+#include "StoreUndo.h"
 #include "UnitView.h"
 
 namespace fancoil {
@@ -128,7 +129,7 @@ void InputPage::Load(pluginkit::CImageSet& images)
         lowLimit = float(low) * 0.01f;
 }
 
-void InputPage::Save(pluginkit::CImageSet& images)
+bool InputPage::Save(pluginkit::CImageSet& images)
 {
     pluginkit::CConfigImage& config = images.Image(QLatin1String(V().configNv));
     const pluginkit::CEnumStringTable& table = Enum();
@@ -159,10 +160,12 @@ void InputPage::Save(pluginkit::CImageSet& images)
     wall.SetBits(QStringLiteral("set_pnt_knob"), knobBits.second);
     wall.SetSignedWord(QStringLiteral("si_high_setpt"), std::int16_t(NearestInteger(double(highLimit * 100.0f))));
     wall.SetSignedWord(QStringLiteral("si_low_setpt"), std::int16_t(NearestInteger(double(lowLimit * 100.0f))));
+    pluginkit::RestoreIfRefused(m_storedKnobBits);
+    pluginkit::RestoreIfRefused(m_loadedKnob);
     m_storedKnobBits = knobBits;
     m_loadedKnob = knob;
 
-    UpdateSetpointExtensionRecord();
+    return UpdateSetpointExtensionRecord();
 }
 
 void InputPage::ConvertLimitUnits(bool toShown)
@@ -257,28 +260,33 @@ Refusal InputPage::Validate()
     return CheckFloat(1285, lowLimit, limitMinimum, highLimit);
 }
 
-void InputPage::Store(pluginkit::CImageSet& images)
+bool InputPage::Store(pluginkit::CImageSet& images)
 {
+    // The limits as shown come back with a refused store: the next OK converts them again.
+    pluginkit::RestoreIfRefused(lowLimit);
+    pluginkit::RestoreIfRefused(highLimit);
     ConvertLimitUnits(false);
     RoundLimits();
-    Save(images);
+    const bool saved = Save(images);
     ConvertLimitUnits(true);
+    return saved;
 }
 
-int InputPage::UpdateSetpointExtensionRecord()
+bool InputPage::UpdateSetpointExtensionRecord()
 {
-    if (!m_pDLLProjDbsPtr)
-        return 0;
+    CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
+    if (!db)
+        return false;
     const ControllerData& c = Controller();
-    int result = 0;
-    if (Is(knob, S::Relative) || Is(knob, S::AbsoluteMiddle)) {
-        const QString text = QLatin1String(Is(knob, S::Relative) ? kRelativeRecord : kAbsoluteRecord);
-        result = m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord,
-                                                      text, 0, 0);
-    } else {
-        result = m_pDLLProjDbsPtr->DeleteExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord);
-    }
-    return result ? 1 : 0;
+    if (!Is(knob, S::Relative) && !Is(knob, S::AbsoluteMiddle))
+        return db->DeleteExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord) != 0;
+    const QString text = QLatin1String(Is(knob, S::Relative) ? kRelativeRecord : kAbsoluteRecord);
+    QString stored;
+    if (db->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord, stored, 0, 0) &&
+        stored == text)
+        return true;
+    // The database's failures are the engine's: the store that runs saw them.
+    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord, text, 0, 0) != 0;
 }
 
 QString InputPage::ReportUnit() const

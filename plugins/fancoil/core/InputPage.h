@@ -37,10 +37,11 @@ public:
 
     // The project's fields into the members, limits in the metric unit.
     void Load(pluginkit::CImageSet& images);
-    // The members into the images (limits in the metric unit), then record 212.
-    void Save(pluginkit::CImageSet& images);
+    // The members into the images (limits in the metric unit), then record 212; false when the record
+    // could not be stored.
+    bool Save(pluginkit::CImageSet& images);
     // What OK stores: the limits into the metric unit and rounded, saved, back into the shown unit.
-    void Store(pluginkit::CImageSet& images);
+    bool Store(pluginkit::CImageSet& images);
     void ConvertLimitUnits(bool toShown);
     void UpdateKnobLimits();
     void RoundLimits();
@@ -53,8 +54,9 @@ public:
     // first refused edit. The limits are left as the exchange leaves them.
     Refusal Validate();
 
-    // Writes or deletes record 212 by the knob; 1 when the database did it.
-    int UpdateSetpointExtensionRecord();
+    // Writes or deletes record 212 by the knob, inside the store that runs; false when the project
+    // refused it. A record that already holds the knob's text is left as it is.
+    bool UpdateSetpointExtensionRecord();
     // The knob kind that use_wall_mod_st_pt and set_pnt_knob give.
     QString KnobOf(int useWallModule, int setPointKnob) const;
 

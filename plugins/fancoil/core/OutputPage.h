@@ -32,8 +32,9 @@ public:
 
     // The model (FCU, HYD) and the system from the project.
     void Load(pluginkit::CImageSet& images);
-    // Stores them: the model byte in the controller's row, the system in nciNumValve.
-    void Save(pluginkit::CImageSet& images);
+    // Stores them, inside the sheet's store: the model byte in the controller's row, the system in
+    // nciNumValve. False when the model could not be stored.
+    bool Save(pluginkit::CImageSet& images);
     // nciSndHrtBt, nciRcvHrtBt, nciDeviceName and nciApplVer, on every OK and Apply.
     void SaveNodeSettings(pluginkit::CImageSet& images);
 
@@ -55,6 +56,7 @@ public:
 
 private:
     int SystemValue(const QString& text) const;
+    bool StoreModelType(std::uint8_t byte) const;
     void RemoveFloatingMid(QString& type, ListState& list) const;
     QStringList ModeEntriesAll() const;
     QStringList TypeEntries(bool withFloatingMid) const;

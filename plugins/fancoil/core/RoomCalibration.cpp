@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "MessageBox.h"
 #include "SensorCalibration.h"
+#include "StoreScope.h"
 
 namespace fancoil {
 
@@ -56,31 +57,39 @@ std::optional<short> CRoomCalibration::ReadOffset()
         .SignedWord(QLatin1String(kOffsetField));
 }
 
+bool CRoomCalibration::StoreOffset(pluginkit::CConfigImage& image, short raw, int mark) const
+{
+    // An image that cannot take the offset refuses its own store; once it is in, its row is there and
+    // what fails is the engine's, which the store saw.
+    image.SetSignedWord(QLatin1String(kOffsetField), raw);
+    const ControllerData& c = m_context.Controller();
+    return image.Store() && m_pDLLProjDbsPtr->SetConfigNVState(c.Network_ID, c.Subnet_ID, c.Controller_ID,
+                                                               image.Name(), mark) != 0;
+}
+
 bool CRoomCalibration::WriteOffset(short raw)
 {
-    pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(m_context.Controller(), QLatin1String(kWallModNv));
-    image.SetSignedWord(QLatin1String(kOffsetField), raw);
-    image.Store(); // marked changed for the next commissioning
-
-    pluginkit::CDeviceAccess device(m_context.Controller());
+    const ControllerData& c = m_context.Controller();
+    pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(c, QLatin1String(kWallModNv));
+    // The project first, as the device holds it once written (nothing left for the next
+    // commissioning); the device only once the project kept it, so that a refused store leaves both
+    // as they were.
+    if (!pluginkit::StoreProject(c.Controller_Name, [&] { return StoreOffset(image, raw, 0); }))
+        return false;
+    pluginkit::CDeviceAccess device(c);
     const std::optional<NetworkVariableDetails> nv =
         pluginkit::CatalogueNV(m_context.variant().controllerType, QLatin1String(kWallModNv));
     const std::optional<std::uint16_t> selector = nv ? device.FetchSelector(nv->NV_Index) : std::nullopt;
-    if (!selector) {
-        Tell(kFetchSelectorFailed);
-        return false;
-    }
     // The whole value, not only the offset field.
-    if (!device.UpdateSelector(*selector, image.Bytes().left(nv->NV_Size))) {
-        Tell(kUpdateFailed);
-        return false;
-    }
-    // The device holds the project's image now: nothing is left for the next commissioning. A
-    // failed write keeps the mark, and the commissioning brings the offset.
-    const ControllerData& c = m_context.Controller();
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->SetConfigNVState(c.Network_ID, c.Subnet_ID, c.Controller_ID, QLatin1String(kWallModNv), 0);
-    return true;
+    const char* failed = !selector                                                       ? kFetchSelectorFailed
+                         : !device.UpdateSelector(*selector, image.Bytes().left(nv->NV_Size)) ? kUpdateFailed
+                                                                                          : nullptr;
+    if (!failed)
+        return true;
+    Tell(failed);
+    // The device did not take it: the next commissioning brings the offset.
+    pluginkit::StoreProject(c.Controller_Name, [&] { return StoreOffset(image, raw, 1); });
+    return false;
 }
 
 void CRoomCalibration::RefreshValues()

@@ -1,9 +1,10 @@
 #pragma once
 // The room-temperature calibration of a fan-coil, chilled-ceiling or hydronic controller, without its
 // window: the sensor check, the reading of the space temperature from the device and of the offset
-// from the project, and the offset written to the project's nciWallMod and then, whole, to the
+// from the project, and the offset stored in the project's nciWallMod and then written, whole, to the
 // device's. Values are in the units the call shows (°F and DDF in British units, °C and K else).
 // Failures are told in message boxes, as the screen shows them.
+#include "CConfigImage.h"
 #include "FamilyContext.h"
 
 #include <optional>
@@ -50,6 +51,8 @@ private:
     std::optional<short> ReadSpaceTemp();
     std::optional<short> ReadOffset();
     bool WriteOffset(short raw);
+    // The offset into the project's image and its changed mark, inside the store that runs.
+    bool StoreOffset(pluginkit::CConfigImage& image, short raw, int mark) const;
 
     FamilyContext& m_context;
 };

@@ -1,7 +1,8 @@
 // A fan-coil controller commissioned by the program, then calibrated through the shipped module's
 // calibration screen (offscreen, driven) against the simulated device, in process and over UDP: the
 // device's nciWallMod equals the project's, and the next commissioning has nothing to send for it; a
-// device that goes silent while the screen is open leaves the offset marked for that commissioning.
+// device that goes silent while the screen is open leaves the offset marked for that commissioning; a
+// project that refuses the offset leaves the device as it was.
 #include "FamilyFixture.h"
 #include "PluginExports.h"
 #include "WireLog.h"
@@ -50,6 +51,19 @@ protected:
         EXPECT_TRUE(shown);
     }
     std::int16_t ProjectOffset() { return StoredImage("nciWallMod").SignedWord("si_space_temp_zero_cal"); }
+    // The project refuses the offset: the screen says so once and the device is not told it.
+    void ExpectARefusedOffsetReachesNoDevice()
+    {
+        ASSERT_EQ(Controller().Commission(1, 0), 1) << messages().texts().join("; ").toStdString();
+        messages().clear();
+        RefuseWrites("Config_NV", "NEW.\"NVName\" = 'nciWallMod'");
+        Calibrate("21.50");
+        AllowWrites();
+        ASSERT_EQ(messages().count(), 1) << messages().texts().join("; ").toStdString();
+        EXPECT_TRUE(messages().lastText().startsWith("FCU_1: ")) << messages().lastText().toStdString();
+        EXPECT_EQ(ProjectOffset(), 0);
+        ExpectDeviceHoldsTheProject(Record("FCU_1"));
+    }
 };
 
 TEST_F(CalibrationEndToEnd, TheDeviceHoldsTheCalibratedImageAndTheNextRunSendsNothingForIt)
@@ -87,6 +101,11 @@ TEST_F(CalibrationEndToEnd, ADeviceSilentWhileTheScreenIsOpenGetsTheOffsetAtTheN
     ExpectDeviceHoldsTheProject(Record("FCU_1"));
 }
 
+TEST_F(CalibrationEndToEnd, ARefusedOffsetReachesNoDevice)
+{
+    ExpectARefusedOffsetReachesNoDevice();
+}
+
 using CalibrationOverUdp = plugintest::AtSite<CalibrationEndToEnd, plugintest::Site::Udp>;
 
 TEST_F(CalibrationOverUdp, TheDeviceHoldsTheCalibratedImage)
@@ -96,6 +115,11 @@ TEST_F(CalibrationOverUdp, TheDeviceHoldsTheCalibratedImage)
     EXPECT_EQ(messages().count(), 0) << messages().texts().join("; ").toStdString();
     EXPECT_EQ(ProjectOffset(), -25);
     ExpectDeviceHoldsTheProject(Record("FCU_1"));
+}
+
+TEST_F(CalibrationOverUdp, ARefusedOffsetReachesNoDevice)
+{
+    ExpectARefusedOffsetReachesNoDevice();
 }
 
 } // namespace

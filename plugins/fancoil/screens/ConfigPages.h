@@ -37,7 +37,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
     void HelpOnPageMessage() override;
 
 private:
@@ -59,7 +59,7 @@ protected:
     void EnterPage() override;
     void ShowPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 class EqCtrlScreen : public FamilyPage {
@@ -76,7 +76,7 @@ protected:
     void EnterPage() override;
     void ShowPage() override;
     void LeavePage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 class FanScreen : public FamilyPage {
@@ -92,7 +92,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 class SwitchingScreen : public FamilyPage {
@@ -108,7 +108,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 class ZoneScreen : public FamilyPage {
@@ -124,7 +124,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 class MiscScreen : public FamilyPage {
@@ -140,7 +140,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 class PidScreen : public FamilyPage {
@@ -156,7 +156,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool StorePage() override;
+    bool SavePage() override;
 };
 
 // The terminal block with the function of every terminal: reads and stores nothing, and takes no

@@ -134,7 +134,7 @@ void EqCtrlScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool EqCtrlScreen::StorePage()
+bool EqCtrlScreen::SavePage()
 {
     core.Store(Images());
     return true;
@@ -204,7 +204,7 @@ void FanScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool FanScreen::StorePage()
+bool FanScreen::SavePage()
 {
     core.Store(Images());
     return true;
@@ -292,7 +292,7 @@ void SwitchingScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool SwitchingScreen::StorePage()
+bool SwitchingScreen::SavePage()
 {
     core.Store(Images());
     return true;

@@ -7,6 +7,7 @@
 #include "EnumLists.h"
 #include "ScreenHelpers.h"
 #include "SharedSelections.h"
+#include "StoreUndo.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,9 @@ FamilySheet::FamilySheet(FamilyContext& context, QString caption)
 {
     SetHasHelp(true);
     SetDiscardQuestion(m_context.Text(S::DiscardQuestion));
+    // The pages save inside the store: what they write besides the images (the model, record 212)
+    // is refused with it.
+    StoreAllPages();
 }
 
 bool FamilySheet::OnInitDialog()
@@ -52,6 +56,9 @@ bool FamilySheet::OnPagesApplied()
 {
     if (m_inOk && !m_context.variant().hasFan && PageValid())
         SaveSharedSelections();
+    // Showing the page that refused the store takes the Apply state as the modified flag: the
+    // changes of a refused store still wait for the next OK.
+    pluginkit::RestoreIfRefused(m_context.m_PageModified);
     return CConfigSheet::OnPagesApplied();
 }
 

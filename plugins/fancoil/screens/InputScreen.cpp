@@ -129,10 +129,9 @@ bool InputScreen::OnCommand(int id, int code)
     return true;
 }
 
-bool InputScreen::StorePage()
+bool InputScreen::SavePage()
 {
-    core.Store(Images());
-    return true;
+    return core.Store(Images());
 }
 
 } // namespace fancoil

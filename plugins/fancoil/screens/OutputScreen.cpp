@@ -3,6 +3,7 @@
 #include "CWaitCursor.h"
 #include "DataExchange.h"
 #include "Help.h"
+#include "StoreScope.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -145,12 +146,12 @@ void OutputScreen::OnOK()
     FamilyPage::OnOK();
 }
 
-bool OutputScreen::StorePage()
+bool OutputScreen::SavePage()
 {
-    Context().MarkConfigChanged();
+    // The export tells the host of a change only once the store is kept.
+    pluginkit::WhenKept([&context = Context()] { context.MarkConfigChanged(); });
     PluginSheet().SaveSharedSelections();
-    core.Save(Images());
-    return true;
+    return core.Save(Images());
 }
 
 void OutputScreen::HelpOnPageMessage()

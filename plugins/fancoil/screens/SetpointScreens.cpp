@@ -106,7 +106,7 @@ void ZoneScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool ZoneScreen::StorePage()
+bool ZoneScreen::SavePage()
 {
     core.Store(Images());
     return true;
@@ -181,7 +181,7 @@ void MiscScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool MiscScreen::StorePage()
+bool MiscScreen::SavePage()
 {
     core.Store(Images());
     return true;
@@ -259,7 +259,7 @@ void PidScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool PidScreen::StorePage()
+bool PidScreen::SavePage()
 {
     core.Store(Images());
     return true;

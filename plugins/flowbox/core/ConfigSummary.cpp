@@ -2,6 +2,8 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VavStrings.h"
 
 namespace flowbox {
@@ -166,16 +168,14 @@ void DeriveAuxOutputTypes(CVavContext& context)
     }
 }
 
-int SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images)
+bool SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images)
 {
     const ConfigSummary& s = context.Summary;
     const ConfigSummary& was = context.Loaded;
-    const ControllerData& c = context.m_CurrentController;
     if (s.ModelTypeText != was.ModelTypeText) {
         const int model = context.EnumTable.FindValueFromTextInAnyList(s.ModelTypeText);
-        if (model >= 0 && m_pDLLProjDbsPtr)
-            m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID,
-                                                                 std::uint8_t(model));
+        if (model >= 0 && !StoreModelType(context.m_CurrentController, std::uint8_t(model)))
+            return false;
     }
     // A text as it was loaded leaves its field as stored, whatever the field held.
     const auto put = [&](pluginkit::CConfigImage& image, const QString& field, const char* list, const QString& text,
@@ -208,9 +208,19 @@ int SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images)
 
     if (s.AsiaUnit != was.AsiaUnit)
         images.Image(fv::Misc).SetByte(QStringLiteral("AsiaUnit"), std::uint8_t(s.AsiaUnit));
-    // What the images hold now is what the next save compares with.
+    // What the images hold now is what the next save compares with, once the store is kept.
+    pluginkit::RestoreIfRefused(context.Loaded);
     context.Loaded = s;
-    return 1;
+    return true;
+}
+
+bool StoreModelType(const ControllerData& c, std::uint8_t model)
+{
+    // A refused write throws, and the store says so.
+    const bool stored = m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(
+                                                c.Network_ID, c.Subnet_ID, c.Controller_ID, model);
+    return stored ||
+           pluginkit::RefuseStore(LoadString(IDS_STORE_MODEL_TYPE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
 }
 
 } // namespace flowbox

@@ -13,9 +13,13 @@ void SetDefaultConfigTexts(CVavContext& context);
 // Reads the summary and derives the dependent texts; returns 1.
 int LoadConfiguration(CVavContext& context, pluginkit::CImageSet& images);
 // Writes the summary into the images (each changed from what the project holds, so fields the
-// summary lacks keep their values) and the model byte. A field whose text is still the one loaded
-// keeps its stored value, and a text its list lacks leaves the field as stored. Returns 1.
-int SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images);
+// summary lacks keep their values) and the model byte, in the store that runs. A field whose text is
+// still the one loaded keeps its stored value, and a text its list lacks leaves the field as stored.
+// False when the model could not be stored.
+bool SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images);
+
+// The controller's model type in its row, in the store that runs; false when it was refused.
+bool StoreModelType(const ControllerData& controller, std::uint8_t model);
 
 void DeriveBoxType(CVavContext& context);
 void DeriveWallModuleType(CVavContext& context);

@@ -334,7 +334,6 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
     if (!(m_read.aux1Valid && m_nFlowOffset == OffsetShown(m_read.offset)))
         offset = std::int16_t(OffsetField().Raw(m_nFlowOffset));
     aux1.SetSignedWord(QStringLiteral("TrackModeOffset"), offset);
-    WriteKnobUnitRecord();
 
     for (int i = 0; i < kFlows; ++i) {
         const size_t at = size_t(i);
@@ -355,15 +354,20 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
     return written;
 }
 
-int CControlParaValues::WriteKnobUnitRecord() const
+bool CControlParaValues::WriteKnobUnitRecord() const
 {
     CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
     if (!db)
-        return 0;
+        return false;
     const ControllerData& c = m_context.m_CurrentController;
     const QString text = Relative() ? QStringLiteral("TempName~Temperature - Delta~-1~-1~144~-9~9:")
                                     : QStringLiteral("TempName~Temperature~-1~-1~64~55~90:");
-    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kKnobRecord, text, 0, 0) ? 1 : 0;
+    QString stored;
+    if (db->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kKnobRecord, stored, 0, 0) &&
+        stored == text)
+        return true;
+    // The database's failures are the engine's: the store that runs saw them.
+    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kKnobRecord, text, 0, 0) != 0;
 }
 
 QString CControlParaValues::ReheatLabel() const

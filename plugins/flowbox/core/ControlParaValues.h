@@ -100,7 +100,9 @@ public:
     void SetAsiaUnit(int flag);
     // The display values into the images; false when the set points could not be written.
     bool WriteToDatabase(pluginkit::CImageSet& images);
-    int WriteKnobUnitRecord() const;
+    // Record 212, the knob's unit and range, in the store that runs (a record that holds the text
+    // already is left as it is); false when the project refused it.
+    bool WriteKnobUnitRecord() const;
 
     // The page's show and enable rules from the configuration the other pages chose: the offset edit
     // in place of the maximum reheat flow for a Flow Tracking box, the set points, the knob limits

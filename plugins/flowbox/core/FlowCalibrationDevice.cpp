@@ -4,11 +4,13 @@
 #include "CatalogueFields.h"
 #include "DeviceFileVariables.h"
 #include "SensorCalibration.h"
+#include "StoreScope.h"
 #include "VavFVs.h"
 #include "VavStrings.h"
 #include "VavUnits.h"
 
 #include <cmath>
+#include <vector>
 
 namespace flowbox {
 
@@ -324,13 +326,18 @@ bool CFlowDevice::WriteFlowLimits(int maximum, int minimum)
         const char* field;
         int shown;
     } flows[] = {{dfv::MaxFlow, "MaxFlow", maximum}, {dfv::MinFlow, "MinFlow", minimum}};
-    bool written = true;
+    std::vector<pluginkit::CConfigImage> images;
     for (const auto& f : flows) {
-        pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(m_controller, QLatin1String(f.image));
-        const bool stored = image.SetWord(QLatin1String(f.field), std::uint16_t(m_units.FlowToLitres(f.shown))) &&
-                            image.Store();
-        written = stored && WriteDeviceFileVariable(m_device, QLatin1String(f.image), image.Bytes()) != 0 && written;
+        images.push_back(pluginkit::CConfigImage::FV(m_controller, QLatin1String(f.image)));
+        images.back().SetWord(QLatin1String(f.field), std::uint16_t(m_units.FlowToLitres(f.shown)));
     }
+    // Both limits in the project first, in one store; the device only once the project kept them.
+    if (!pluginkit::StoreProject(m_controller.Controller_Name,
+                                 [&] { return images[0].Store() && images[1].Store(); }))
+        return false;
+    bool written = true;
+    for (const pluginkit::CConfigImage& image : images)
+        written = WriteDeviceFileVariable(m_device, image.Name(), image.Bytes()) != 0 && written;
     return written;
 }
 
@@ -342,7 +349,8 @@ int CFlowDevice::CalibrationFlag() const
 bool CFlowDevice::SetCalibrationFlag(int flag)
 {
     pluginkit::CConfigImage misc = pluginkit::CConfigImage::FV(m_controller, QLatin1String(fv::Misc));
-    return misc.SetByte(QStringLiteral("CalibrationFlag"), std::uint8_t(flag)) && misc.Store();
+    misc.SetByte(QStringLiteral("CalibrationFlag"), std::uint8_t(flag));
+    return pluginkit::StoreProject(m_controller.Controller_Name, [&] { return misc.Store(); });
 }
 
 } // namespace flowbox

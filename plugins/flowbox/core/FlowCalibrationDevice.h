@@ -131,11 +131,12 @@ public:
     // failed again.
     bool ResendManualOverride();
 
-    // The flows (shown units) into the project's "nciMaxFlow" and "nciMinFlow" and the device's;
-    // false when either could not be stored or written.
+    // The flows (shown units) into the project's "nciMaxFlow" and "nciMinFlow", in one store, and then
+    // the device's; false when the store was refused (it told why) or either could not be written.
     bool WriteFlowLimits(int maximum, int minimum);
 
-    // "CalibrationFlag" of the project's "Vav2Miscellaneous".
+    // "CalibrationFlag" of the project's "Vav2Miscellaneous"; stored in a store of its own, false when
+    // it was refused (it told why).
     int CalibrationFlag() const;
     bool SetCalibrationFlag(int flag);
 

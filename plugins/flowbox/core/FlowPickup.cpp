@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CReportWriter.h"
 #include "DatabaseUtility.h"
+#include "StoreScope.h"
 #include "VavStrings.h"
 
 namespace flowbox {
@@ -146,11 +147,14 @@ SensorTable CFlowPickupValues::InchPoundTable() const
     return copy.Table();
 }
 
-void CFlowPickupValues::MarkNotCommissioned() const
+bool CFlowPickupValues::MarkNotCommissioned() const
 {
-    const ControllerData& c = m_context.m_CurrentController;
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->SetControllerConfigState(c.Network_ID, c.Subnet_ID, c.Controller_ID, 1);
+    ControllerData row = m_context.m_CurrentController;
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->Get_controller(row))
+        return pluginkit::RefuseStore(LoadString(IDS_STORE_CONFIG_STATE),
+                                      LoadString(IDS_STORE_NO_CONTROLLER_ROW));
+    // The row is there: a failure now is the engine's, which the store saw.
+    return m_pDLLProjDbsPtr->SetControllerConfigState(row.Network_ID, row.Subnet_ID, row.Controller_ID, 1) != 0;
 }
 
 QStringList CFlowPickupValues::FillSensorList(CFlowSensorDatabase& sensors)

@@ -70,8 +70,9 @@ public:
     void KeepShown();
     // The table as shown, in inches of water and ft/min (the members stay as they are).
     SensorTable InchPoundTable() const;
-    // The controller counts as not commissioned once its table changed.
-    void MarkNotCommissioned() const;
+    // The controller counts as not commissioned once its table changed: its state, in the store that
+    // runs; false when the project refused it.
+    bool MarkNotCommissioned() const;
 
     // The list of sensor types: "Custom Sensor", then the database's; a name the list lacks becomes
     // "Custom Sensor".

@@ -8,6 +8,7 @@
 #include "FlowLinearisation.h"
 #include "FlowPickup.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "VavStrings.h"
 
 #include <tuple>
@@ -50,7 +51,12 @@ int PreCommission(CVavContext& context)
         pluginkit::CConfigImage& config = images.Image(fv::Config);
         if (config.Byte(QStringLiteral("MornWarmType")) == kCzsTerminalLoad && version && version->OlderThan(1, 2, 13)) {
             config.SetByte(QStringLiteral("MornWarmType"), kFixedFlow);
-            images.Store();
+            // A change the project refused is no change: the device would get the type it cannot run.
+            QString error;
+            if (!images.Store(&error)) {
+                platform::MessageBox(error, platform::MB_OK | platform::MB_ICONERROR);
+                return 0;
+            }
             platform::MessageBox(LoadString(IDS_MORNING_WARMUP_CHANGED), platform::MB_OK);
         }
         if (images.Image(fv::IoSelect).Bits(QStringLiteral("SpaceInSelect")) == kLcdWallModule) {
@@ -128,7 +134,9 @@ int PreCommission(CVavContext& context)
         context.Summary.ResistiveInputText[size_t(n - 1)] =
             context.EnumTable.GetTextFromValue(value, QLatin1String(list::AiRSel));
     }
-    return CControlParaValues(context).WriteKnobUnitRecord();
+    // Refused, the record's store is told and the commissioning stops.
+    const CControlParaValues values(context);
+    return pluginkit::StoreProject(c.Controller_Name, [&] { return values.WriteKnobUnitRecord(); }) ? 1 : 0;
 }
 
 } // namespace flowbox

@@ -4,6 +4,7 @@
 #include "EnumLists.h"
 #include "FlowCalibrationDevice.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "VavFVs.h"
 #include "VavStrings.h"
 
@@ -95,8 +96,11 @@ bool WriteConfigOffset(const ControllerData& controller, pluginkit::CDeviceAcces
     const auto value = std::int16_t(std::clamp<std::int64_t>(raw, std::numeric_limits<std::int16_t>::min(),
                                                              std::numeric_limits<std::int16_t>::max()));
     pluginkit::CConfigImage project = pluginkit::CConfigImage::FV(controller, QLatin1String(fv::Config));
-    if (project.SetSignedWord(field, value))
-        project.Store();
+    // The project first (marked changed for the next commissioning); the device only once the project
+    // kept the offset, so that a refused store leaves both as they were.
+    project.SetSignedWord(field, value);
+    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return project.Store(); }))
+        return false;
     bool read = false;
     pluginkit::CConfigImage held = ReadDeviceImage(device, QLatin1String(fv::Config), &read);
     if (!read) {

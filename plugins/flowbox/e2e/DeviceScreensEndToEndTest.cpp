@@ -4,7 +4,7 @@
 // new offset, the flow set points typed on the flow page reach both, and the diagnosis dialog's Set
 // puts the box in manual mode with the values typed. A box that goes silent leaves the project's new
 // offset marked for the next commissioning, and a flow calibration it stops answering ends with the
-// project as it was.
+// project as it was. A project that refuses the offset or the set points leaves the box as it was.
 #include "CDeviceAccess.h"
 #include "FlowboxFixture.h"
 #include "PluginCall.h"
@@ -62,8 +62,9 @@ protected:
         ExpectDeviceFileHoldsTheProject(Vav(), 0);
         messages().clear();
     }
-    // The space sensor calibrated to 73.00 F, then the flow set points 1000 and 300 CFM set.
-    void CalibrateAndSet()
+    // The space sensor calibrated to 73.00 F, then the flow set points 1000 and 300 CFM set; the flow
+    // page's status after the Set.
+    void CalibrateAndSet(const char* status = "Setpoint configured successfully\n")
     {
         Show<ShowCalibrationScreenFn>(pluginexports::ShowCalibrationScreen, [&](QDialog& d) {
             Type(d, 1079, "73.00");
@@ -74,7 +75,7 @@ protected:
             Type(flow, 1002, "1000");
             Type(flow, 1008, "300");
             Click(flow, 1085);
-            EXPECT_EQ(Child<QPlainTextEdit>(flow, 1001)->toPlainText(), "Setpoint configured successfully\n");
+            EXPECT_EQ(Child<QPlainTextEdit>(flow, 1001)->toPlainText(), status);
             Sheet(d).Button(pluginkit::IDCANCEL_BUTTON)->click();
             EXPECT_TRUE(Sheet(d).HasEnded());
         });
@@ -113,6 +114,26 @@ protected:
         EXPECT_EQ(DeviceNV(24), "00");
     }
 
+    // The project refuses the new offset, then the set points: each is told once, naming the box, and
+    // the box is not told them.
+    void ExpectRefusedValuesReachNoBox()
+    {
+        Commission();
+        const QString config = FV(fv::Config), maximum = FV("nciMaxFlow");
+        RefuseWrites("Controller_File_Variable_Data", "1");
+        CalibrateAndSet("The flow set points could not be stored in the controller.\n");
+        AllowWrites();
+        ASSERT_EQ(messages().count(), 2) << messages().texts().join('\n').toStdString();
+        for (const QString& text : messages().texts())
+            EXPECT_TRUE(text.startsWith(QLatin1String(kName) + ": ")) << text.toStdString();
+        EXPECT_EQ(FV(fv::Config), config);
+        EXPECT_EQ(FV("nciMaxFlow"), maximum);
+        ExpectDeviceHoldsTheProject(Vav());
+        ExpectDeviceFileHoldsTheProject(Vav(), 0);
+        EXPECT_EQ(DeviceHex(fv::Config), config);
+        EXPECT_EQ(DeviceHex("nciMaxFlow"), maximum);
+    }
+
     QString heldManualValues, heldMode;
 };
 
@@ -127,6 +148,16 @@ TEST_F(ScreensInProcess, TheDeviceHoldsTheCalibrationTheSetPointsAndTheManualVal
 TEST_F(ScreensOverUdp, TheDeviceHoldsTheCalibrationTheSetPointsAndTheManualValues)
 {
     CommissionCalibrateAndTest();
+}
+
+TEST_F(ScreensInProcess, RefusedValuesReachNoBox)
+{
+    ExpectRefusedValuesReachNoBox();
+}
+
+TEST_F(ScreensOverUdp, RefusedValuesReachNoBox)
+{
+    ExpectRefusedValuesReachNoBox();
 }
 
 TEST_F(ScreensInProcess, ABoxThatGoesSilentLeavesTheProjectConsistent)

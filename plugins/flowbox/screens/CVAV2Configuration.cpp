@@ -7,6 +7,8 @@
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VavStrings.h"
 
 #include <QCheckBox>
@@ -138,6 +140,9 @@ bool CVAV2Configuration::OnInitDialog()
     m_rules.ValidateRanges();
     m_rules.KeepLoadedValues();
     ShowStates();
+    // Before the images are taken: the summary goes into them.
+    ConfigSheet().AddStoreStep([this] { return StoreSummary(); },
+                               pluginkit::CConfigSheet::StepPlace::BeforeImages);
     return CPluginPage::OnInitDialog();
 }
 
@@ -284,10 +289,20 @@ bool CVAV2Configuration::OnKillActive()
 bool CVAV2Configuration::StorePage()
 {
     m_rules.WriteToDatabase(Images());
-    PluginSheet().SaveConfiguration();
-    Context().ConfigurationSaved = 1;
-    Context().MarkConfigChanged();
+    m_summaryWaits = true;
     return true;
+}
+
+bool CVAV2Configuration::StoreSummary()
+{
+    if (!pluginkit::TakeMark(m_summaryWaits))
+        return true;
+    // The export tells the host of a change only once the store is kept.
+    pluginkit::WhenKept([&context = Context()] {
+        context.ConfigurationSaved = 1;
+        context.MarkConfigChanged();
+    });
+    return PluginSheet().SaveConfiguration();
 }
 
 } // namespace flowbox

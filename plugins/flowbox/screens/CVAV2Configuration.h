@@ -1,7 +1,8 @@
 #pragma once
 // The Configuration page (dialog 320): model, pressure, box, wall-module and morning warm-up types,
 // the flow, reheat and fan types with the optional Aux and Free outputs, the motor times and the PWM
-// timing. Its rules are CConfigurationRules; its OK stores its fields and the configuration summary.
+// timing. Its rules are CConfigurationRules; its OK stores its fields and, in the sheet's store, the
+// configuration summary.
 #include "CPluginPage.h"
 #include "CVAV2PropSheet.h"
 #include "ConfigurationRules.h"
@@ -32,8 +33,12 @@ private:
     void ShowStates();
     void ShowMembers();
     void Tell(const std::optional<Notice>& notice);
+    // The summary the pages hand back, the model in the controller's row among it, in the sheet's
+    // store after an OK or Apply that reached this page with a change.
+    bool StoreSummary();
 
     CConfigurationRules m_rules;
+    bool m_summaryWaits = false;
 };
 
 } // namespace flowbox

@@ -5,6 +5,7 @@
 #include "DataExchange.h"
 #include "DatabaseUtility.h"
 #include "ScreenHelpers.h"
+#include "StoreUndo.h"
 #include "VavControls.h"
 #include "VavStrings.h"
 
@@ -131,6 +132,8 @@ bool CVAV2Controlpara::OnInitDialog()
         SetEnabled(IDC_CP_ASIA_UNITS, false);
     m_nAsiaBox = m_values.m_nAsiaUnit;
     LoadDuctDiameterTable();
+    ConfigSheet().AddStoreStep(
+        [this] { return !pluginkit::TakeMark(m_recordWaits) || m_values.WriteKnobUnitRecord(); });
     return CPluginPage::OnInitDialog();
 }
 
@@ -325,6 +328,7 @@ bool CVAV2Controlpara::OnKillActive()
 bool CVAV2Controlpara::StorePage()
 {
     m_values.WriteToDatabase(Images());
+    m_recordWaits = true;
     UpdateData(true);
     return true;
 }

@@ -38,6 +38,8 @@ private:
 
     CControlParaValues m_values;
     CDuctSizeTable m_ductSizes;
+    // The page stored: record 212 goes in the sheet's store.
+    bool m_recordWaits = false;
     // The entry of the "Dia:" list shown, and the metric flow unit's box as the user left it.
     int m_nDuctIndex = 0;
     int m_nAsiaBox = 0;

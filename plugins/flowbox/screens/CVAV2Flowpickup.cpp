@@ -5,6 +5,7 @@
 #include "DataExchange.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
+#include "StoreUndo.h"
 #include "VavStrings.h"
 
 #include <QComboBox>
@@ -75,6 +76,8 @@ bool CVAV2Flowpickup::OnInitDialog()
     m_values.LimitDecimals();
     m_values.KeepShown();
     ShowUnitLabels();
+    ConfigSheet().AddStoreStep(
+        [this] { return !pluginkit::TakeMark(m_markWaits) || m_values.MarkNotCommissioned(); });
     return CPluginPage::OnInitDialog();
 }
 
@@ -159,7 +162,7 @@ bool CVAV2Flowpickup::StorePage()
 {
     m_values.ConvertUnits(false);
     m_values.WriteToDatabase(Images());
-    m_values.MarkNotCommissioned();
+    m_markWaits = true;
     m_values.ConvertUnits(true);
     UpdateData(true);
     return true;

@@ -44,6 +44,8 @@ private:
 
     CFlowPickupValues m_values;
     CFlowSensorDatabase m_sensors;
+    // The page stored: the controller is marked not commissioned in the sheet's store.
+    bool m_markWaits = false;
 };
 
 // "Enter a Name for Pickup table" (dialog 135): a name of at most 30 characters, "Close" ends it.

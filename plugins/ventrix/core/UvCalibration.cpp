@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "UvStrings.h"
 
 namespace ventrix {
@@ -124,17 +125,26 @@ bool WriteSensorOffset(const ControllerData& controller, const QString& field, s
 {
     pluginkit::CConfigImage config = pluginkit::CConfigImage::FV(controller, QStringLiteral("nciConfig"));
     config.SetSignedWord(field, std::int16_t(raw));
-    config.Store();
-    pluginkit::CDeviceAccess device(controller);
-    if (!device.WriteFileVariable(config)) {
-        platform::MessageBox(QLatin1String(kUvConfigWriteFailed), platform::MB_OK);
+    // The offset and the mark of the image for the next commissioning, in one store. The image that
+    // cannot take the offset refuses its own store; once it is in, what fails is the engine's.
+    const auto store = [&](unsigned char mark) {
+        return pluginkit::StoreProject(controller.Controller_Name, [&] {
+            const ControllerData& c = controller;
+            return config.Store() && m_pDLLProjDbsPtr->SetChangedOrNotStatusForFV(c.Network_ID, c.Subnet_ID,
+                                                                                  c.Controller_ID, config.Name(), mark);
+        });
+    };
+    // The project first, as the device holds it once written; the device only once the project kept
+    // it, so that a refused store leaves both as they were.
+    if (!store(0))
         return false;
-    }
-    // The device holds the project's image now; a failed write keeps the mark for the commissioning.
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->SetChangedOrNotStatusForFV(controller.Network_ID, controller.Subnet_ID,
-                                                     controller.Controller_ID, QStringLiteral("nciConfig"), 0);
-    return true;
+    pluginkit::CDeviceAccess device(controller);
+    if (device.WriteFileVariable(config))
+        return true;
+    platform::MessageBox(QLatin1String(kUvConfigWriteFailed), platform::MB_OK);
+    // The device did not take it: the next commissioning brings the offset.
+    store(1);
+    return false;
 }
 
 } // namespace ventrix

@@ -42,8 +42,9 @@ SensorList BuildSensorList(const ControllerData& controller, bool metric);
 std::optional<int> ReadSensorValue(const ControllerData& controller, const QString& field);
 // The raw offset of a field of the device's nciConfig; nothing when it cannot be read.
 std::optional<int> ReadSensorOffset(const ControllerData& controller, const QString& field);
-// The raw offset into the project's nciConfig (stored, marked changed) and the whole image to the
-// device's memory; false, after "Unable to write nciConfig", when the device did not take it.
+// The raw offset into the project's nciConfig, in one store, and then the whole image to the device's
+// memory; false when the store was refused (it told why) or, after "Unable to write nciConfig", when
+// the device did not take it (the image stays marked for the next commissioning).
 bool WriteSensorOffset(const ControllerData& controller, const QString& field, std::int64_t raw);
 
 } // namespace ventrix

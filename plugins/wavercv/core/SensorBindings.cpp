@@ -6,6 +6,7 @@
 #include "CNVBindHelper.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "StoreScope.h"
 #include "WavercvStrings.h"
 
 #include <algorithm>
@@ -69,12 +70,13 @@ std::vector<Pair> SensorPairs(int slot, const ControllerData& controller)
             {QStringLiteral("nvoSetPoint%1").arg(slot), kSetPointInput}};
 }
 
+// The host hears of it once the store that binds it is kept.
 void ReportIfCommissioned(const pluginkit::CCallContext& context, const ControllerData& controller, const QString& name)
 {
     if (context.m_pfnControllerChanged &&
         m_pDLLProjDbsPtr->GetControllerConfigState(controller.Network_ID, controller.Subnet_ID,
                                                    controller.Controller_ID) == kCommissioned)
-        context.m_pfnControllerChanged(name, 1);
+        pluginkit::NotifyHost(context.m_pfnControllerChanged, name, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/CommissioningFixture.h"
 
 #include "CTestApp.h"
+#include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "IProgressObserver.h"
 #include "LonKit.h"
@@ -331,7 +332,8 @@ TEST_F(CommissionControllersDlgTest, AMissingPluginIsToldOnceInEachControllersLi
 }
 
 // Every member of the channel falls silent while B runs: the interface itself still answers, but
-// the next controller finds nobody on the channel and the run stops as without the interface.
+// the next controller finds nobody on the channel and the run stops as without the interface. B,
+// which failed, goes back to Available; C, which the lost channel left undone, stays selected.
 TEST_F(CommissionControllersDlgTest, WhenNoMemberOfTheChannelAnswersTheRunStopsAtTheNextController)
 {
     AddFanCoils();
@@ -350,11 +352,14 @@ TEST_F(CommissionControllersDlgTest, WhenNoMemberOfTheChannelAnswersTheRunStopsA
     EXPECT_TRUE(lines[0].startsWith(" B Not Commissioned: ")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], " C Not Commissioned: Network interface connection is not available, Aborting the operation");
     EXPECT_EQ(testsupport::messages().texts(), QStringList{});
-    EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(Items(Selected(dialog)), QStringList{"C"});
+    EXPECT_EQ(Items(Available(dialog)), (QStringList{"A", "B"}));
+    EXPECT_EQ(ButtonStates(dialog), (QList<bool>{true, true, true, true, true, true}));
     EXPECT_EQ(commissioningtest::StoredState(Db(), *m_c), 1);
 }
 
-TEST_F(CommissionControllersDlgTest, WithoutTheInterfaceTheRunStopsAtTheFirstControllerAndOnlyCloseIsLeft)
+// What the lost interface left undone stays selected, to be run again once it is back.
+TEST_F(CommissionControllersDlgTest, WithoutTheInterfaceTheRunStopsAtTheFirstControllerAndLeavesTheRestSelected)
 {
     AddFanCoils();
     Dlg dialog(Dlg::CommissionMode);
@@ -365,9 +370,9 @@ TEST_F(CommissionControllersDlgTest, WithoutTheInterfaceTheRunStopsAtTheFirstCon
 
     EXPECT_EQ(dialog.StatusWindowText(),
               " A Not Commissioned: Network interface connection is not available, Aborting the operation\r\n");
-    EXPECT_TRUE(Items(Selected(dialog)).isEmpty());
-    EXPECT_TRUE(Items(Available(dialog)).isEmpty()) << "the names are not given back";
-    EXPECT_EQ(ButtonStates(dialog), (QList<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(Items(Selected(dialog)), (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(Items(Available(dialog)).isEmpty());
+    EXPECT_EQ(ButtonStates(dialog), (QList<bool>{true, true, true, true, true, true}));
     EXPECT_EQ(g_nBatchRunActive, 0);
     EXPECT_TRUE(m_run.progressRemoved);
     EXPECT_TRUE(Device("B").log.empty() && Device("C").log.empty());
@@ -489,11 +494,8 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
     CNetwork* network = m_lonsimNetwork;
     CSubnet* subnet = m_lonsimSubnet;
     for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"GONE", "04A5C1000802"}}) {
-        auto* c = new CController;
-        c->SetName(name);
-        c->SetControllerType(ctype::FCU);
-        c->SetNeuronID(neuronId);
-        ASSERT_EQ(subnet->AddController(c, 1, 0), 1);
+        CController* c = plugintest::AddController(*subnet, name, ctype::FCU, neuronId);
+        ASSERT_NE(c, nullptr);
         c->SetConfigState(1);
     }
     ASSERT_EQ(network->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
@@ -512,5 +514,72 @@ TEST_F(ModelTest, ACommissionBatchOverUdpLeavesTheLonsimDeviceHoldingTheProject)
     const auto device = plugintest::DeviceFromDump(LonsimDump().toStdString(), "A");
     commissioningtest::ExpectDeviceHoldsTheProject(*Current()->ProjectDatabase(), *a, *device);
 
+    StopLonsimPlant();
+}
+
+// Over UDP: a device that restarts as it comes on line leaves the polls of the application-online
+// wait unanswered while the site's other device still answers. One that answers again after some 22 s,
+// past the channel's limit, is found by the wait: it is commissioned and its lock released. One that
+// stays silent past its 25 polls fails with a line naming it, and the batch goes on with the next.
+TEST_F(ModelTest, ACommissionBatchOverUdpWaitsForASlowDeviceAndGoesOnPastASilentOne)
+{
+    const QByteArray fanCoil = "  nv 6 nvoSpaceTemp 2 0bb8\n  nv 7 nviSpaceTemp 2 7fff\n"
+                               "  nv 8 nciSetpoints 12 0960096008fc07d007d00708\n"
+                               "  nv 9 nvoUnitStatus 10 00000000000000000000\n  nv 10 nciFanConfig 1 10\n  file 0 8\n";
+    ASSERT_TRUE(StartLonsimPlant("device A type=10 neuron=04A5C1000801\n" + fanCoil +
+                                 "device B type=10 neuron=04A5C1000802\n" + fanCoil));
+    for (const auto& [name, neuronId] : {std::pair{"A", "04A5C1000801"}, std::pair{"B", "04A5C1000802"}})
+        ASSERT_NE(plugintest::AddController(*m_lonsimSubnet, name, ctype::FCU, neuronId), nullptr);
+    ASSERT_EQ(m_lonsimNetwork->Connect(), 1) << testsupport::messages().texts().join('\n').toStdString();
+    const QString silentLine = QStringLiteral(" A Not Commissioned: Unable to put the controller into Online Mode: A does "
+                                              "not answer (the controller or the network interface stopped answering)");
+    const struct Case {
+        const char* what;
+        int silentPolls; // requests A leaves unanswered once it has acknowledged the application-online command
+        QString firstLine;
+        bool released; // A's lock released at the end
+    } cases[] = {
+        {"answers again after 22 s", 12, QStringLiteral(" A Commissioned"), true},
+        {"silent past its 25 polls", 40, silentLine, false},
+    };
+    struct Steps : IProgressObserver {
+        std::function<void()> onAppOnline;
+        void StepText(const QString& step) override
+        {
+            if (step == QLatin1String(commstr::STEP_APP_ONLINE) && onAppOnline)
+                std::exchange(onAppOnline, {})();
+        }
+    } steps;
+    Workspace().AddObserver(static_cast<IProgressObserver*>(&steps));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"A", "B"})
+            m_lonsimNetwork->FindController(name)->SetConfigState(1);
+        std::uint64_t silentAt = 0;
+        steps.onAppOnline = [&] {
+            silentAt = m_clock.tickCount();
+            ASSERT_TRUE(LonsimSilence("A", c.silentPolls, 1));
+        };
+        testsupport::messages().clear();
+        TestPlugins plugins(m_dir);
+        Dlg dialog(Dlg::CommissionMode);
+        dialog.OnInitDialog();
+        dialog.findChild<QCheckBox*>("1032")->setChecked(true);
+        dialog.OnAddAll();
+        dialog.OnStart();
+        ASSERT_GT(silentAt, 0u) << "A's application came on line: " << dialog.StatusWindowText().toStdString();
+        EXPECT_GT(m_clock.tickCount() - silentAt, std::uint64_t(comm::kAnswerLimitMs) + 2000) << "waited past the limit";
+        EXPECT_EQ(dialog.StatusWindowText().split("\r\n", Qt::SkipEmptyParts),
+                  (QStringList{c.firstLine, " B Commissioned"}));
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{}) << "no box of a lost network";
+        for (const char* name : {"A", "B"}) {
+            if (name[0] == 'A' && !c.released)
+                continue;
+            const auto device = plugintest::DeviceFromDump(LonsimDump().toStdString(), name);
+            ASSERT_TRUE(device) << name;
+            EXPECT_EQ(device->nvByName("nviInUse")->value, (lonproto::Bytes{0, 0})) << name << "'s lock released";
+        }
+    }
+    Workspace().RemoveObserver(static_cast<IProgressObserver*>(&steps));
     StopLonsimPlant();
 }

@@ -90,10 +90,10 @@ TEST_F(CustomWiring, TheRecordIsReadStoredAndMarkedOnlyWhenTheCurrentsChange)
     const struct {
         const char* stored; // nullptr: none
         std::array<int, 6> read;
-        const char* afterLoad;
+        const char* readAs;
     } cases[] = {
         {nullptr, {}, "00000000000001"},
-        {"0100000001010000", {}, "00000000000001"},  // 16 characters: the default replaces it
+        {"0100000001010000", {}, "00000000000001"},  // 16 characters: read as the default
         {"010000000100", {}, "00000000000001"},      // 12 characters
         {"01000200000100", {1, 0, 1, 0, 0, 1}, "01000200000100"}, // any non-zero pair reads 1
     };
@@ -102,14 +102,15 @@ TEST_F(CustomWiring, TheRecordIsReadStoredAndMarkedOnlyWhenTheCurrentsChange)
         Db().DeleteExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 100);
         if (c.stored)
             StoreRecord100(QLatin1String(c.stored));
-        const airhandler::AdvancedOutputSettings settings = airhandler::LoadAdvancedOutputSettings(context());
+        const airhandler::AdvancedOutputSettings settings = airhandler::PeekAdvancedOutputSettings(context());
         EXPECT_EQ(settings.choices, c.read) << (c.stored ? c.stored : "none");
-        EXPECT_EQ(Record100(), c.afterLoad);
+        EXPECT_EQ(settings.stored, c.readAs);
+        EXPECT_EQ(Record100(), c.stored ? c.stored : "<none>") << "reading stores nothing";
     }
 
     StoreRecord100("00000000000000");
-    airhandler::AdvancedOutputSettings settings = airhandler::LoadAdvancedOutputSettings(context());
-    EXPECT_FALSE(airhandler::SaveAdvancedOutputSettings(context(), settings));
+    airhandler::AdvancedOutputSettings settings = airhandler::PeekAdvancedOutputSettings(context());
+    EXPECT_TRUE(airhandler::SaveAdvancedOutputSettings(context(), settings));
     EXPECT_EQ(Record100(), "00000000000000") << "nothing changed, nothing stored";
     static QStringList changed;
     changed.clear();

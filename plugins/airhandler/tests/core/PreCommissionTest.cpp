@@ -144,6 +144,27 @@ TEST_F(PreCommission, ChangedOutputCurrentsAreDownloadedOnce)
     EXPECT_EQ(Record100(), "00000000000000");
 }
 
+// The node holds the currents; a project that refuses to clear their mark says so once, naming the
+// controller, keeps the mark (they go again at the next commissioning), and the run goes on.
+TEST_F(PreCommission, ARefusedMarkIsToldOnceAndKeptForTheNextRun)
+{
+    Configure(3, "0a0506ffff1effff");
+    Firmware(2, 1, 103);
+    StoreRecord100("01000001010001");
+    TimeBase(0);
+    RefuseWrites("ExtenRec_Data", "1");
+    EXPECT_EQ(Run(), 1);
+    AllowWrites();
+    EXPECT_EQ(Exchanged(), (QList<int>{33, 21, 33}));
+    ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+    EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": "))
+        << messages().lastText().toStdString();
+    EXPECT_EQ(Record100(), "01000001010001");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Exchanged(), (QList<int>{33, 21, 33})) << "sent again";
+    EXPECT_EQ(Record100(), "01000001010000");
+}
+
 TEST_F(PreCommission, ADownloadTheNodeDoesNotHoldKeepsTheMarkAndStops)
 {
     Configure(3, "0a0506ffff1effff");

@@ -54,6 +54,22 @@ TEST_F(PreCommissionTest, AMatchingDeviceGoesOnWithTheProjectsKnob)
     EXPECT_EQ(ExtensionText(), "<none>") << "use 1 with knob 1 has no knob";
 }
 
+// The record is the project's alone: a project that refuses it says so once, naming the controller,
+// keeps the record it had, and the commissioning goes on.
+TEST_F(PreCommissionTest, ARefusedRecordIsToldOnceAndTheRunGoesOn)
+{
+    Use(Model::Fcu);
+    SetModel(4);
+    Change("nciWallMod", [](pluginkit::CConfigImage& wall) { wall.SetBits("set_pnt_knob", 2); });
+    const QString before = ExtensionText();
+    RefuseWrites("ExtenRec_Data", "1");
+    EXPECT_EQ(fancoil::PreCommission(*context), 1);
+    AllowWrites();
+    ASSERT_EQ(messages().count(), 1) << messages().texts().join("; ").toStdString();
+    EXPECT_TRUE(messages().lastText().startsWith("FCU_1: ")) << messages().lastText().toStdString();
+    EXPECT_EQ(ExtensionText(), before);
+}
+
 TEST_F(PreCommissionTest, ADifferentCodeNamesTheDevicesModel)
 {
     const struct {

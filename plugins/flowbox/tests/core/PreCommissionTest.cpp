@@ -9,6 +9,8 @@
 #include "PreCommission.h"
 #include "VavStrings.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace flowbox;
@@ -81,6 +83,27 @@ TEST_F(PreCommissionTest, AnOldFirmwareLosesTheCommercialZoningWarmUp)
         if (build == 12) {
             EXPECT_TRUE(messages().texts().at(0).endsWith("from CZSTerminalLoad to  Mixed Flow type."));
         }
+    }
+}
+
+// What the project refuses is told once, naming the controller, and stops the run: the warm-up type
+// the firmware cannot run, and the knob record.
+TEST_F(PreCommissionTest, ARefusedChangeIsToldAndStopsTheRun)
+{
+    // The table refused (its rows that match), and the firmware's build.
+    for (const auto& [table, rows, build] :
+         {std::tuple{"Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'nciConfig'", 12},
+          std::tuple{"ExtenRec_Data", "1", 13}}) {
+        SCOPED_TRACE(table);
+        Edit(fv::Config, [](pluginkit::CConfigImage& config) { config.SetByte("MornWarmType", 100); });
+        SetVersion(1, 2, std::uint8_t(build));
+        RefuseWrites(table, rows);
+        EXPECT_EQ(Run(), 0);
+        AllowWrites();
+        ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_TRUE(messages().lastText().startsWith(QLatin1String(kName) + ": "))
+            << messages().lastText().toStdString();
+        EXPECT_EQ(Image(fv::Config).Byte("MornWarmType"), 100);
     }
 }
 

@@ -337,6 +337,30 @@ TEST_F(ReceiverDialog, AChosenControllerShowsItsAlarmManagerAndOkBindsIt)
     EXPECT_EQ(Reports().count("FCU_B|1"), 4);
 }
 
+// A store the project refuses after the bindings were made keeps none of them and tells the host of
+// no controller; the OK after it binds and tells.
+TEST_F(ReceiverDialog, ARefusedOkTellsTheHostOfNoController)
+{
+    StoreSensors(1);
+    RefuseWrites("Controller_File_Variable_Data", "NEW.\"FileVarName\" = 'NciRFNode'");
+    const int changed = Show([this](QDialog& dialog) {
+        Choose(dialog, 1, "UV_A");
+        messages().clear();
+        Press(dialog, kOk);
+        EXPECT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_EQ(SensorPairs(0, "UV_A"), "000");
+        EXPECT_EQ(Reports(), QStringList{}) << "nothing was kept";
+        AllowWrites();
+        messages().clear();
+        Press(dialog, kOk);
+        EXPECT_EQ(messages().texts(), QStringList{}) << "the OK after it";
+        return dialog.result();
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(Reports().count("UV_A|1"), 4);
+    EXPECT_EQ(SensorPairs(0, "UV_A"), "111");
+}
+
 // As the user does it, on the shown dialog: a click on the assigned cell opens its list, a click on a
 // controller without an alarm manager chooses it, and the warning is the program's own box, answered
 // from inside the list's choice; the dialog goes on and OK stores the choice.
