@@ -240,12 +240,10 @@ bool CRioOutput::OnKillActive()
     return CPluginPage::OnKillActive();
 }
 
-bool CRioOutput::StorePage()
+bool CRioOutput::OnApply()
 {
-    // Never shown: nothing was read into the page.
-    if (!HasWindow())
-        return true;
-    // Nothing is stored on a refusal: the page keeps its changes for the next try.
+    // Checked before the store begins: nothing is stored on a refusal, and the page keeps its changes
+    // for the next try.
     if (!CheckFloatPairs(m_lists.selected)) {
         platform::MessageBox(LoadString(IDS_FLOAT_PAIR), platform::MB_OK);
         SetPageValid(false);
@@ -254,6 +252,14 @@ bool CRioOutput::StorePage()
     }
     // Fixing the pair unblocks OK again.
     SetPageValid(true);
+    return CPluginPageOf::OnApply();
+}
+
+bool CRioOutput::StorePage()
+{
+    // Never shown: nothing was read into the page.
+    if (!HasWindow())
+        return true;
     // What the store takes from the page comes back with a refused store, which is tried again.
     pluginkit::RestoreIfRefused(m_outputs);
     StoreSettings();

@@ -54,7 +54,8 @@ const platform::StringTable& strings()
                               "unconfigured."},
         {IDS_DI_INVALID_CONFIG, "The project holds a kind, state, type or scale factor for %1 that the input cannot "
                                 "take. The input is read as unconfigured."},
-        {IDS_DI_NOT_STORED, "The kind, state, type or scale factor of %1 cannot be stored. Nothing was saved."},
+        {IDS_DI_NOT_STORED, "the kind, state, type or scale factor of %1"},
+        {IDS_DI_NOT_TAKEN, "the controller does not take it"},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
         {IDS_DO_UNKNOWN_KIND, "The project holds an unknown kind, state or synchronization for %1. The output is read "
                               "as unconfigured."},

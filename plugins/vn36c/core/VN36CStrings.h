@@ -60,6 +60,7 @@ enum StringId {
     // A digital input the project holds that its page cannot take, or store.
     IDS_DI_INVALID_CONFIG = 346,
     IDS_DI_NOT_STORED = 347,
+    IDS_DI_NOT_TAKEN = 348,
     IDS_FLOAT_PAIRING = 57406,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.
