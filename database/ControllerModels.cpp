@@ -66,7 +66,8 @@ constexpr ControllerModel kTable[] = {
      .namePrefix = "VN36A_", .plugin = "HMRDLL", .pluginDelivered = true, .catalogue = "VN36AGeneric.mdb",
      .bitmap = 230, .networkLimit = 4,
      .roles = RemotelyFed | BuildingManager | ScheduleMaster | lock | screens | RestoreRepair | LogReader |
-              Monitored | Documented | NamedPoints | SelectiveUpload | NoAssignmentCounts | NoManagerListMember,
+              Monitored | Documented | NamedPoints | SelectiveUpload | UploadChecked | NoAssignmentCounts |
+              NoManagerListMember,
      .inUseNvIndex = 11, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .clock = {"nviTimeIn", 9, 10},
      .timeMaster = {"nvoTimeOut", -100}, .scheduleInput = "nviTodEvent", .preCommission = optionalCheck,
      .wholeFileIndicesFrom = "2.4", .wholeFiles = kVN36AWholeFiles, .counterReset = CounterReset::ByNV,
@@ -129,7 +130,7 @@ constexpr ControllerModel kTable[] = {
      .namePrefix = "VN36C_", .plugin = "VN36CController", .pluginDelivered = true, .catalogue = "VN36CGeneric.mdb",
      .bitmap = 333,
      .roles = RemotelyFed | vn31 | screens | vn36bTarget | RestoreRepair | LogReader | Monitored |
-              Documented | NamedPoints | SelectiveUpload | NoManagerListMember | NoBypassLogChoice,
+              Documented | NamedPoints | SelectiveUpload | UploadChecked | NoManagerListMember | NoBypassLogChoice,
      .inUseNvIndex = 8, .fileTransfer = lonFiles, .projectTimes = {2, 4, 3}, .scheduleInput = "nviTodEvent",
      .wholeFileIndicesFrom = "", .wholeFiles = kVN36CWholeFiles, .counterReset = CounterReset::VN36CDialog,
      .palette = {32905, 7},

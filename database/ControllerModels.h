@@ -78,6 +78,7 @@ enum Role : std::uint64_t {
     WirelessReceiver = 1ull << 33, // feeds wall modules' readings to controllers; its "nvoAlarm" tells of low batteries
     NoBypassLogChoice = 1ull << 34, // a building manager's bypass log does not offer it by name (a VN36C: by its loops)
     RemotelyFed = 1ull << 35,     // another controller's remote points may be bound into its bindable inputs
+    UploadChecked = 1ull << 36,   // its plug-in says whether it reads what an upload brought before it is kept
 };
 // The interfaces through which the program reaches a network.
 inline constexpr std::uint64_t Interface = SerialAdapter | TidewireDevice | VN36BDevice;

@@ -366,6 +366,18 @@ bool UserAttributeTable::SetHeader(int tableType, int count)
            && m_codec.SetLongFieldType(records, static_cast<unsigned short>(count)) != 0;
 }
 
+bool UserAttributeTable::Header(int& tableType, int& count) const
+{
+    QString type = QStringLiteral("TableType"), records = QStringLiteral("Num_of_AttributeRecords");
+    unsigned char readType = 0;
+    unsigned short readCount = 0;
+    if (!m_loaded || !m_codec.GetIntFieldType(type, &readType) || !m_codec.GetLongFieldType(records, &readCount))
+        return false;
+    tableType = readType;
+    count = readCount;
+    return true;
+}
+
 bool UserAttributeTable::Byte(const QString& base, int entry, std::uint8_t& value) const
 {
     QString field = base + QString::number(entry);

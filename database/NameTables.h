@@ -30,6 +30,9 @@ namespace nametables {
 
 inline const QString kObjectNameTable = QStringLiteral("Object_Name_Table");
 inline const QString kUserAttributeTable = QStringLiteral("User_Attribute_Name_Table");
+// The header of a "User_Attribute_Name_Table", its first bytes: "TableType" and
+// "Num_of_AttributeRecords".
+inline constexpr int kAttributeHeaderBytes = 3;
 
 // The kinds of loop a model names, each numbered from 1.
 using Loop = models::Loop;
@@ -113,6 +116,7 @@ public:
     bool ClearEntry(int entry, bool keepNameAndUnit);
     // "TableType" and "Num_of_AttributeRecords": 1 and 100 for a VN36A, 1 and 155 for a VN36C.
     bool SetHeader(int tableType, int count);
+    bool Header(int& tableType, int& count) const;
     // A byte or 16-bit field of an entry by its base name ("EUI_", "Node_", "Nvindex_").
     bool Byte(const QString& base, int entry, std::uint8_t& value) const;
     bool SetByte(const QString& base, int entry, std::uint8_t value);

@@ -6,6 +6,7 @@
 #include "CCorvexGenericDatabase.h"
 #include "CCorvexProjectDatabase.h"
 #include "CProject.h"
+#include "CommissioningImages.h"
 #include "CWorkspace.h"
 #include "Clock.h"
 #include "CommissioningPrompts.h"
@@ -13,11 +14,13 @@
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "MessageBox.h"
+#include "NameTables.h"
 #include "NodeStates.h"
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
 
+#include <algorithm>
 #include <optional>
 
 using commsteps::ShowStep;
@@ -94,6 +97,12 @@ private:
     int CheckVN36C();
     int CheckKeypane();
     int CheckFileLayoutKnown();
+    // Why the device does not hold what the project last commissioned into it: found not configured,
+    // another program stamp (nciApplVer) than the one the project last sent, or (a model that names
+    // its points) another header of its attribute table; empty when it holds it.
+    QString DeviceDiffers();
+    // The device's attribute table begins with the project's header; false too when it cannot be read.
+    bool DeviceHoldsTheAttributeHeader();
     int PreCommission();
     std::optional<int> SetUpFileVariables();
     std::optional<int> RunPass(int pass);
@@ -117,6 +126,9 @@ private:
     int m_timeBase = 0;
     bool m_fullDownload = false;
     std::uint8_t m_quick = 0;
+    bool m_foundUnconfigured = false;
+    // A quick commission of a device that does not hold the project sends everything, as a full one.
+    bool m_sendAll = false;
 };
 
 bool CommissioningRun::Renew(const QString& failure)
@@ -150,6 +162,49 @@ int CommissioningRun::CheckFileLayoutKnown()
     platform::MessageBox(text(commstr::VERSION_WITHOUT_LAYOUT)
                              .arg(c.GetName(), c.m_strVersion, known.join(QStringLiteral(", "))));
     return 0;
+}
+
+QString CommissioningRun::DeviceDiffers()
+{
+    if (m_foundUnconfigured)
+        return text(commstr::FOUND_NOT_CONFIGURED);
+    NetworkVariableDetails stamp;
+    stamp.Controller_TypeID = std::uint8_t(m_type);
+    stamp.NV_Name = QStringLiteral("nciApplVer");
+    QString projectStamp;
+    // Without a stamp in the catalogue and the project there is nothing to compare.
+    if (!m_db || !m_pDLLGenDbsPtr || !m_pDLLGenDbsPtr->GetNVDetailsFromGenDBS(stamp)
+        || !m_db->GetNVDataFromProjDbs(NetworkId(), SubnetId(), NodeId(), stamp.NV_Name, projectStamp))
+        return {};
+    unsigned char device[32] = {};
+    const int size = std::clamp(int(stamp.NV_Size), 0, int(sizeof device));
+    if (!CCommunication().FetchNV(m_address, short(stamp.NV_Index), device)
+        || commimages::hexOf(device, size).compare(projectStamp.left(2 * size), Qt::CaseInsensitive) != 0)
+        return text(commstr::ANOTHER_PROGRAM_STAMP);
+    if (models::Of(m_type).Is(models::NamedPoints) && !DeviceHoldsTheAttributeHeader())
+        return text(commstr::ANOTHER_FILE_HEADER);
+    return {};
+}
+
+bool CommissioningRun::DeviceHoldsTheAttributeHeader()
+{
+    const QString table = nametables::kUserAttributeTable;
+    const std::optional<commimages::FVPlace> place = commimages::fvPlace(std::uint8_t(m_type), table, c.m_strVersion);
+    QString project;
+    unsigned char changed = 0;
+    // A table the catalogue places elsewhere than in a file of the file transfer is not looked at, nor
+    // one changed since the last commission, which goes to the device anyway.
+    if (!place || place->fvClass != 1 || !m_db->GetFVDataFromProjDbs(NetworkId(), SubnetId(), NodeId(), table, project)
+        || !m_db->GetChangedOrNotStatusForFV(NetworkId(), SubnetId(), NodeId(), table, changed) || changed != 0)
+        return true;
+    constexpr int kHeader = nametables::kAttributeHeaderBytes;
+    // The transfer fills whole packets: room beyond what is asked for.
+    unsigned char header[kHeader + 255] = {};
+    const int read = CCommunication().Read_File_with_random_acsses(
+        m_address, unsigned(std::uint16_t(m_requestNv)), unsigned(std::uint16_t(m_positionNv)), m_statusNv,
+        std::uint8_t(place->fileIndex), std::uint16_t(place->offset), kHeader, header, std::uint8_t(m_type),
+        c.m_nTransferFlag);
+    return read == 1 && commimages::hexOf(header, kHeader).compare(project.left(2 * kHeader), Qt::CaseInsensitive) == 0;
 }
 
 int CommissioningRun::CheckKeypane()
@@ -281,7 +336,7 @@ std::optional<int> CommissioningRun::RunPass(int pass)
     } else {
         // Only pass 2 asks, so a model without downloadable FVs is never asked.
         std::optional<int> choice;
-        if (m_fully)
+        if (m_fully || m_sendAll)
             choice = 1;
         else if (pass == 2)
             choice = AskCommissionOption(m_type);
@@ -444,6 +499,7 @@ int CommissioningRun::Execute()
         return -2;
     }
     Trace(commstr::TRACE_QUERY_END);
+    m_foundUnconfigured = status[nodestate::kStateByte] == nodestate::kUnconfigured;
     if (status[nodestate::kStateByte] != nodestate::kConfiguredOnline && !c.SetDeviceToOnline()) {
         if (!c.StillAnswers(m_address))
             c.TellWriteFailed(text(commstr::UNABLE_TO_SET_STATE), false);
@@ -484,6 +540,13 @@ int CommissioningRun::Execute()
             m_resultMark = 1;
         if (auto result = SetUpFileVariables())
             return *result;
+        // Only a model that may be commissioned quickly asks; the others send what is marked.
+        if (!m_fully && models::Of(m_type).wholeFileIndicesFrom) {
+            const QString why = DeviceDiffers();
+            m_sendAll = !why.isEmpty();
+            if (m_sendAll)
+                ShowStep(text(commstr::STEP_SENDING_ALL).arg(c.GetName(), why), true);
+        }
         for (int pass = m_fvKind == 2 ? 2 : 1; pass >= 0; --pass)
             if (auto result = RunPass(pass))
                 return *result;

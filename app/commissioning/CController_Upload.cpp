@@ -85,6 +85,11 @@ private:
     void FetchFileTransferIndices();
     bool ReceiveNetworkVariables();
     bool ReceiveFileVariables(std::optional<WaitCursorScope>& wait);
+    // The file variables whose images the file-variable pass changed.
+    QStringList ChangedFileVariables();
+    // The model's plug-in reads what the file-variable pass changed; false, after one box naming the
+    // controller, when it does not.
+    bool PluginReadsUpload(const QStringList& changed);
     bool RebuildNameRecords();
     int Finish();
 
@@ -94,6 +99,7 @@ private:
     CEchelonBusAddress m_address;
     std::optional<CTransaction> m_transaction;
     int m_fileKinds = 0;
+    QStringList m_fileNames, m_filesBefore; // the file variables and their images before their pass
     short m_requestNv = 0, m_positionNv = 0, m_statusNv = 0, m_directoryNv = 0;
 };
 
@@ -158,6 +164,8 @@ bool UploadRun::ReceiveFileVariables(std::optional<WaitCursorScope>& wait)
 {
     QStringList names, images;
     m_db->GetConfigFVs(NetworkId(), SubnetId(), NodeId(), names, images);
+    m_fileNames = names;
+    m_filesBefore = images;
     if (models::Of(m_type).Is(models::SelectiveUpload)) {
         // The operator's dialogs show the arrow, not the wait cursor.
         wait.reset();
@@ -182,6 +190,35 @@ bool UploadRun::ReceiveFileVariables(std::optional<WaitCursorScope>& wait)
             return false;
     }
     return true;
+}
+
+QStringList UploadRun::ChangedFileVariables()
+{
+    QStringList names, images, changed;
+    m_db->GetConfigFVs(NetworkId(), SubnetId(), NodeId(), names, images);
+    // The pass stores images and adds no file variable: before and after pair by position.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i] != m_fileNames.value(i) || images[i] != m_filesBefore.value(i))
+            changed << names[i];
+    return changed;
+}
+
+bool UploadRun::PluginReadsUpload(const QStringList& changed)
+{
+    if (!models::Of(m_type).Is(models::UploadChecked))
+        return true;
+    pluginkit::PluginCall call = pluginkit::PluginCall::ForControllerType(m_type);
+    // A plug-in that is not there is passed over after its message, as for the other exports.
+    if (!call.Load())
+        return true;
+    auto check = call.Resolve<CheckUploadedConfigurationFn>(pluginexports::CheckUploadedConfiguration);
+    if (!check)
+        return true;
+    QString unreadable;
+    if (check(PluginRecordOf(c), changed, &unreadable))
+        return true;
+    platform::MessageBox(text(commstr::FILES_HOLD_NO_CONFIGURATION).arg(c.GetName(), unreadable));
+    return false;
 }
 
 bool UploadRun::RebuildNameRecords()
@@ -264,6 +301,11 @@ int UploadRun::Execute()
         return 0;
     if (m_fileKinds != 0 && !ReceiveFileVariables(wait))
         return 0;
+    // What the device's files hold is kept only when the plug-in reads it; a device that holds what
+    // the project holds needs no reading.
+    const QStringList changed = m_fileKinds != 0 ? ChangedFileVariables() : QStringList();
+    if (!changed.isEmpty() && !PluginReadsUpload(changed))
+        return 0;
     if (m_type == ctype::K2410) {
         if (!Renew())
             return 0;
@@ -277,7 +319,9 @@ int UploadRun::Execute()
     if (const models::HardwareModel& source = models::Of(m_type).hardwareModel;
         source.nv && !c.WriteControllerModelToDB(text(source.nv), text(source.field)))
         return 0;
-    if (!RebuildNameRecords())
+    // The name records follow from the file variables: a device that holds what the project holds
+    // leaves them, and the user's unit choices in them, as they are.
+    if (!changed.isEmpty() && !RebuildNameRecords())
         return 0;
     return Finish();
 }
@@ -355,6 +399,12 @@ int CController::ReadNetworkVariables(const QString& nvName, CEchelonBusAddress&
         applicMode.Store();
         return 1;
     }
+    // An image the device holds as the project does stays as stored: neither longer nor marked changed.
+    QString stored;
+    if (db->GetNVDataFromProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nvName, stored) && !stored.isEmpty()
+        && image.startsWith(stored, Qt::CaseInsensitive) && image.mid(stored.size()).count(QLatin1Char('0'))
+                                                                  == image.size() - stored.size())
+        return 1;
     db->SetNVDataInProjDbs(GetNetworkID(), GetSubnetID(), GetNodeID(), nvName, image);
     return 1;
 }

@@ -113,6 +113,12 @@ inline constexpr const char* OFFLINE_MODE_FAILED = "Unable to put the controller
 inline constexpr const char* ONLINE_MODE_FAILED = "Unable to put the controller into Online Mode";
 inline constexpr const char* ADDRESS_TABLE_FAILED = "Unable to update address table";
 inline constexpr const char* STEP_DOMAIN_TABLE = "Updating Domain Table";
+// A quick commission of a device that does not hold what the project last commissioned into it.
+inline constexpr const char* STEP_SENDING_ALL = "%1 %2: its whole configuration is sent, as by a Full Commission";
+inline constexpr const char* FOUND_NOT_CONFIGURED = "was found not configured";
+inline constexpr const char* ANOTHER_PROGRAM_STAMP = "holds another program stamp (nciApplVer) than the project last sent";
+inline constexpr const char* ANOTHER_FILE_HEADER =
+    "holds a user attribute table whose header is not the one the project last sent";
 inline constexpr const char* STEP_ADDRESS_TABLE = "Updating Address Table";
 inline constexpr const char* STEP_SELECTOR_TABLE = "Updating Selector Table";
 inline constexpr const char* STEP_VALIDATING_MODEL = "Validating Proper H/W Model";
@@ -159,6 +165,10 @@ inline constexpr const char* FV_LOST_LOGON =
     "the device. Aborting the current operation...";
 inline constexpr const char* UNABLE_TO_FETCH_FV = "Unable to fetch the FV";
 inline constexpr const char* UNRECOGNISED_MODEL = "Unrecognised model type for %1";
+// The controller's name, and what its plug-in cannot read of what the upload brought.
+inline constexpr const char* FILES_HOLD_NO_CONFIGURATION =
+    "The files of %1 hold no configuration that Lumetra can read (%2). Nothing was uploaded: the project is left "
+    "as it was.";
 inline constexpr const char* TRACE_MODEL_WRITE_BEFORE = "before WriteControllerModelToDB in UpdateNetworkVariables";
 inline constexpr const char* TRACE_MODEL_WRITE_AFTER = "after WriteControllerModelToDB in UpdateNetworkVariables";
 // Upload option and selective upload dialogs.

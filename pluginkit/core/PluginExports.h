@@ -89,6 +89,7 @@ inline constexpr const char* DocumentController = "DocumentController";
 inline constexpr const char* ViewVavFlowSensorValues = "ViewVavFlowSensorValues";
 inline constexpr const char* PreCommission = "PreCommission";
 inline constexpr const char* PostUpload = "PostUpload";
+inline constexpr const char* CheckUploadedConfiguration = "CheckUploadedConfiguration";
 inline constexpr const char* CheckForCompatibleDeviceTypes = "CheckForCompatibleDeviceTypes";
 inline constexpr const char* CheckIfNodeConfiguredInKP = "CheckIfNodeConfiguredInKP";
 inline constexpr const char* UploadDLCAndCreateBindings = "UploadDLCAndCreateBindings";
@@ -148,6 +149,11 @@ inline constexpr int VN36BDemandLimitImageSize = 7896;
 using PreCommissionVN36BFn = int (*)(ControllerData record, std::uint8_t* image, int* unused);
 using PostUploadFn = int (*)(ControllerData record, int engineeringUnits, int refreshTime, int failureDetectTime,
                              int lineFrequency, QString fileVariableName, QString uploadedHexImage);
+// After an upload has read the controller's file variables into the project, before the host keeps
+// them: 1 when the plug-in reads those whose images the upload changed (named); 0, with what it
+// cannot read in words, when it does not.
+using CheckUploadedConfigurationFn = int (*)(ControllerData record, QStringList changedFileVariables,
+                                             QString* unreadable);
 using CheckForCompatibleDeviceTypesFn = int (*)(ControllerData record);
 using UploadDLCAndCreateBindingsFn = int (*)(ControllerData record, ControllerChangedCallback callback,
                                              int* errorCode);

@@ -43,6 +43,8 @@ const platform::StringTable& strings()
         {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
                                  "corresponding RIO DO points will not be displayed in the remote point selection "
                                  "dialog."},
+        {IDS_UPLOAD_NO_TABLE_HEADER, "\"%1\" holds table type %2 with %3 entries, not table type %4 with %5"},
+        {IDS_UPLOAD_NAME_UNREADABLE, "the name in \"%1\" holds characters that a name cannot hold"},
     };
     return table;
 }

@@ -47,6 +47,9 @@ enum StringId {
     IDS_TAKES_NO_LEADING_ZERO = 1072,
     // Remote I/O modules.
     IDS_RIO_OUTPUTS_IN_USE = 1060,
+    // What an upload brought that the point and loop names cannot be read from.
+    IDS_UPLOAD_NO_TABLE_HEADER = 1080,
+    IDS_UPLOAD_NAME_UNREADABLE = 1081,
 };
 
 const platform::StringTable& strings();

@@ -350,6 +350,30 @@ void PluginTest::OnDeviceOf(const ControllerData& record, const std::function<vo
     EXPECT_TRUE(found) << "no simulated device " << now.Neuron_ID.toStdString();
 }
 
+void PluginTest::ChangeFileVariableOnDevice(const ControllerData& record, const QString& fileVariable,
+                                            const QString& version,
+                                            const std::function<void(pluginkit::CConfigImage&)>& change)
+{
+    ASSERT_EQ(m_site, Site::InProcess) << "only a device in the process is changed";
+    pluginkit::CConfigImage image =
+        pluginkit::CConfigImage::FromHex(record.Controller_Type, pluginkit::ImageKind::FV, fileVariable,
+                                         StoredFV(record, fileVariable));
+    change(image);
+    auto type = static_cast<unsigned char>(record.Controller_Type);
+    unsigned char fvClass = 0;
+    QString name = fileVariable;
+    int file = 0, offset = 0, length = 0;
+    ASSERT_TRUE(Catalogue()->GetFVInfoFromGenDbs(type, name, file, offset, length, fvClass, version))
+        << fileVariable.toStdString();
+    const QByteArray bytes = image.Bytes();
+    ASSERT_EQ(bytes.size(), length);
+    OnDeviceOf(record, [&](lonsim::Device& device) {
+        lonproto::Bytes& held = device.files[std::uint16_t(file)];
+        ASSERT_GE(held.size(), std::size_t(offset + length));
+        std::copy(bytes.begin(), bytes.end(), held.begin() + offset);
+    });
+}
+
 void PluginTest::ExpectDeviceHoldsTheProject(const ControllerData& record, ProjectMarks marks)
 {
     OnDeviceOf(record, [&](lonsim::Device& device) {

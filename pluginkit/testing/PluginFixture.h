@@ -279,11 +279,18 @@ protected:
     {
         return m_lonsim && m_lonsim->Silence(device, count, after);
     }
+    // Over UDP: lonsim started afresh on its port, every device as the site gives it (a reset device).
+    bool LonsimRestart() { return m_lonsim && m_lonsim->Restart(); }
     // The site's device of the record, found by its Neuron ID, holds the project (DeviceProofs.h): in
     // process the device itself is read, over UDP what lonsim's dump tells of it.
     void ExpectDeviceHoldsTheProject(const ControllerData& record,
                                      ProjectMarks marks = ProjectMarks::Commissioned);
     void ExpectDeviceFileHoldsTheProject(const ControllerData& record, int fileIndex);
+    // In process: the site's device of the record given the project's image of one of its file
+    // variables, changed, at the place the catalogue gives it for the program version, as another tool
+    // or a reset leaves a device behind the project.
+    void ChangeFileVariableOnDevice(const ControllerData& record, const QString& fileVariable, const QString& version,
+                                    const std::function<void(pluginkit::CConfigImage&)>& change);
 
     // The program's model fixtures' steps: the plant over the real transport, not connected yet (the
     // test adds its controllers and connects) and its end; the plant connected through the kit to the

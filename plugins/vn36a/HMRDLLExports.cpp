@@ -1,6 +1,7 @@
 // The exports of the building manager plug-in, each through the toolkit's guarded export: a context
 // of its own for the call, dropped at return, and no exception leaving. The host reports the exports
 // this module does not have yet.
+#include "CCorvexProjectDatabase.h"
 #include "CHmrContext.h"
 #include "CWaitCursor.h"
 #include "ConfigReport.h"
@@ -13,6 +14,7 @@
 #include "PluginExports.h"
 #include "PreCommission.h"
 #include "Repair.h"
+#include "UploadCheck.h"
 
 #include <type_traits>
 
@@ -67,6 +69,20 @@ LUMETRA_EXPORT int PreCommission(ControllerData record, int /*engineeringUnits*/
                                       [](CHmrContext& context) { return vn36a::PreCommission(context.m_CurrentController); });
 }
 
+// The upload's check of what it read into the project, before the host keeps it.
+LUMETRA_EXPORT int CheckUploadedConfiguration(ControllerData record, QStringList changedFileVariables,
+                                              QString* unreadable)
+{
+    return GuardedExport<CHmrContext>({.record = record}, 0, [&](CHmrContext& context) {
+        const QString why = m_pDLLProjDbsPtr ? vn36a::UnreadableUpload(*m_pDLLProjDbsPtr, context.m_CurrentController,
+                                                                        changedFileVariables)
+                                             : QString();
+        if (unreadable)
+            *unreadable = why;
+        return why.isEmpty() ? 1 : 0;
+    });
+}
+
 // The logs viewer's exports: each copies the record it is given into the call's controller.
 LUMETRA_EXPORT int ReadLogsFromController(int logKind, ControllerData record, QString* hexText)
 {
@@ -107,6 +123,7 @@ LUMETRA_EXPORT int ReadLogFieldsFromController(LogViewRequest* request, void** b
 // The exports keep the host's signatures.
 static_assert(std::is_same_v<decltype(&ShowConfigurationScreen), ShowConfigurationScreenFn>);
 static_assert(std::is_same_v<decltype(&PreCommission), PreCommissionFn>);
+static_assert(std::is_same_v<decltype(&CheckUploadedConfiguration), CheckUploadedConfigurationFn>);
 static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationScreenFn>);
 static_assert(std::is_same_v<decltype(&ReadLogsFromController), ReadLogsFromControllerFn>);
 static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);

@@ -14,6 +14,7 @@
 #include "RemotePointUnconfigurer.h"
 #include "Replication.h"
 #include "RuntimeLogReader.h"
+#include "UploadCheck.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -75,6 +76,20 @@ LUMETRA_EXPORT int GetRuntimeLogData(LogViewRequest* request, void** buffer)
         return vn36c::CRuntimeLogReader().ReadRuntimeData(context.m_CurrentController,
                                                           request->pSelectedNumbers->left(entries),
                                                           static_cast<unsigned short*>(*buffer));
+    });
+}
+
+// The upload's check of what it read into the project, before the host keeps it.
+LUMETRA_EXPORT int CheckUploadedConfiguration(ControllerData record, QStringList changedFileVariables,
+                                              QString* unreadable)
+{
+    return GuardedExport<CVN36CContext>({.record = record}, 0, [&](CVN36CContext& context) {
+        CCorvexProjectDatabase* db = context.GetProjectDatabase();
+        const QString why =
+            db ? vn36c::UnreadableUpload(*db, context.m_CurrentController, changedFileVariables) : QString();
+        if (unreadable)
+            *unreadable = why;
+        return why.isEmpty() ? 1 : 0;
     });
 }
 
@@ -147,6 +162,7 @@ static_assert(std::is_same_v<decltype(&ShowCalibrationScreen), ShowCalibrationSc
 static_assert(std::is_same_v<decltype(&ShowTestScreen), ShowTestScreenFn>);
 static_assert(std::is_same_v<decltype(&ReadConfiguredLogSections), ReadConfiguredLogSectionsFn>);
 static_assert(std::is_same_v<decltype(&GetRuntimeLogData), GetRuntimeLogDataFn>);
+static_assert(std::is_same_v<decltype(&CheckUploadedConfiguration), CheckUploadedConfigurationFn>);
 static_assert(std::is_same_v<decltype(&UnConfigureVN36CRemotePoints), UnConfigureVN36CRemotePointsFn>);
 static_assert(std::is_same_v<decltype(&GetNetworkSpecialMathFnCnfg), GetNetworkSpecialMathFnCnfgFn>);
 static_assert(std::is_same_v<decltype(&BlankOutRioEntriesInUATifNotAssociated), BlankOutRioEntriesInUATifNotAssociatedFn>);

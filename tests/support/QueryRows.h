@@ -48,6 +48,14 @@ inline QStringList everyRow(CCorvexDatabase& db)
     return rows;
 }
 
+// Every row as everyRow gives them, but those of the tables named.
+inline QStringList everyRowBut(CCorvexDatabase& db, const QStringList& tables)
+{
+    QStringList rows = everyRow(db);
+    rows.removeIf([&](const QString& row) { return tables.contains(row.section(QStringLiteral(": "), 0, 0)); });
+    return rows;
+}
+
 // The same of a database file.
 inline QStringList everyRowOf(const QString& path)
 {

@@ -137,22 +137,41 @@ protected:
 TEST_F(UploadEngineTest, AnFcuUploadStoresWhatTheDeviceHoldsItsModelAndNotCommissioned)
 {
     lonsim::Device& device = Device("FCU");
+    const auto mark = [&](const QString& nv) {
+        return Db().Scalar("SELECT \"ChangedOrNot\" FROM \"Config_NV\" WHERE \"Controller_ID\" = ? AND \"NVName\" = ?",
+                           {m_fcu->GetNodeID(), nv})
+            .toInt();
+    };
+    QStringList names, before;
+    Db().GetConfigNVs(m_fcu->GetNetworkID(), m_fcu->GetSubnetID(), m_fcu->GetNodeID(), names, before);
+    QList<int> marksBefore;
+    for (const QString& name : names)
+        marksBefore << mark(name);
     ASSERT_EQ(m_fcu->Upload(), 1) << Messages().toStdString();
     EXPECT_EQ(Messages(), QString());
 
-    // Each NV as 64 digits: the device's bytes and zeros up to 32.
-    QStringList names, images;
+    // Each NV the device gave another value as 64 digits: the device's bytes and zeros up to 32, marked
+    // changed. One that holds the project's image stays as stored, its mark as it was.
+    QStringList images;
+    names.clear();
     Db().GetConfigNVs(m_fcu->GetNetworkID(), m_fcu->GetSubnetID(), m_fcu->GetNodeID(), names, images);
     // Every configuration NV of the FCU's catalogue: the heartbeats, name and version, the pages' seven.
     ASSERT_EQ(names.size(), 13);
+    int kept = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         const lonproto::NvEntry* nv = device.nvByName(names[i].toStdString());
         ASSERT_NE(nv, nullptr);
         lonproto::Bytes padded = nv->value;
         padded.resize(32, 0);
-        EXPECT_EQ(images[i], Hex(padded));
+        const bool same = Hex(padded).startsWith(before[i]) && Hex(padded).mid(before[i].size()).count('0') ==
+                                                                      Hex(padded).size() - before[i].size();
+        EXPECT_EQ(images[i], same ? before[i] : Hex(padded));
+        EXPECT_EQ(mark(names[i]), same ? marksBefore[i] : 1);
+        kept += same ? 1 : 0;
     }
+    EXPECT_GT(kept, 0) << "the device holds some of the project's images";
+    EXPECT_LT(kept, names.size()) << "and others of its own";
     EXPECT_EQ(NvImage(*m_fcu, "nciSetpoints"), "0a0b0c0d0e0f101112131415" + QString(40, '0'));
     EXPECT_EQ(FvImage(*m_fcu, "FCU_Parameters"), "8877665544332211");
     ExpectFilesInTheProject(*m_fcu, device);
@@ -180,6 +199,11 @@ TEST_F(UploadEngineTest, AVN36AReadsEachFileVariableItsOwnWayRenewingTheLockBefo
     device.files[1][startStop2 + 6] = 0x02, device.files[1][startStop2 + 7] = 7;
     device.files[1][loop2 + 19] = 0x03, device.files[1][loop2 + 20] = 21;
     device.files[1][loop2 + 23] = 0x09, device.files[1][loop2 + 24] = 21;
+    // The shipped module reads what the upload brought: a name table (all of file 8) with its header,
+    // table type 1 and 100 entries, and no names.
+    TestPlugins::UseInstallation(testsupport::binDirectory());
+    device.files[8] = Zeros(3303);
+    device.files[8][0] = 1, device.files[8][2] = 100;
     // A flag set before stays set.
     unsigned char flags[22] = {};
     flags[0] = 1;

@@ -269,16 +269,21 @@ void AnalogInputs::LoadUnitSettings()
     }
 }
 
+bool IsKnownAnalogInput(const pluginkit::CConfigImage& config, int n)
+{
+    const short kind = config.Bits(Numbered("Kind", n));
+    const short type = config.Bits(Numbered("Type", n));
+    return kind >= aikind::Unconfigured && kind <= aikind::DigitalActiveOpen && type >= aitype::Other &&
+           type <= aitype::DischargeTemp;
+}
+
 void AnalogInputs::ReadConfiguration(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(kConfig);
     for (int i = 0; i < kAnalogInputCount; ++i) {
         const int n = i + 1;
         AnalogInputRecord& input = m_inputs[i];
-        const short kind = config.Bits(Numbered("Kind", n));
-        const short type = config.Bits(Numbered("Type", n));
-        if (kind < aikind::Unconfigured || kind > aikind::DigitalActiveOpen || type < aitype::Other ||
-            type > aitype::DischargeTemp) {
+        if (!IsKnownAnalogInput(config, n)) {
             platform::MessageBox(LoadString(IDS_AI_UNKNOWN_KIND).arg(InputLabel(i)),
                                  platform::MB_OK | platform::MB_ICONWARNING);
             input.kind = aikind::Unconfigured;
@@ -286,8 +291,8 @@ void AnalogInputs::ReadConfiguration(pluginkit::CImageSet& images)
             input.inputLow = input.inputHigh = input.outputLow = input.outputHigh = 0;
             continue;
         }
-        input.kind = kind;
-        input.type = type;
+        input.kind = config.Bits(Numbered("Kind", n));
+        input.type = config.Bits(Numbered("Type", n));
         input.inputLow = config.Float(Numbered("atod_input_low", n));
         input.inputHigh = config.Float(Numbered("atod_input_high", n));
         input.outputLow = config.Float(Numbered("atod_output_low", n));

@@ -21,6 +21,7 @@
 #include <span>
 
 namespace pluginkit {
+class CConfigImage;
 class CImageSet;
 }
 namespace platform {
@@ -102,6 +103,8 @@ QString KindListText(short kind);
 // "Other", "ODTemp", "ODHum", "Discharge Temp"; -1 for any other text.
 QString TypeText(short type);
 short TypeOfText(const QString& text);
+// Whether input n (from 1) of the configuration image has a kind and an input type the page knows.
+bool IsKnownAnalogInput(const pluginkit::CConfigImage& config, int n);
 // "AI_3" for index 2.
 QString InputLabel(int index);
 QString DefaultInputName(int index);

@@ -8,6 +8,7 @@
 #include "VN36C.h"
 #include "VN36CStrings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vn36c {
@@ -109,6 +110,12 @@ int CVN36CContext::IsPointNameInUse(const QString& name)
     if (IsLoopOrFunctionName(name))
         return 1;
     return name.startsWith(QStringLiteral("**")) || name.contains(QLatin1Char(':')) ? 1 : 0;
+}
+
+bool CVN36CContext::FollowsNameRule(const QString& name)
+{
+    return !name.startsWith(QStringLiteral("**"))
+           && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isPrint() && c != QLatin1Char(':'); });
 }
 
 QString CVN36CContext::NameRefusal(const QString& name)

@@ -54,6 +54,9 @@ public:
     // Why a point or loop may not take the name, as the user is told: it holds ':', it begins with
     // "**", or it is in use (IDS_NAME_IN_USE); empty when it may.
     QString NameRefusal(const QString& name);
+    // The pages' rule alone, whatever else has the name: printable characters, no ':', not beginning
+    // with "**".
+    static bool FollowsNameRule(const QString& name);
     // The name of one of the 30 math functions, 8 start/stop loops, 10 control loops or 32 logic loops.
     int IsLoopOrFunctionName(const QString& name);
     // The name registered with the owner's output point: control loop n (kind 1), logic loop n (2),

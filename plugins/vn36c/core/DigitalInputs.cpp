@@ -57,6 +57,14 @@ bool IsValidDigitalInput(const DigitalInputRecord& input)
            input.kwScaleFactor <= kMaxScaleFactor;
 }
 
+void ReadDigitalInputFields(const pluginkit::CConfigImage& config, int n, DigitalInputRecord& input)
+{
+    input.state = config.Bits(Field("State", n)) != 0 ? 1 : 0;
+    input.kwScaleFactor = config.Float(Field("KwScaleFactor", n));
+    input.type = config.Bits(Field("Type", n));
+    input.kind = config.Bits(Field("Kind", n));
+}
+
 QString DigitalInputKindText(short kind)
 {
     switch (kind) {
@@ -116,10 +124,7 @@ void DigitalInputs::ReadConfiguration(pluginkit::CImageSet& images)
     for (int i = 0; i < kDigitalInputCount; ++i) {
         const int n = i + 1;
         DigitalInputRecord read = m_inputs[std::size_t(i)];
-        read.state = config.Bits(Field("State", n)) != 0 ? 1 : 0;
-        read.kwScaleFactor = config.Float(Field("KwScaleFactor", n));
-        read.type = config.Bits(Field("Type", n));
-        read.kind = config.Bits(Field("Kind", n));
+        ReadDigitalInputFields(config, n, read);
         if (!IsValidDigitalInput(read)) {
             // One bad input no longer keeps the whole screen shut: it starts again unconfigured.
             platform::MessageBox(LoadString(IDS_DI_INVALID_CONFIG).arg(DigitalInputLabel(i)),

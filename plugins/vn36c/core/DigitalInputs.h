@@ -22,6 +22,7 @@
 #include <cstdint>
 
 namespace pluginkit {
+class CConfigImage;
 class CImageSet;
 }
 namespace platform {
@@ -80,6 +81,8 @@ struct DigitalInputRecord {
 
 // Kind, state, type and scale factor as the device takes them.
 bool IsValidDigitalInput(const DigitalInputRecord& input);
+// Input n's (from 1) kind, state, type and scale factor from the configuration image into the record.
+void ReadDigitalInputFields(const pluginkit::CConfigImage& config, int n, DigitalInputRecord& input);
 
 // "Unconfigured", "Maintained", "Momentary", "Counter Slow", "Counter Fast", "Pulse Meter"; empty for
 // any other kind.

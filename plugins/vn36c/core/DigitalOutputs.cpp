@@ -209,23 +209,30 @@ int DigitalOutputs::ReadFromDatabase(pluginkit::CImageSet& images)
     return 1;
 }
 
+std::optional<DigitalOutputSetting> ReadDigitalOutputSetting(const pluginkit::CConfigImage& config, int n)
+{
+    QString kind = config.BitsEnumName(Field("Kind", n));
+    if (kind == dokind::StoredDigital)
+        kind = dokind::Digital;
+    else if (kind == dokind::Digital)
+        kind.clear(); // shown so, never stored so
+    const QString state = config.BitsEnumName(Field("State", n));
+    const QString sync = kind == dokind::Pwm ? QString() : config.BitsEnumName(Field("Sync_Kind", n));
+    const bool known = DigitalOutputKinds().contains(kind) && (state == kEnergizedOn || state == kEnergizedOff) &&
+                       (kind == dokind::Pwm || sync == kSyncClose || sync == kSyncOpen || sync == kSyncNone);
+    if (!known)
+        return std::nullopt;
+    return DigitalOutputSetting{kind, state, sync};
+}
+
 void DigitalOutputs::ReadConfiguration(pluginkit::CImageSet& images)
 {
     const pluginkit::CConfigImage& config = images.Image(kConfig);
-    const QStringList kinds = DigitalOutputKinds();
     for (int i = 0; i < kDigitalOutputCount; ++i) {
         const int n = i + 1;
         DigitalOutputRecord& output = m_outputs[std::size_t(i)];
-        QString kind = config.BitsEnumName(Field("Kind", n));
-        if (kind == dokind::StoredDigital)
-            kind = dokind::Digital;
-        else if (kind == dokind::Digital)
-            kind.clear(); // shown so, never stored so
-        const QString state = config.BitsEnumName(Field("State", n));
-        const QString sync = kind == dokind::Pwm ? QString() : config.BitsEnumName(Field("Sync_Kind", n));
-        const bool known = kinds.contains(kind) && (state == kEnergizedOn || state == kEnergizedOff) &&
-                           (kind == dokind::Pwm || sync == kSyncClose || sync == kSyncOpen || sync == kSyncNone);
-        if (!known) {
+        const std::optional<DigitalOutputSetting> setting = ReadDigitalOutputSetting(config, n);
+        if (!setting) {
             platform::MessageBox(LoadString(IDS_DO_UNKNOWN_KIND).arg(DigitalOutputLabel(i)),
                                  platform::MB_OK | platform::MB_ICONWARNING);
             // A record a save can store again as it is.
@@ -235,14 +242,14 @@ void DigitalOutputs::ReadConfiguration(pluginkit::CImageSet& images)
             output.sync = kSyncClose;
             continue;
         }
-        output.kind = kind;
-        output.state = state;
-        if (kind != dokind::Pwm) {
+        output.kind = setting->kind;
+        output.state = setting->state;
+        if (setting->kind != dokind::Pwm) {
             output.pwAtZero = kUnreadShortestPulse;
             output.pwAtHundred = kUnreadLongestPulse;
             output.pwPeriod = kUnreadLongestPulse;
             output.motorSpeed = config.Word(Field("PW_At_Zero", n));
-            output.sync = sync;
+            output.sync = setting->sync;
         } else {
             output.pwAtZero = config.Word(Field("PW_At_Zero", n));
             output.pwAtHundred = config.Word(Field("PW_At_Hund", n));

@@ -19,8 +19,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace pluginkit {
+class CConfigImage;
 class CImageSet;
 }
 namespace platform {
@@ -92,6 +94,14 @@ QString FloatKindText(FloatKind kind);
 // The motor (0 or 1) of a float kind, and the other kind of the same motor.
 int MotorOf(FloatKind kind);
 FloatKind PartnerOf(FloatKind kind);
+// Output n's (from 1) kind as the kind list names it, its state and its synchronization (empty for a
+// pulse-width output) in the configuration image; nothing when one of them is not one the page knows.
+struct DigitalOutputSetting {
+    QString kind;
+    QString state;
+    QString sync;
+};
+std::optional<DigitalOutputSetting> ReadDigitalOutputSetting(const pluginkit::CConfigImage& config, int n);
 // "DO_3" for index 2.
 QString DigitalOutputLabel(int index);
 QString DefaultDigitalOutputName(int index);

@@ -57,6 +57,9 @@ const platform::StringTable& strings()
         {IDS_DI_NOT_STORED, "the kind, state, type or scale factor of %1"},
         {IDS_DI_NOT_TAKEN, "the controller does not take it"},
         {IDS_AI_NAME_RESET, "The name \"%2\" of %1 holds a ':'. The input is renamed %3."},
+        {IDS_UPLOAD_AI_UNKNOWN, "%1 has an unknown kind or input type"},
+        {IDS_UPLOAD_DI_INVALID, "%1 has a kind, state, type or scale factor that the input cannot take"},
+        {IDS_UPLOAD_DO_UNKNOWN, "%1 has an unknown kind, state or synchronization"},
         {IDS_DO_UNKNOWN_KIND, "The project holds an unknown kind, state or synchronization for %1. The output is read "
                               "as unconfigured."},
         {IDS_FLOAT_PAIRING, "Each Float_Open  must be selected along with  Float_Close"},

@@ -50,7 +50,7 @@ enum StringId {
     IDS_STORING_ATTRIBUTE_TABLE = 336,
     IDS_STORING_DO_NAMES = 337,
     IDS_STORING_AO_NAMES = 338,
-    IDS_NO_ATTRIBUTE_TABLE = 339,
+    IDS_NO_ATTRIBUTE_TABLE = 343,
     IDS_ATTRIBUTE_ENTRY_REFUSED = 342,
     // An analog input the project holds that its page cannot show as stored.
     IDS_AI_UNKNOWN_KIND = 340,
@@ -60,7 +60,11 @@ enum StringId {
     // A digital input the project holds that its page cannot take, or store.
     IDS_DI_INVALID_CONFIG = 346,
     IDS_DI_NOT_STORED = 347,
-    IDS_DI_NOT_TAKEN = 348,
+    IDS_DI_NOT_TAKEN = 344,
+    // What an upload brought that the pages cannot read.
+    IDS_UPLOAD_AI_UNKNOWN = 348,
+    IDS_UPLOAD_DI_INVALID = 349,
+    IDS_UPLOAD_DO_UNKNOWN = 339,
     IDS_FLOAT_PAIRING = 57406,
     IDS_SENSOR_TYPE_MISMATCH = 57442,
     // General-poll points.

@@ -6,6 +6,7 @@
 #include "tests/UploadFixture.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "CommissioningImages.h"
 #include "CommissioningStrings.h"
 #include "ControllerModels.h"
 #include "ModalDialogs.h"
@@ -188,20 +189,42 @@ protected:
         Db().GetConfigFVs(m_hmr->GetNetworkID(), m_hmr->GetSubnetID(), m_hmr->GetNodeID(), names, images);
         return names;
     }
+    // Where the catalogue puts the FV of version 2.4 in the device's files.
+    static commimages::FVPlace Place(const QString& fv)
+    {
+        QString name = fv;
+        commimages::FVPlace place;
+        std::uint8_t type = ctype::VN36A;
+        m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, place.fileIndex, place.offset, place.length, place.fvClass,
+                                             QStringLiteral("2.4"));
+        return place;
+    }
+    // The device's name tables as the plug-in writes them, which an upload keeps: the user attribute
+    // table with its header and no names, the loop names plain letters.
+    void ReadableAttributeTable()
+    {
+        const commimages::FVPlace table = Place(QStringLiteral("User_Attribute_Name_Table"));
+        lonproto::Bytes& file = Device("HMR").files[std::uint16_t(table.fileIndex)];
+        std::fill(file.begin() + table.offset, file.begin() + table.offset + table.length, 0);
+        file[std::size_t(table.offset)] = 1, file[std::size_t(table.offset) + 2] = 100;
+    }
+    void ReadableObjectNames()
+    {
+        const commimages::FVPlace names = Place(QStringLiteral("Object_Name_Table"));
+        lonproto::Bytes& file = Device("HMR").files[std::uint16_t(names.fileIndex)];
+        for (int i = 0; i < names.length; ++i)
+            file[std::size_t(names.offset + i)] = std::uint8_t('A' + i % 26);
+    }
     // The image the device holds for the FV at its place.
     QString DeviceImage(const QString& fv)
     {
-        QString name = fv;
-        int file = 0, offset = 0, length = 0;
-        unsigned char fvClass = 0;
-        std::uint8_t type = ctype::VN36A;
-        m_pDLLGenDbsPtr->GetFVInfoFromGenDbs(type, name, file, offset, length, fvClass, QStringLiteral("2.4"));
+        const commimages::FVPlace place = Place(fv);
         lonsim::Device& device = Device("HMR");
-        const lonproto::Bytes held =
-            fvClass == 2 ? device.memoryFile(std::uint16_t(file)) : device.files[std::uint16_t(file)];
-        if (held.size() < std::size_t(offset + length))
+        const lonproto::Bytes held = place.fvClass == 2 ? device.memoryFile(std::uint16_t(place.fileIndex))
+                                                        : device.files[std::uint16_t(place.fileIndex)];
+        if (held.size() < std::size_t(place.offset + place.length))
             return {};
-        return uploadtest::Hex(lonproto::Bytes(held.begin() + offset, held.begin() + offset + length));
+        return uploadtest::Hex(lonproto::Bytes(held.begin() + place.offset, held.begin() + place.offset + place.length));
     }
 
     ProgressRecorder m_progress;
@@ -218,6 +241,8 @@ TEST_F(UploadDialogsTest, LeftAloneTheOptionAnswersNoAfter45SecondsAndEveryFileV
         EXPECT_TRUE(modal->isVisible());
         m_clock.advance(1);
     });
+    ReadableAttributeTable();
+    ReadableObjectNames();
     ASSERT_EQ(m_hmr->Upload(), 1) << testsupport::messages().texts().join('\n').toStdString();
     const QStringList names = FileVariables();
     ASSERT_FALSE(names.isEmpty());
@@ -235,6 +260,7 @@ TEST_F(UploadDialogsTest, AnsweredYesOnlyTheChosenFileVariablesAreReadAndTheUplo
     lonproto::Bytes& file1 = device.files[1];
     for (std::size_t i = 221; i < file1.size(); ++i)
         file1[i] = std::uint8_t(i % 199 + 1);
+    ReadableObjectNames();
     const QString dialOutBefore = FvImage("Dial_Out_Specifier");
     ASSERT_NE(dialOutBefore, DeviceImage("Dial_Out_Specifier"));
     ASSERT_NE(FvImage("Object_Name_Table"), DeviceImage("Object_Name_Table"));
