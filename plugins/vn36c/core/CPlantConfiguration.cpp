@@ -94,9 +94,8 @@ int CPlantConfiguration::WriteShared()
     // does.
     if (!Part(page::ControlLoops) && (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs()))
         return 0;
-    if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints())
+    if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints() || !WriteUserAttributeTable())
         return 0;
-    WriteUserAttributeTable();
     WriteSendTimes(Images(), m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
     return 1;
 }
@@ -142,8 +141,7 @@ int CPlantConfiguration::WriteUserAttributeTable()
     writers.push_back({kRemoteInputFirstEntry, [this](int& next, nametables::UserAttributeTable& table) {
                            m_remoteInputs.WriteUserAttributeEntries(next, table);
                        }});
-    RebuildUserAttributeTable(m_context.m_CurrentController, writers);
-    return 1;
+    return RebuildUserAttributeTable(m_context.m_CurrentController, writers) ? 1 : 0;
 }
 
 std::vector<TablePoint> CPlantConfiguration::LoopConfiguredOutputs(int loop)

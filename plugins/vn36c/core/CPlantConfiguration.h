@@ -55,8 +55,10 @@ public:
     int WriteParts();
     // What a store writes after the parts: the remote outputs (when no control-loops part did), the
     // network points' units, the general-poll points, the user attribute table and the send and
-    // receive times; 0 when one could not be written (the user was told).
+    // receive times; 0 when one could not be written (the store was refused).
     int WriteShared();
+    // The table rebuilt from the parts' and the remote inputs' entries; 0, the store refused, when it
+    // could not be.
     int WriteUserAttributeTable();
     // The remote outputs' bindings renewed inside the store's transaction; 0 when one could not be
     // (the user is told which).
