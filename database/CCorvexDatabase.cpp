@@ -29,11 +29,11 @@ QAtomicInt connectionCounter;
 // cache starts again rather than grow without end.
 constexpr size_t kMaxPreparedStatements = 256;
 
-void throwOn(const QSqlQuery& query, const QString& statement)
+void throwOn(const QSqlQuery& query, const QString& statement, const CCorvexDatabase* source)
 {
     QSqlError error = query.lastError();
     throw CDBException(error.text().trimmed().isEmpty() ? QStringLiteral("database error") : error.text(), statement,
-                       error.nativeErrorCode().toInt(), error.databaseText());
+                       error.nativeErrorCode().toInt(), error.databaseText(), source);
 }
 
 // A bound value the way Qt's SQLite driver binds it: null values (a null text included) as NULL,
@@ -152,18 +152,19 @@ OpenConnections& openConnections()
 thread_local std::vector<CCorvexDatabase*> threadSessions;
 thread_local QPointer<QAbstractEventDispatcher> hookedDispatcher;
 
-QSqlQuery run(const QSqlDatabase& db, const QString& statement, const QVariantList& binds)
+QSqlQuery run(const CCorvexDatabase& source, const QString& statement, const QVariantList& binds)
 {
+    const QSqlDatabase db = source.Connection();
     if (!db.isOpen())
-        throw CDBException(QStringLiteral("The database is not open."), statement);
+        throw CDBException(QStringLiteral("The database is not open."), statement, -1, {}, &source);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throwOn(query, statement);
+        throwOn(query, statement, &source);
     for (int i = 0; i < binds.size(); ++i)
         query.bindValue(i, binds[i]);
     if (!query.exec())
-        throwOn(query, statement);
+        throwOn(query, statement, &source);
     return query;
 }
 } // namespace
@@ -405,6 +406,7 @@ void CCorvexDatabase::CloseConnection()
         }
         QSqlDatabase::removeDatabase(m_connectionName);
     }
+    m_transactionLost = false;
     if (!m_path.isEmpty())
         registerOpenDatabaseFile(m_path, -1);
     m_path.clear();
@@ -449,9 +451,10 @@ void CCorvexDatabase::ExecuteSQL(const QString& statement, const QVariantList& b
 
 QSqlQuery CCorvexDatabase::Query(const QString& statement, const QVariantList& binds)
 {
+    RefuseInLostTransaction(statement);
     if (m_transactionDepth == 0 && m_handle)
         PlaceInReadSession(Prepared(statement));
-    return run(Connection(), statement, binds);
+    return run(*this, statement, binds);
 }
 
 CCorvexDatabase::PreparedStatement::~PreparedStatement()
@@ -552,7 +555,7 @@ CCorvexDatabase::PreparedStatement* CCorvexDatabase::Prepared(const QString& sta
 void CCorvexDatabase::RunUnprepared(const QString& statement, const QVariantList& binds,
                                     const std::function<void(CStatementRows&)>& read)
 {
-    QSqlQuery query = run(Connection(), statement, binds);
+    QSqlQuery query = run(*this, statement, binds);
     CStatementRows rows(query);
     read(rows);
     query.finish();
@@ -561,6 +564,7 @@ void CCorvexDatabase::RunUnprepared(const QString& statement, const QVariantList
 void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
                           const std::function<void(CStatementRows&)>& read)
 {
+    RefuseInLostTransaction(statement);
     PreparedStatement* prepared = Prepared(statement);
     PlaceInReadSession(prepared);
     // The same statement again while its rows are being read, or another number of values than it
@@ -602,7 +606,7 @@ void CCorvexDatabase::Run(const QString& statement, const QVariantList& binds,
         // The error of this run, in the words a one-off query gives: a statement is never run again
         // to learn why it failed, since a second run may pass where the first was refused, or apply
         // again the rows the first changed before it failed.
-        throw CDBException(message + QStringLiteral(" Unable to fetch row"), statement, rc, message);
+        throw CDBException(message + QStringLiteral(" Unable to fetch row"), statement, rc, message, this);
     }
     // The engine prepares a statement again by itself after a change of the schema; its columns
     // may have changed with it.
@@ -647,14 +651,39 @@ int CCorvexDatabase::DeleteDatabaseTable(const char*)
     return 1;
 }
 
+bool CCorvexDatabase::NoteLostTransaction()
+{
+    if (m_transactionDepth > 0 && !m_transactionLost && m_handle && sqlite3_get_autocommit(m_handle) != 0)
+        m_transactionLost = true;
+    return m_transactionLost;
+}
+
+void CCorvexDatabase::RefuseInLostTransaction(const QString& statement)
+{
+    if (NoteLostTransaction())
+        throw CDBException(QStringLiteral("The database engine has rolled the transaction back; nothing more is "
+                                          "written until it ends."),
+                           statement, -1, {}, this);
+}
+
+void CCorvexDatabase::EndTransactions()
+{
+    m_transactionDepth = 0;
+    m_transactionLost = false;
+    if (m_handle && sqlite3_get_autocommit(m_handle) == 0)
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 int CCorvexDatabase::BeginTransaction()
 {
     if (!IsOpen())
         return 0;
-    if (m_transactionDepth == 0)
+    if (m_transactionDepth == 0) {
         ExecuteSQL(QStringLiteral("BEGIN"));
-    else
+        ++m_transactionEpoch;
+    } else {
         ExecuteSQL(QStringLiteral("SAVEPOINT \"sp%1\"").arg(m_transactionDepth));
+    }
     ++m_transactionDepth;
     return 1;
 }
@@ -663,10 +692,19 @@ int CCorvexDatabase::CommitTransaction()
 {
     if (!IsOpen() || m_transactionDepth == 0)
         return 0;
-    if (m_transactionDepth == 1)
-        ExecuteSQL(QStringLiteral("COMMIT"));
-    else
-        ExecuteSQL(QStringLiteral("RELEASE \"sp%1\"").arg(m_transactionDepth - 1));
+    if (m_transactionDepth == 1) {
+        try {
+            ExecuteSQL(QStringLiteral("COMMIT"));
+        } catch (const CDBException&) {
+            // Nothing of it is kept, and the transaction is over.
+            EndTransactions();
+            throw;
+        }
+        m_transactionDepth = 0;
+        return 1;
+    }
+    // A lost scope stays open for its caller's rollback, as one whose release failed does.
+    ExecuteSQL(QStringLiteral("RELEASE \"sp%1\"").arg(m_transactionDepth - 1));
     --m_transactionDepth;
     return 1;
 }
@@ -675,12 +713,30 @@ int CCorvexDatabase::Rollback_Transaction()
 {
     if (!IsOpen() || m_transactionDepth == 0)
         return 0;
+    // The engine has undone it already.
+    if (NoteLostTransaction()) {
+        if (--m_transactionDepth == 0)
+            m_transactionLost = false;
+        return 1;
+    }
     if (m_transactionDepth == 1) {
-        ExecuteSQL(QStringLiteral("ROLLBACK"));
-    } else {
-        QString name = QStringLiteral("\"sp%1\"").arg(m_transactionDepth - 1);
+        try {
+            ExecuteSQL(QStringLiteral("ROLLBACK"));
+        } catch (const CDBException&) {
+            if (sqlite3_get_autocommit(m_handle) == 0)
+                throw;
+        }
+        m_transactionDepth = 0;
+        return 1;
+    }
+    const QString name = QStringLiteral("\"sp%1\"").arg(m_transactionDepth - 1);
+    try {
         ExecuteSQL(QStringLiteral("ROLLBACK TO ") + name);
         ExecuteSQL(QStringLiteral("RELEASE ") + name);
+    } catch (const CDBException&) {
+        // Refused because the engine rolled the whole transaction back meanwhile: this scope is over.
+        if (!NoteLostTransaction())
+            throw;
     }
     --m_transactionDepth;
     return 1;
@@ -696,16 +752,30 @@ void CCorvexDatabase::SetQueryTimeout(unsigned long seconds)
     m_queryTimeout = seconds;
 }
 
-CTransaction::CTransaction(CCorvexDatabase& db) : m_db(db), m_active(db.BeginTransaction() != 0) {}
+CTransaction::CTransaction(CCorvexDatabase& db) : m_db(db)
+{
+    if (db.BeginTransaction() == 0)
+        return;
+    m_level = db.m_transactionDepth;
+    m_epoch = db.m_transactionEpoch;
+    m_active = true;
+}
+
+bool CTransaction::Open() const
+{
+    return m_db.m_transactionEpoch == m_epoch && m_db.m_transactionDepth >= m_level;
+}
 
 CTransaction::~CTransaction()
 {
-    if (m_active) {
-        try {
-            m_db.Rollback_Transaction();
-        } catch (const CDBException&) {
-            // The connection is gone or broken; nothing is left to undo.
-        }
+    if (!m_active)
+        return;
+    try {
+        while (Open())
+            if (m_db.Rollback_Transaction() == 0)
+                break;
+    } catch (const CDBException&) {
+        // The connection is gone or broken; nothing is left to undo.
     }
 }
 
@@ -713,8 +783,15 @@ bool CTransaction::Commit()
 {
     if (!m_active)
         return false;
+    if (!Open() || m_db.m_transactionDepth != m_level) {
+        // Ended under it, or a scope begun inside it is still open: nothing of it can be kept.
+        return false;
+    }
+    // Cleared only once it went through: a failed commit is rolled back.
+    if (m_db.CommitTransaction() == 0)
+        return false;
     m_active = false;
-    return m_db.CommitTransaction() != 0;
+    return true;
 }
 
 bool CTransaction::Rollback()
@@ -722,5 +799,8 @@ bool CTransaction::Rollback()
     if (!m_active)
         return false;
     m_active = false;
-    return m_db.Rollback_Transaction() != 0;
+    bool rolledBack = false;
+    while (Open() && m_db.Rollback_Transaction() != 0)
+        rolledBack = true;
+    return rolledBack;
 }

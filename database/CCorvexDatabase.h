@@ -2,6 +2,12 @@
 // The connection to one database file (SQLite through Qt SQL). Transactions nest: an inner
 // BeginTransaction opens a savepoint, so a library transaction inside a caller's transaction commits
 // into it or rolls back only its own part.
+//
+// The depth stays in step with the engine's. When the engine ends the transaction by itself (a full
+// disk, a trigger's ROLLBACK), nothing of it is kept, and the scopes still open on it are lost: every
+// statement on the connection is refused until the outermost of them ends (its rollback ends it, and
+// so does a commit, which then fails), so that nothing is written outside the transaction the caller
+// believes open. A failed outermost commit rolls back and throws: the transaction has ended.
 #include "CStatementRows.h"
 
 #include <QSqlDatabase>
@@ -61,7 +67,10 @@ public:
     int BeginTransaction();
     int CommitTransaction();
     int Rollback_Transaction();
+    // The scopes open on the connection (0 whenever the engine is in autocommit and none is lost).
     int TransactionDepth() const { return m_transactionDepth; }
+    // The engine ended the transaction under open scopes (see above).
+    bool TransactionLost() const { return m_transactionLost; }
 
     void SetLoginTimeout(unsigned long seconds);
     void SetQueryTimeout(unsigned long seconds);
@@ -104,6 +113,13 @@ protected:
     void UseReadSessions(bool use) { m_useReadSessions = use; }
 
 private:
+    friend class CTransaction;
+    // Notes an engine that ended the transaction by itself; true while the open scopes are lost.
+    bool NoteLostTransaction();
+    // Refuses the statement while the open scopes are lost.
+    void RefuseInLostTransaction(const QString& statement);
+    // The outermost scope ends: the engine's transaction, if it still has one, is rolled back.
+    void EndTransactions();
     struct PreparedStatement {
         PreparedStatement() = default;
         PreparedStatement(const PreparedStatement&) = delete;
@@ -155,11 +171,16 @@ private:
     QString m_closeError;
     QString m_dataSourcePath;
     int m_transactionDepth = 0;
+    bool m_transactionLost = false;
+    // Counts the outermost transactions begun, so that a scope knows its own.
+    std::uint64_t m_transactionEpoch = 0;
     unsigned long m_loginTimeout = 15;
     unsigned long m_queryTimeout = 15;
 };
 
-// RAII guard over BeginTransaction: rolls back unless Commit() was called.
+// RAII guard over BeginTransaction: rolls back unless Commit() went through (a commit that failed
+// is rolled back too), with any scope begun inside it and left open. A scope that has already ended
+// (its outermost commit failed) is left alone.
 class CTransaction {
 public:
     explicit CTransaction(CCorvexDatabase& db);
@@ -171,6 +192,11 @@ public:
     bool IsActive() const { return m_active; }
 
 private:
+    // Its scope is still open on the connection.
+    bool Open() const;
+
     CCorvexDatabase& m_db;
-    bool m_active;
+    int m_level = 0;
+    std::uint64_t m_epoch = 0;
+    bool m_active = false;
 };

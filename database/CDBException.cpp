@@ -10,14 +10,15 @@ constexpr int kFull = 13;
 std::atomic<int> fullDisks{0};
 } // namespace
 
-CDBException::CDBException(QString error, QString statement, int retCode, QString reason)
+CDBException::CDBException(QString error, QString statement, int retCode, QString reason,
+                           const CCorvexDatabase* source)
     : m_strError(std::move(error)), m_strStatement(std::move(statement)), m_nRetCode(retCode),
-      m_strReason(std::move(reason).trimmed()), m_what(m_strError.toUtf8())
+      m_strReason(std::move(reason).trimmed()), m_what(m_strError.toUtf8()), m_source(source)
 {
     if (DiskFull())
         ++fullDisks;
     // The watches of the thread hear of it however it is caught.
-    NoteDatabaseError(Reason());
+    NoteDatabaseError(*this);
 }
 
 bool CDBException::DiskFull() const

@@ -4,10 +4,14 @@
 #include <QString>
 #include <exception>
 
+class CCorvexDatabase;
+
 class CDBException : public std::exception {
 public:
-    // reason: the engine's own words, when error adds the driver's to them.
-    explicit CDBException(QString error, QString statement = {}, int retCode = -1, QString reason = {});
+    // reason: the engine's own words, when error adds the driver's to them; source: the connection
+    // whose engine refused (none for a failure of our own logic).
+    explicit CDBException(QString error, QString statement = {}, int retCode = -1, QString reason = {},
+                          const CCorvexDatabase* source = nullptr);
     const char* what() const noexcept override { return m_what.constData(); }
     // The engine said the disk that holds the file is full (SQLITE_FULL, a write that met ENOSPC).
     bool DiskFull() const;
@@ -17,6 +21,8 @@ public:
     // Why the engine refused, without the driver's words ("refused" where the error says "refused
     // Unable to fetch row").
     QString Reason() const { return m_strReason.isEmpty() ? m_strError : m_strReason; }
+    // The connection whose engine refused; null when none did.
+    const CCorvexDatabase* Source() const { return m_source; }
 
     QString m_strError;      // the engine's text
     QString m_strStatement;  // the statement that failed, for traces (never holds bound values)
@@ -25,4 +31,5 @@ public:
 private:
     QString m_strReason;
     QByteArray m_what;
+    const CCorvexDatabase* m_source = nullptr;
 };

@@ -337,7 +337,7 @@ void ReportDatabaseError(const CDBException& error)
         platform::MessageBox(error.m_strError, platform::MB_OK | platform::MB_ICONERROR);
 }
 
-DatabaseErrorWatch::DatabaseErrorWatch()
+DatabaseErrorWatch::DatabaseErrorWatch(const CCorvexDatabase* connection) : m_connection(connection)
 {
     watchesOnThread.push_back(this);
 }
@@ -357,12 +357,21 @@ StoringScope::~StoringScope()
     storingOnThread.pop_back();
 }
 
-void NoteDatabaseError(const QString& reason)
+QString StoringScope::Innermost()
 {
-    for (DatabaseErrorWatch* watch : watchesOnThread)
+    return storingOnThread.isEmpty() ? QString() : storingOnThread.back();
+}
+
+void NoteDatabaseError(const CDBException& error)
+{
+    for (DatabaseErrorWatch* watch : watchesOnThread) {
+        if (watch->m_connection && error.Source() && error.Source() != watch->m_connection)
+            continue;
+        watch->m_diskFull = watch->m_diskFull || error.DiskFull();
         if (!watch->m_seen) {
             watch->m_seen = true;
-            watch->m_reason = reason;
+            watch->m_reason = error.Reason();
             watch->m_what = storingOnThread.isEmpty() ? QString() : storingOnThread.back();
         }
+    }
 }

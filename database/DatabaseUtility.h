@@ -48,12 +48,15 @@ bool IsKnownSoundDatabaseFile(const QString& path);
 void ReportDatabaseError(const CDBException& error);
 
 // The engine's errors on this thread since the watch began, however they were caught (a writer that
-// caught one may only have said no, or gone on). While one lives, ReportDatabaseError shows no box:
-// whoever holds the watch tells the user once, with the first error's reason and what was being
-// stored then (a store that refuses: what it could not store and why).
+// caught one may only have said no, or gone on). A watch of one connection hears that connection's
+// engine and the failures of our own logic, never another connection's (the catalogue's, say). While
+// one lives, ReportDatabaseError shows no box: whoever holds the watch tells the user once, with the
+// first error's reason and what was being stored then (a store that refuses: what it could not store
+// and why).
 class DatabaseErrorWatch {
 public:
-    DatabaseErrorWatch();
+    // Every connection's errors when connection is null.
+    explicit DatabaseErrorWatch(const CCorvexDatabase* connection = nullptr);
     ~DatabaseErrorWatch();
     DatabaseErrorWatch(const DatabaseErrorWatch&) = delete;
     DatabaseErrorWatch& operator=(const DatabaseErrorWatch&) = delete;
@@ -62,10 +65,14 @@ public:
     const QString& Reason() const { return m_reason; }
     // What was being stored when it came (the innermost StoringScope); empty when nothing was named.
     const QString& What() const { return m_what; }
+    // One of the errors heard said the disk that holds the file is full.
+    bool DiskFull() const { return m_diskFull; }
 
 private:
-    friend void NoteDatabaseError(const QString& reason);
+    friend void NoteDatabaseError(const CDBException& error);
+    const CCorvexDatabase* m_connection;
     bool m_seen = false;
+    bool m_diskFull = false;
     QString m_reason;
     QString m_what;
 };
@@ -78,10 +85,12 @@ public:
     ~StoringScope();
     StoringScope(const StoringScope&) = delete;
     StoringScope& operator=(const StoringScope&) = delete;
+    // What the innermost scope of this thread names; empty when none lives.
+    static QString Innermost();
 };
 
 // Tells the watches of the thread of an engine error (every CDBException does when it is made).
-void NoteDatabaseError(const QString& reason);
+void NoteDatabaseError(const CDBException& error);
 
 // What the user is told when a change could not be written because the disk that holds the database
 // file is full: the disk and the file's folder, and that nothing was changed.

@@ -1,11 +1,12 @@
 #include "CConfigSheet.h"
 
 #include "CCallContext.h"
+#include "CCorvexProjectDatabase.h"
 #include "CPluginPage.h"
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
-#include "StoreUndo.h"
+#include "StoreScope.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,8 +54,7 @@ std::vector<CPluginPage*> CConfigSheet::StoreOrder() const
 
 void CConfigSheet::NoteStored(CPluginPage* page)
 {
-    if (std::find(m_stored.begin(), m_stored.end(), page) == m_stored.end())
-        m_stored.push_back(page);
+    WhenKept([page] { page->OnStored(); });
 }
 
 bool CConfigSheet::StorePages()
@@ -88,13 +88,12 @@ bool CConfigSheet::Store(QString* error)
             changed = m_images.AnyChanged();
             return true;
         });
-    const bool stored = m_images.Store(m_options, steps, error);
-    if (stored && changed && m_context)
-        m_context->MarkConfigChanged();
-    for (CPluginPage* page : std::exchange(m_stored, {}))
-        stored ? page->OnStored() : page->OnStoreRefused();
-    OnStoreEnded(stored);
-    return stored;
+    if (!m_images.Store(m_options, steps, error))
+        return false;
+    // Inside the store of OK or Apply, once that is kept.
+    if (changed && m_context)
+        WhenKept([context = m_context] { context->MarkConfigChanged(); });
+    return true;
 }
 
 bool CConfigSheet::StoreImages()
@@ -122,21 +121,35 @@ bool CConfigSheet::ApplyAll()
                 SetActivePage(page);
             return false;
         }
-    StoreUndoScope undo;
-    if (!PropertySheet::ApplyAll())
-        return false;
-    undo.Kept();
-    return true;
-}
-
-bool CConfigSheet::OnPagesApplied()
-{
-    if (StoreImages())
-        return true;
+    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->IsOpen())
+        return PropertySheet::ApplyAll();
+    m_storeRan = false;
+    m_storeDone = false;
+    CStoreScope store(Controller().Controller_Name);
+    bool applied = false;
+    const bool kept = store.Run([this, &applied] {
+        applied = PropertySheet::ApplyAll();
+        // A page that refused before anything was stored (its checks) keeps the sheet as it is, and
+        // so does a sheet that refuses once its store went in.
+        return m_storeRan ? m_storeDone : applied;
+    });
+    if (kept)
+        return applied;
+    if (m_storeRan)
+        platform::MessageBox(store.Error(), platform::MB_OK | platform::MB_ICONERROR);
     // The page that refused is shown, as a page whose own store refuses is.
     if (m_refusedPage && GetPageIndex(m_refusedPage) >= 0 && m_refusedPage != GetActivePage())
         SetActivePage(m_refusedPage);
     return false;
+}
+
+bool CConfigSheet::OnPagesApplied()
+{
+    if (!InStore())
+        return StoreImages();
+    m_storeRan = true;
+    m_storeDone = Store();
+    return m_storeDone;
 }
 
 } // namespace pluginkit

@@ -2,10 +2,11 @@
 // A configuration sheet: a property sheet over the configuration images of one controller, and the
 // image set its pages and the plug-in's rules find them in. The images are read from the project when
 // the sheet opens (those added before) or on first use; its pages (CPluginPage) move the images' fields
-// into their controls and back when the user presses OK or Apply; then the sheet stores, in one
-// transaction, what its pages store, every image that changed and its store steps, and sets the
-// export's changed flag. A store that fails says why and keeps the sheet open with nothing stored;
-// Cancel stores nothing.
+// into their controls and back when the user presses OK or Apply; then the sheet stores, in one store
+// (CStoreScope), what its pages store, every image that changed and its store steps, and sets the
+// export's changed flag. The pages' applies run in that store too: what they take for stored goes back
+// with a refused store (StoreUndo.h), what they leave for a kept one waits for it (WhenKept). A store
+// that fails says why once and keeps the sheet open with nothing stored; Cancel stores nothing.
 //
 //     pluginkit::CConfigSheet sheet(context.m_CurrentController, name);
 //     sheet.SetContext(&context);
@@ -60,10 +61,11 @@ public:
     CConfigImage& Image(const QString& name) override { return m_images.Image(name); }
 
     // What the sheet stores besides its images (extension records, name tables, attribute entries,
-    // bindings): each step runs inside the images' transaction, in the order added, on every store;
-    // after the images went in (it finds them stored), or before they are taken (it may change them).
-    // A step that fails (false: it has told the user why) or throws a database error keeps nothing of
-    // the store, images included, and the sheet stays open.
+    // bindings): each step runs inside the images' store, in the order added, on every store; after
+    // the images went in (it finds them stored), or before they are taken (it may change them). A step
+    // that fails (false, with RefusedStore's reason or the engine's) or throws keeps nothing of the
+    // store, images included, the sheet's one box says why and the sheet stays open. A step never
+    // shows a box of its own.
     enum class StepPlace { AfterImages, BeforeImages };
     void AddStoreStep(std::function<bool()> step, StepPlace place = StepPlace::AfterImages);
 
@@ -87,18 +89,18 @@ public:
     // Stores the changed images and runs the steps; false, with the reason told in a message box, when
     // they could not be.
     bool StoreImages();
-    // The same, the reason in error rather than told.
+    // The same, the reason in error rather than told. Inside a store that runs (the sheet's OK) it
+    // joins it.
     bool Store(QString* error = nullptr) override;
 
 protected:
     bool OnInitDialog() override;
+    // Stores, inside the store that OK and Apply opened.
     bool OnPagesApplied() override;
     // The names waiting in the pages' name edits (CPluginPage::TakeNameOnOK), then the pages' applies
-    // and the store in one scope: what a page took for stored while it applied goes back with a
-    // refused store (StoreUndo.h).
+    // and the store in one store of the project; told once when it is refused.
     bool ApplyAll() override;
-    // After every store, kept (true) or refused; the pages that stored in it were told first.
-    virtual void OnStoreEnded(bool /*stored*/) {}
+    QString ButtonOwner() const override { return Controller().Controller_Name; }
 
 private:
     friend class CPluginPage;
@@ -112,8 +114,9 @@ private:
     StoreOptions m_options;
     StoreSteps m_steps;
     std::vector<CPluginPage*> m_storeOrder;
-    std::vector<CPluginPage*> m_stored;     // the pages that stored since the last store
     CPluginPage* m_refusedPage = nullptr;   // the page that refused the last store
+    bool m_storeRan = false;                // OnPagesApplied stored in the store of OK or Apply
+    bool m_storeDone = false;               // and what it stored went in
     bool m_pageValid = true;
     bool m_pagesAlwaysStore = false;
     bool m_allPagesStore = false;

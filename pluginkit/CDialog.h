@@ -4,6 +4,10 @@
 // without an event loop.
 #include <QDialog>
 
+#include <functional>
+
+class QPushButton;
+
 namespace pluginkit {
 
 class CDialog : public QDialog {
@@ -17,6 +21,8 @@ public:
 
 protected:
     virtual bool OnInitDialog() { return true; }
+    // The button runs handler; nothing it throws leaves the click (RunButton).
+    void ConnectButton(QPushButton* button, std::function<void()> handler);
 
 private:
     int m_dialogId;

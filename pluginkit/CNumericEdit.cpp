@@ -65,16 +65,8 @@ void CNumericEdit::keyPressEvent(QKeyEvent* event)
                 candidate = QLatin1Char('-') + text();
             else
                 candidate = text() + c;
-            if (!IsValidNumber(candidate)) {
-                if (c.isPrint())
-                    TellLeftOut(QString(c), candidate);
-            } else if (!Fits(candidate)) {
-                TellCut(QString(c));
-            } else {
-                return CNumericEditBase::keyPressEvent(event);
-            }
+            return TypeOrTell(event, candidate);
         }
-        return event->accept();
     }
     m_controlPressed = 0;
     event->accept();

@@ -145,6 +145,20 @@ void CNumericEditBase::TellCut(const QString& leftOut)
     ShowLeftOutTip(this, LoadString(IDS_FIELD_HOLDS_AT_MOST).arg(maxLength()).arg(QLatin1Char('"') + leftOut + QLatin1Char('"')));
 }
 
+void CNumericEditBase::TypeOrTell(QKeyEvent* event, const QString& candidate)
+{
+    const QChar c = event->text().front();
+    if (!AcceptsText(candidate)) {
+        if (c.isPrint())
+            TellLeftOut(QString(c), candidate);
+    } else if (!Fits(candidate)) {
+        TellCut(QString(c));
+    } else {
+        return QLineEdit::keyPressEvent(event);
+    }
+    event->accept();
+}
+
 void CNumericEditBase::PasteAsTyped()
 {
     if (isReadOnly())

@@ -53,6 +53,9 @@ protected:
     // What would go past the edit's length is told the same way.
     void TellCut(const QString& leftOut);
     bool Fits(const QString& candidate) const { return candidate.size() <= maxLength(); }
+    // The typed key goes in when candidate, the text it gives, is one the edit takes and fits its
+    // length; else it is left out and the tip says why. The event is handled either way.
+    void TypeOrTell(QKeyEvent* event, const QString& candidate);
     // The text the derived edit's rule takes, and what that rule refuses that the number check here does
     // not know: the lowest number when it refuses a minus (empty: a minus is taken), and zeros before
     // other digits.

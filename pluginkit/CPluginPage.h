@@ -13,8 +13,9 @@
 //    is enabled (or always, on a sheet whose pages always store); false keeps the sheet on the page,
 //    nothing stored. On a sheet where all pages store, it runs for every page, window or not, inside
 //    the store's transaction (CConfigSheet::StoreAllPages). Apply clears its mark;
-//  - once the store that it stored in is kept, OnStored (what comes after a save, a report); when it
-//    is refused, OnStoreRefused;
+//  - once the store that it stored in is kept, OnStored (what comes after a save, a report; a
+//    convenience over WhenKept). What it takes for stored while it stores goes back with a refused
+//    store through StoreUndo.h;
 //  - a name edit whose name only its own Change button takes (TakeNameOnOK): OK and Apply take a
 //    name still waiting in it as the button would, first (before the leaving check, which may show
 //    the page's stored name again); a refused name keeps the sheet open on the page;
@@ -96,9 +97,6 @@ protected:
     virtual bool StorePage() { return true; }
     // The store that the page stored in was kept.
     virtual void OnStored() {}
-    // The store that the page stored in was refused, nothing of it kept: what the page took for stored
-    // while it stored (a point it set up, the code it got) goes back to what the project holds.
-    virtual void OnStoreRefused() {}
     // On a sheet where all pages store: the page stores without a window too (its data does not come
     // from its window).
     virtual bool StoresWithoutWindow() const { return true; }

@@ -128,7 +128,7 @@ CPointSelectionDlg::CPointSelectionDlg(CCallContext& context, CPointSelectionOwn
     connect(m_cbState, &QComboBox::activated, this, [this] { Changed(); });
     connect(m_edAbove, &QLineEdit::textEdited, this, [this] { Changed(); });
     connect(m_edBelow, &QLineEdit::textEdited, this, [this] { Changed(); });
-    connect(ok, &QPushButton::clicked, this, &CPointSelectionDlg::OnOK);
+    ConnectButton(ok, [this] { OnOK(); });
     connect(close, &QPushButton::clicked, this, &CPointSelectionDlg::reject);
     connect(help, &QPushButton::clicked, this, &CPointSelectionDlg::OnHelp);
 }

@@ -176,16 +176,7 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
     if (hasSelectedText() && IsValidNumber(QString(c)))
         return CNumericEditBase::keyPressEvent(event);
     // The key goes in at the caret, so that is the text to test: "0" before "12" would give "012".
-    const QString candidate = InsertedAt(SelectionStartOrCaret(), c);
-    if (!IsValidNumber(candidate)) {
-        if (c.isPrint())
-            TellLeftOut(QString(c), candidate);
-    } else if (!Fits(candidate)) {
-        TellCut(QString(c));
-    } else {
-        return CNumericEditBase::keyPressEvent(event);
-    }
-    event->accept();
+    TypeOrTell(event, InsertedAt(SelectionStartOrCaret(), c));
 }
 
 void CRangeNumericEdit::focusOutEvent(QFocusEvent* event)

@@ -43,7 +43,7 @@ CUnitsDlg::CUnitsDlg(UnitsDialogForm form, int unitsIndex, QWidget* parent)
     const ButtonRow row = MakeButtonRow(this, 1, m_form.helpId, QDialogButtonBox::ActionRole, QStringLiteral("&Ok"),
                                         QStringLiteral("&Cancel"));
     row.help->setText(QStringLiteral("&Help"));
-    connect(row.ok, &QPushButton::clicked, this, &CUnitsDlg::OnOK);
+    ConnectButton(row.ok, [this] { OnOK(); });
     connect(row.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(row.help, &QPushButton::clicked, this, [this] { ShowHelp(m_form.helpKeyword); });
 

@@ -6,6 +6,7 @@
 #include "ModalRun.h"
 
 #include "PropertyPage.h"
+#include "StoreScope.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,12 +76,16 @@ QPushButton* PropertySheet::AddButton(int id, const QString& text)
     m_buttonRow->addWidget(button);
     m_buttons.append({id, button});
     connect(button, &QPushButton::clicked, this, [this, id] {
-        switch (id) {
-        case IDOK_BUTTON: OnOKCommand(); break;
-        case IDCANCEL_BUTTON: OnCancelCommand(); break;
-        case ID_APPLY_NOW: OnApplyCommand(); break;
-        case IDHELP_BUTTON: OnHelpCommand(); break;
-        }
+        RunButton(
+            [this, id] {
+                switch (id) {
+                case IDOK_BUTTON: OnOKCommand(); break;
+                case IDCANCEL_BUTTON: OnCancelCommand(); break;
+                case ID_APPLY_NOW: OnApplyCommand(); break;
+                case IDHELP_BUTTON: OnHelpCommand(); break;
+                }
+            },
+            ButtonOwner());
     });
     return button;
 }
@@ -457,13 +462,13 @@ void PropertySheet::OnHelpCommand()
 
 void PropertySheet::reject()
 {
-    OnCancelCommand();
+    RunButton([this] { OnCancelCommand(); }, ButtonOwner());
 }
 
 void PropertySheet::closeEvent(QCloseEvent* event)
 {
     if (!m_ended)
-        OnCloseBox();
+        RunButton([this] { OnCloseBox(); }, ButtonOwner());
     if (m_ended)
         event->accept();
     else

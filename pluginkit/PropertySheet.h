@@ -107,6 +107,8 @@ protected:
     virtual void OnHelpCommand();
     // true when the key is dealt with and goes no further.
     virtual bool PreTranslateKey(QWidget* target, QKeyEvent* event);
+    // The controller named when a button's handler throws (RunButton): the current call's by default.
+    virtual QString ButtonOwner() const { return {}; }
 
     // Helpers for PreTranslateKey. Enter in an edit or editable combo box moves on like Tab (but in a
     // grid's cell editor holding an entry its cell refuses, where the grid tells it):

@@ -10,6 +10,7 @@
 #include "PluginCall.h"
 #include "PluginExports.h"
 #include "ProjectRecords.h"
+#include "StoreScope.h"
 
 namespace {
 std::uint8_t storedModelType(CCorvexProjectDatabase* db, const QString& networkName, const QString& controllerName)
@@ -70,7 +71,7 @@ void ShowApplicationSelection(int controllerType)
                 master.Controller_ID = node;
                 if (db->Get_controller(master) && master.Config_State == 2 &&
                     db->HasChangedImages(master.Network_ID, subnet, node))
-                    NotifyControllerChanged(master.Controller_Name, 1);
+                    pluginkit::NotifyHost(&NotifyControllerChanged, master.Controller_Name, 1);
             }
         }
         // The re-reading clears the current controller; the one whose screens were shown stays selected.

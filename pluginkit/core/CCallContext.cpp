@@ -3,6 +3,7 @@
 #include "DatabaseUtility.h"
 #include "GuardedExport.h"
 #include "PluginHelp.h"
+#include "StoreScope.h"
 
 namespace pluginkit {
 
@@ -38,8 +39,9 @@ CCallContext* CCallContext::Current()
 
 void CCallContext::ReportChanged(const ControllerData& controller) const
 {
-    if (controller.Config_State != 0 && m_pfnControllerChanged)
-        m_pfnControllerChanged(controller.Controller_Name, 1);
+    // Inside a store the host hears of it once the store is kept.
+    if (controller.Config_State != 0)
+        NotifyHost(m_pfnControllerChanged, controller.Controller_Name, 1);
 }
 
 CurrentCall::CurrentCall(CCallContext& context) : m_previous(g_current)

@@ -109,9 +109,40 @@ CConfigImage CConfigImage::FromBytes(int controllerType, ImageKind kind, const Q
     return FromHex(controllerType, kind, name, QString::fromLatin1(bytes.toHex()));
 }
 
-CConfigImage::~CConfigImage() = default;
-CConfigImage::CConfigImage(CConfigImage&&) noexcept = default;
-CConfigImage& CConfigImage::operator=(CConfigImage&&) noexcept = default;
+CConfigImage::~CConfigImage()
+{
+    if (m_self)
+        *m_self = nullptr;
+}
+
+CConfigImage::CConfigImage(CConfigImage&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+CConfigImage& CConfigImage::operator=(CConfigImage&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (m_self)
+        *m_self = nullptr;
+    m_db = other.m_db;
+    m_controller = std::move(other.m_controller);
+    m_kind = other.m_kind;
+    m_strName = std::move(other.m_strName);
+    m_codec = std::move(other.m_codec);
+    m_bKnown = other.m_bKnown;
+    m_bStored = other.m_bStored;
+    m_bWriteFailed = other.m_bWriteFailed;
+    m_nStoredSize = other.m_nStoredSize;
+    m_strRead = std::move(other.m_strRead);
+    m_strUnknown = std::move(other.m_strUnknown);
+    m_strError = std::move(other.m_strError);
+    m_self = std::move(other.m_self);
+    if (m_self)
+        *m_self = this;
+    return *this;
+}
 
 void CConfigImage::Load(const QString& stored)
 {
@@ -146,6 +177,26 @@ void CConfigImage::Load(const QString& stored)
 bool CConfigImage::IsChanged() const
 {
     return Hex().compare(m_strRead, Qt::CaseInsensitive) != 0;
+}
+
+void CConfigImage::ReadAgainIfRefused()
+{
+    if (!InStore())
+        return;
+    if (!m_self)
+        m_self = std::make_shared<CConfigImage*>(this);
+    UndoIfRefused([self = m_self] {
+        CConfigImage* image = *self;
+        if (!image)
+            return;
+        // Refused inside a store that still runs, and is refused with it: read once that one ends.
+        if (InStore())
+            return image->ReadAgainIfRefused();
+        *image = CConfigImage(image->m_db, image->m_controller, image->m_kind, image->m_strName);
+        // In the same place: what else waits on this image finds it there.
+        image->m_self = self;
+        *self = image;
+    });
 }
 
 int CConfigImage::Size() const
@@ -647,25 +698,20 @@ void TellStoreRefused(const QString& controller, const QString& what, const QStr
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options, const StoreSteps& steps,
                  QString* error)
 {
-    const DiskFullWatch disk;
-    // The writers' own boxes stay shut: a refused store is told once, with the engine's reason.
-    const DatabaseErrorWatch errors;
     CCorvexProjectDatabase* db = nullptr;
-    auto fail = [error, &disk, &db](const QString& text) {
-        if (error)
-            *error = disk.Seen() && db ? DiskFullText(db->GetDatabaseName()) : text;
-        return false;
-    };
     QString owner = options.owner;
     for (CConfigImage* image : images)
         if (owner.isEmpty() && image)
             owner = image->Controller().Controller_Name;
-    // What the project refused, in the one text of a refused store.
-    auto refusedWrite = [&](const QString& controller, const QString& what, const QString& reason) {
-        return fail(RefusedStoreText(controller.isEmpty() ? owner : controller, what, reason));
+    // An image that cannot go in: told in its own words, and refusing the store around it, if any.
+    QString unstorable;
+    auto cannot = [&](const QString& what, const QString& text) {
+        unstorable = text;
+        if (InStore())
+            RefuseStore(what, text);
+        return false;
     };
-    const QString theChanges = LoadString(IDS_STORE_REFUSED_CHANGES);
-    // The images that go in, all of one project; empty with error set when one cannot.
+    // The images that go in, all of one project.
     QList<CConfigImage*> changed;
     auto collect = [&]() -> bool {
         changed.clear();
@@ -673,35 +719,28 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
             if (!image)
                 continue;
             if (image->m_bWriteFailed)
-                return fail(LoadString(IDS_IMAGE_WRITE_FAILED).arg(image->Name(), image->Error()));
+                return cannot(image->Name(), LoadString(IDS_IMAGE_WRITE_FAILED).arg(image->Name(), image->Error()));
             if (!image->IsChanged())
                 continue;
             if (!image->m_db || !image->m_bStored)
-                return fail(
-                    LoadString(IDS_IMAGE_NOT_IN_PROJECT).arg(image->Name(), image->Controller().Controller_Name));
+                return cannot(image->Name(), LoadString(IDS_IMAGE_NOT_IN_PROJECT)
+                                                 .arg(image->Name(), image->Controller().Controller_Name));
             if (db && image->m_db != db)
-                return fail(LoadString(IDS_IMAGE_NOT_STORED).arg(image->Name(), image->Controller().Controller_Name));
+                return cannot(image->Name(),
+                              LoadString(IDS_IMAGE_NOT_STORED).arg(image->Name(), image->Controller().Controller_Name));
             db = image->m_db;
             changed << image;
         }
         return true;
     };
-    // A step that returns false has told the user why, unless the project refused one of its writes:
-    // the store tells that, once.
-    // What waits on the store and a writer's own refusal.
-    std::optional<detail::StoreFrame> frame;
-    auto refused = [&] {
-        if (frame && frame->Refused())
-            return refusedWrite(QString(), frame->What().isEmpty() ? theChanges : frame->What(), frame->Reason());
-        if (errors.Seen())
-            return refusedWrite(QString(), errors.What().isEmpty() ? theChanges : errors.What(), errors.Reason());
+    auto fail = [error](const QString& text) {
         if (error)
-            error->clear();
+            *error = text;
         return false;
     };
     if (steps.before.empty()) {
         if (!collect())
-            return false;
+            return fail(unstorable);
         if (changed.isEmpty() && steps.after.empty())
             return true;
     } else {
@@ -718,27 +757,24 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
         db = m_pDLLProjDbsPtr;
     if (!db)
         return fail(LoadString(IDS_CHANGES_NOT_STORED));
-    QList<ControllerData> marked;
-    // What the writers change in memory goes back with their rows when the store is refused.
-    StoreUndoScope undo;
-    frame.emplace();
-    try {
-        CTransaction transaction(*db);
+    CStoreScope store(owner, db);
+    const bool kept = store.Run([&] {
         for (const std::function<bool()>& step : steps.before)
             if (!step())
-                return refused();
+                return false;
         if (!steps.before.empty() && !collect())
             return false;
         QList<ControllerData> controllers;
         for (CConfigImage* image : changed) {
             const ControllerData& c = image->Controller();
             const QString hex = image->Hex();
-            const bool refusedBefore = errors.Seen();
             const int stored = image->Kind() == ImageKind::NV
                                    ? db->SetNVDataInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, image->Name(), hex)
                                    : db->SetFVDataInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, image->Name(), hex);
+            // Named as the caller names what it stores, else by the image.
             if (!stored)
-                return refusedBefore ? refused() : refusedWrite(c.Controller_Name, image->Name(), errors.Reason());
+                return RefuseStore(StoringScope::Innermost().isEmpty() ? image->Name() : StoringScope::Innermost(),
+                                   QString());
             const bool seen = std::any_of(controllers.begin(), controllers.end(), [&](const ControllerData& other) {
                 return other.Network_ID == c.Network_ID && other.Subnet_ID == c.Subnet_ID &&
                        other.Controller_ID == c.Controller_ID;
@@ -753,28 +789,26 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
                     continue;
                 if (!db->SetControllerConfigState(controller.Network_ID, controller.Subnet_ID,
                                                   controller.Controller_ID, 1))
-                    return refusedWrite(controller.Controller_Name, changed.front()->Name(), errors.Reason());
-                marked << controller;
+                    return RefuseStore(changed.front()->Name(), QString());
+                NotifyHost(options.callback, controller.Controller_Name, 1);
             }
         for (const std::function<bool()>& step : steps.after)
             if (!step())
-                return refused();
-        // A writer that caught a refusal and went on: what it wrote is not whole.
-        if (errors.Seen() || frame->Refused())
-            return refused();
-        if (frame->InnerRefused())
-            return refusedWrite(QString(), theChanges, QString());
-        if (!transaction.Commit())
-            return refusedWrite(QString(), changed.isEmpty() ? theChanges : changed.front()->Name(), errors.Reason());
-    } catch (const CDBException&) {
-        return refused();
-    }
-    undo.Kept();
-    for (CConfigImage* image : changed)
+                return false;
+        return true;
+    });
+    if (!kept)
+        return fail(unstorable.isEmpty() ? store.Error() : unstorable);
+    for (CConfigImage* image : changed) {
+        // Kept into a store around it, which may still be refused: then the image waits again.
+        if (!image->m_self)
+            image->m_self = std::make_shared<CConfigImage*>(image);
+        UndoIfRefused([self = image->m_self, read = image->m_strRead] {
+            if (*self)
+                (*self)->m_strRead = read;
+        });
         image->m_strRead = image->Hex();
-    for (const ControllerData& controller : marked)
-        NotifyHost(options.callback, controller.Controller_Name, 1);
-    frame->End(true);
+    }
     return true;
 }
 

@@ -41,10 +41,10 @@ class CEnumStringTable;
 
 enum class ImageKind { NV, FV };
 
-// What a store does besides writing the images.
-// What a store runs besides the images, inside their transaction. The steps before them may change
-// the images (which are taken once those ran): a sheet's pages storing into its images. The steps
-// after them find the images stored. A step that returns false has told the user why.
+// What a store runs besides the images, inside their store. The steps before them may change the
+// images (which are taken once those ran): a sheet's pages storing into its images. The steps after
+// them find the images stored. A step that fails reports why with RefuseStore (an engine error tells
+// itself) and returns false; it never shows a box of its own.
 struct StoreSteps {
     std::vector<std::function<bool()>> before;
     std::vector<std::function<bool()>> after;
@@ -105,6 +105,9 @@ public:
     // The image differs from what was read or last stored.
     bool IsChanged() const;
     int Size() const;
+    // Opened inside a store: when that store is refused, the image is read again as the project then
+    // holds it (a read in a store the engine rolled back finds nothing).
+    void ReadAgainIfRefused();
 
     // The image as it stands: hex text (two lower-case digits a byte) or bytes. An image the
     // catalogue does not know gives back the text it was made from.
@@ -219,9 +222,12 @@ private:
     QString m_strRead;         // the text read (or last stored)
     QString m_strUnknown;      // the text of an image the catalogue does not know
     mutable QString m_strError;
+    // Where this image is now, for what a store around its own gives back when it is refused: it
+    // follows a move, and is null once the image is gone.
+    std::shared_ptr<CConfigImage*> m_self;
 };
 
-// Stores the images in one transaction of their project database (a savepoint inside a caller's):
+// Stores the images in one store of their project database (CStoreScope; joined to a store that runs):
 // each that changed goes in; when one cannot be stored (no such row, a refused write, an image with a
 // failed write) nothing of them is kept and error says why.
 bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions& options = {},
@@ -229,10 +235,10 @@ bool StoreImages(std::initializer_list<CConfigImage*> images, const StoreOptions
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options = {},
                  QString* error = nullptr);
 // The same, with steps that store what goes with the images (extension records, bindings) run inside
-// their transaction after them. A step that returns false has told the user why (error is left empty);
-// one that throws a database error, or whose writers reported one and went on, gives the refused
-// store's text (RefusedStoreText). Either way nothing of the images or the steps is kept and the
-// images stay changed. While the store runs, the database's own boxes stay shut: the store tells once.
+// their store after them. A step that fails (false, a thrown database error, or a refusal its writers
+// met and went on from) keeps nothing of the images or the steps; the images stay changed and error
+// gives the refused store's one text (RefusedStoreText). While the store runs, the database's own
+// boxes stay shut: the store tells once.
 bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& options,
                  const std::vector<std::function<bool()>>& steps, QString* error);
 // The same with steps before the images as well.

@@ -31,6 +31,7 @@ CConfigImage& CProjectImages::Open(ImageKind kind, const QString& name)
     if (CConfigImage* image = Find(name))
         return *image;
     m_images.push_back(std::make_unique<CConfigImage>(m_controller, kind, name));
+    m_images.back()->ReadAgainIfRefused();
     return *m_images.back();
 }
 

@@ -36,8 +36,8 @@ public:
 // the name (even when an NV has the name too), else as its network variable.
 ImageKind CatalogueKind(int controllerType, const QString& name);
 
-// What a store runs besides the images, inside their transaction; false fails the store (the step has
-// told the user why) and nothing of it is kept.
+// What a store runs besides the images, inside their store; false fails the store (why: RefuseStore,
+// or the engine's error) and nothing of it is kept.
 using StoreStep = std::function<bool()>;
 
 class CProjectImages : public CImageSet {

@@ -30,6 +30,7 @@ const platform::StringTable& strings()
         {IDS_STORE_REFUSED_CHANGES, "the changes"},
         {IDS_STORE_NO_REASON, "the project database gave no reason"},
         {IDS_STORE_WHAT_PAGE, "the %1 page"},
+        {IDS_STORE_NOT_SAID, "no reason was given"},
         {IDS_FIELD_TAKES_ONLY, "This field takes %1 only; %2 was left out."},
         {IDS_FIELD_HOLDS_AT_MOST, "This field holds at most %1 characters; %2 was left out."},
         {IDS_TAKES_WHOLE_NUMBER, "a whole number"},

@@ -33,6 +33,7 @@ enum StringId {
     IDS_STORE_REFUSED_CHANGES = 1038,
     IDS_STORE_NO_REASON = 1039,
     IDS_STORE_WHAT_PAGE = 1041,
+    IDS_STORE_NOT_SAID = 1042,
     // What a field left out of what was typed or pasted.
     IDS_FIELD_TAKES_ONLY = 1050,
     IDS_FIELD_HOLDS_AT_MOST = 1051,

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 #include "RemoteIOSlots.h"
+#include "StoreScope.h"
 
 namespace pluginkit {
 
@@ -107,10 +108,9 @@ int CRioAssociation::Associate()
         return 0;
     }
     m_slot = slot;
-    if (m_callback)
-        for (const ControllerData* controller : {&m_module, &m_master})
-            if (controller->Config_State != 0)
-                m_callback(controller->Controller_Name, 1);
+    for (const ControllerData* controller : {&m_module, &m_master})
+        if (controller->Config_State != 0)
+            NotifyHost(m_callback, controller->Controller_Name, 1);
     if (!m_leftOut.isEmpty()) {
         QString names;
         for (const QString& name : m_leftOut)

@@ -1,5 +1,6 @@
 #include "StoreScope.h"
 
+#include "CCallContext.h"
 #include "CCorvexProjectDatabase.h"
 #include "CConfigImage.h"
 #include "DatabaseUtility.h"
@@ -104,9 +105,10 @@ void NotifyHost(ControllerChangedCallback callback, const QString& controller, s
 }
 
 struct CStoreScope::State {
+    State(QString who, CCorvexProjectDatabase* project) : owner(std::move(who)), db(project), errors(project) {}
     QString owner;
-    CCorvexProjectDatabase* db = nullptr;
-    DiskFullWatch disk;
+    CCorvexProjectDatabase* db;
+    // The store's own connection: another's errors (the catalogue's) are not its own.
     DatabaseErrorWatch errors;
     std::optional<StoreUndoScope> undo;
     std::optional<detail::StoreFrame> frame;
@@ -116,10 +118,9 @@ struct CStoreScope::State {
     bool ran = false;
 };
 
-CStoreScope::CStoreScope(QString owner, CCorvexProjectDatabase* db) : m_state(std::make_unique<State>())
+CStoreScope::CStoreScope(QString owner, CCorvexProjectDatabase* db)
+    : m_state(std::make_unique<State>(std::move(owner), db ? db : m_pDLLProjDbsPtr))
 {
-    m_state->owner = std::move(owner);
-    m_state->db = db ? db : m_pDLLProjDbsPtr;
     m_state->undo.emplace();
     m_state->frame.emplace();
     if (!m_state->db)
@@ -155,15 +156,23 @@ bool CStoreScope::Run(const std::function<bool()>& body)
     if (s.ran)
         return s.error.isEmpty();
     s.ran = true;
-    const QString theChanges = LoadString(IDS_STORE_REFUSED_CHANGES);
-    auto refuse = [&](const QString& what, const QString& reason) {
+    auto refuse = [&](QString what, QString reason) {
         s.transaction.reset();
-        s.error = s.disk.Seen() && s.db ? DiskFullText(s.db->GetDatabaseName())
-                                        : RefusedStoreText(s.owner, what.isEmpty() ? theChanges : what, reason);
+        // The engine's first error is the cause, whatever a writer said of it afterwards; what was
+        // being stored is the writer's where it named it.
+        if (what.isEmpty())
+            what = s.errors.What();
+        if (s.errors.Seen())
+            reason = s.errors.Reason();
+        s.error = s.errors.DiskFull() && s.db
+                      ? DiskFullText(s.db->GetDatabaseName())
+                      : RefusedStoreText(s.owner, what.isEmpty() ? LoadString(IDS_STORE_REFUSED_CHANGES) : what,
+                                         reason);
         if (s.frame)
             s.frame->Refuse(what, reason);
         s.frame.reset();
-        s.undo.reset();
+        // What the writers changed in memory goes back when the scope ends, after what its owner does
+        // on a refusal (a sheet shows the page that refused, which takes the Apply state).
         return false;
     };
     if (!s.db)
@@ -174,15 +183,20 @@ bool CStoreScope::Run(const std::function<bool()>& body)
     try {
         done = body && body();
     } catch (const CDBException& e) {
+        // Another connection's error, or one of our own logic, in its own words.
         if (!s.errors.Seen())
             return refuse(QString(), e.Reason());
+    } catch (const std::exception& e) {
+        return refuse(QString(), QString::fromLocal8Bit(e.what()));
     }
     if (s.frame->Refused())
         return refuse(s.frame->What(), s.frame->Reason());
+    // A store ends at the engine's first error, however its writer took it.
     if (s.errors.Seen())
-        return refuse(s.errors.What(), s.errors.Reason());
-    if (!done || s.frame->InnerRefused())
         return refuse(QString(), QString());
+    // A writer that said no without a reason, in it or in a store inside it.
+    if (!done || s.frame->InnerRefused())
+        return refuse(QString(), LoadString(IDS_STORE_NOT_SAID));
     bool committed = false;
     try {
         committed = s.transaction->Commit();
@@ -190,12 +204,30 @@ bool CStoreScope::Run(const std::function<bool()>& body)
         return refuse(QString(), e.Reason());
     }
     if (!committed)
-        return refuse(QString(), s.errors.Reason());
+        return refuse(QString(), QString());
     s.undo->Kept();
     s.undo.reset();
     s.frame->End(true);
     s.frame.reset();
     return true;
+}
+
+void RunButton(const std::function<void()>& handler, const QString& owner)
+{
+    QString reason;
+    try {
+        handler();
+        return;
+    } catch (const CDBException& e) {
+        reason = e.Reason();
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    }
+    const CCallContext* call = CCallContext::Current();
+    const QString who = !owner.isEmpty() || !call ? owner : call->Controller().Controller_Name;
+    platform::MessageBox(who.isEmpty() ? LoadString(IDS_CHANGES_NOT_STORED) + QStringLiteral(" (%1)").arg(reason)
+                                       : RefusedStoreText(who, LoadString(IDS_STORE_REFUSED_CHANGES), reason),
+                         platform::MB_OK | platform::MB_ICONERROR);
 }
 
 bool StoreProject(const QString& owner, const std::function<bool()>& body, QString* error)

@@ -52,7 +52,8 @@ public:
     // A store of the project db (the open project when null) for the controller named owner. The
     // transaction opens now (a savepoint inside a store that runs).
     explicit CStoreScope(QString owner, CCorvexProjectDatabase* db = nullptr);
-    // Not kept: rolled back, the undos run, nothing waits on it.
+    // Not kept: rolled back, the undos run (after what the owner did on the refusal), nothing waits
+    // on it.
     ~CStoreScope();
     CStoreScope(const CStoreScope&) = delete;
     CStoreScope& operator=(const CStoreScope&) = delete;
@@ -68,6 +69,11 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+// Runs what a button, Escape or the close box does: nothing thrown leaves it (Qt's event loop cannot
+// carry an exception); a throw becomes the refused store's one box, naming owner (the controller of
+// the call that runs now when empty).
+void RunButton(const std::function<void()>& handler, const QString& owner = {});
 
 // A store of the project for the controller named owner: body in one store; false, with the one box
 // naming the controller and saying nothing was stored, when it was refused.

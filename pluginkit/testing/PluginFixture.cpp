@@ -3,6 +3,7 @@
 #include "GenericPoints.h"
 
 #include "CommState.h"
+#include "DatabaseUtility.h"
 #include "Link.h"
 #include "LonKit.h"
 #include "Paths.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 void UsePrivateCatalogues(const testsupport::TempDir& dir)
@@ -159,6 +161,8 @@ CController* AddController(CSubnet& subnet, const QString& name, int type, const
 
 void PluginTest::SetUp()
 {
+    if (OnAFullDisk())
+        m_disk = std::make_unique<testsupport::FullDisk>();
     UsePrivateCatalogues(m_catalogueDir);
     if (GenericPoints()) {
         ASSERT_TRUE(testsupport::AddGenericPoints(m_catalogueDir.file(QLatin1String(models::Of(ctype::FCU).catalogue))));
@@ -202,6 +206,17 @@ std::string RowsApart(const QStringList& expected, const QStringList& actual)
 
 } // namespace
 
+QStringList& PluginTest::StoreHost::Reports()
+{
+    static QStringList reports;
+    return reports;
+}
+
+void PluginTest::StoreHost::Notify(QString name, std::uint32_t state)
+{
+    Reports() << name + QLatin1Char('=') + QString::number(state);
+}
+
 int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::function<void(const StoreTurn&)>& session)
 {
     const QRegularExpression told(QStringLiteral("^%1: .+ could not be stored \\(refused\\)\\. Nothing of this OK "
@@ -217,23 +232,40 @@ int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::functi
         ADD_FAILURE() << "the project cannot be copied";
         return 0;
     }
+    const QStringList startRows = testsupport::everyRow(Db());
     const auto run = [&](const StoreTurn& turn) {
         bool turned = false;
         session([&](const std::function<void()>& store, const std::function<bool()>& stored) {
             turned = true;
-            turn(store, stored);
+            // Nothing may leave the button: Qt's event loop would end the program.
+            const auto press = [&store] {
+                try {
+                    store();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "thrown out of the store: " << e.what();
+                } catch (...) {
+                    ADD_FAILURE() << "thrown out of the store";
+                }
+            };
+            turn(press, stored);
         });
         EXPECT_TRUE(turned) << "the session never came to its store";
     };
+    // What the host was told: the table's own host and the fixture's usual one.
+    const auto hostHeard = [] { return StoreHost::Reports() + HostCallback<>::Reports(); };
+    const auto toldSince = [&](const QStringList& before) { return hostHeard().mid(before.size()); };
 
     // The store as the edits make it when nothing refuses: what every store retried after a refusal
-    // must keep.
+    // must keep, and tell the host.
     int written = 0;
+    QStringList referenceTold;
     run([&](const std::function<void()>& store, const std::function<bool()>& stored) {
         rows.RefuseNone();
         testsupport::messages().clear();
+        const QStringList heard = hostHeard();
         store();
         written = rows.Tried();
+        referenceTold = toldSince(heard);
         EXPECT_TRUE(stored()) << "the store with nothing refused";
         EXPECT_EQ(testsupport::messages().texts(), QStringList());
     });
@@ -243,14 +275,28 @@ int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::functi
         return 0;
     }
 
-    // The k-th row alone (its writer must say so: no later refusal does it for him), then the k-th
-    // and every one after it; each time on the sheet as the edits left it, with the project as it was
-    // before them. The refused store keeps nothing and says so once; then the refusal is lifted and the
-    // same OK again stores what the store with nothing refused stored.
-    for (int k = 1; k <= written + 1; ++k)
-        for (const bool once : {true, false}) {
-            const std::string refusal = (once ? "row " : "rows from ") + std::to_string(k) + " refused";
-            SCOPED_TRACE(refusal);
+    // The k-th row alone (its writer must say so: no later refusal does it for him), the k-th and
+    // every one after it, and the k-th rolling the whole transaction back; each time on the sheet as
+    // the edits left it, with the project as it was before them. The refused store keeps nothing,
+    // tells the host nothing and says so once; then the refusal is lifted and the same OK again stores
+    // what the store with nothing refused stored.
+    enum class Refusal { Once, From, Whole };
+    const auto refuse = [&rows](Refusal refusal, int k) {
+        switch (refusal) {
+        case Refusal::Once: rows.RefuseOnce(k); break;
+        case Refusal::From: rows.RefuseFrom(k); break;
+        case Refusal::Whole: rows.RollBackAt(k); break;
+        }
+    };
+    // A refused store the user cancels after: a few places are enough to find what a writer keeps
+    // outside the store.
+    const std::vector<int> cancelledAt{1, (written + 1) / 2, written};
+    for (int k = 1; k <= written + 1; ++k) {
+        for (const Refusal refusal : {Refusal::Once, Refusal::From, Refusal::Whole}) {
+            const std::string named = refusal == Refusal::Once   ? "row "
+                                      : refusal == Refusal::From ? "rows from "
+                                                                 : "rolled back whole at row ";
+            SCOPED_TRACE(named + std::to_string(k));
             if (!start.PutBack()) {
                 ADD_FAILURE() << "the project cannot be put back";
                 AllowWrites();
@@ -259,9 +305,10 @@ int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::functi
             bool met = true;
             bool kept = false;
             run([&](const std::function<void()>& store, const std::function<bool()>& stored) {
-                once ? rows.RefuseOnce(k) : rows.RefuseFrom(k);
+                refuse(refusal, k);
                 const QByteArray before = ProjectDigest();
                 testsupport::messages().clear();
+                const QStringList heard = hostHeard();
                 store();
                 met = rows.Refused() > 0;
                 kept = stored();
@@ -278,28 +325,161 @@ int PluginTest::RefuseEachRowInTurn(const QString& controller, const std::functi
                 for (const QString& text : texts)
                     EXPECT_TRUE(told.match(text).hasMatch()) << row.toStdString() << ": " << text.toStdString();
                 EXPECT_EQ(ProjectDigest(), before) << "nothing of the store kept: " << row.toStdString();
+                EXPECT_EQ(toldSince(heard), QStringList()) << "the host told of a refused store: " << row.toStdString();
                 if (kept)
                     return;
                 // The cause is gone (the disk has room again): OK once more.
                 rows.RefuseNone();
                 testsupport::messages().clear();
+                const QStringList heardAgain = hostHeard();
                 store();
                 kept = stored();
                 EXPECT_TRUE(kept) << "the OK after the refused one: " << row.toStdString();
                 EXPECT_EQ(testsupport::messages().texts(), QStringList()) << row.toStdString();
+                EXPECT_EQ(toldSince(heardAgain), referenceTold) << "the host told as by the store with nothing refused";
             });
             const QStringList after = testsupport::everyRow(Db());
             EXPECT_TRUE(after == reference) << "the OK after the refused one stored otherwise than the store with "
                                                "nothing refused:\n"
                                             << RowsApart(reference, after);
             if (!met || !kept) {
+                if (met)
+                    return 0;
+                if (m_disk)
+                    RefuseEachBudget(controller, start, reference, session);
                 AllowWrites();
-                return met ? 0 : written;
+                return written;
             }
         }
+        if (std::find(cancelledAt.begin(), cancelledAt.end(), k) == cancelledAt.end())
+            continue;
+        SCOPED_TRACE("rows from " + std::to_string(k) + " refused, then Cancel");
+        if (!start.PutBack()) {
+            ADD_FAILURE() << "the project cannot be put back";
+            AllowWrites();
+            return 0;
+        }
+        run([&](const std::function<void()>& store, const std::function<bool()>&) {
+            rows.RefuseFrom(k);
+            store();
+            rows.RefuseNone();
+        });
+        const QStringList after = testsupport::everyRow(Db());
+        EXPECT_TRUE(after == startRows) << "a refused OK and Cancel kept rows:\n" << RowsApart(startRows, after);
+    }
     ADD_FAILURE() << "the store never ended";
     AllowWrites();
     return 0;
+}
+
+void PluginTest::RefuseEachBudget(const QString& controller, testsupport::DatabaseCopy& start,
+                                 const QStringList& reference, const std::function<void(const StoreTurn&)>& session)
+{
+    AllowWrites();
+    testsupport::FullDisk& disk = *m_disk;
+    const QString full = DiskFullText(Db().GetDatabaseName());
+    // What the store makes the files grow by, with room enough.
+    if (!start.PutBack()) {
+        ADD_FAILURE() << "the project cannot be put back";
+        return;
+    }
+    long long whole = 0;
+    session([&](const std::function<void()>& store, const std::function<bool()>&) {
+        const long long before = disk.Written();
+        store();
+        whole = disk.Written() - before;
+    });
+    // From a full disk to one with room for the whole store, a page at a time: refused twice in a
+    // row it keeps nothing and says so once each time; with room again the OK keeps what the store
+    // with nothing refused kept, in the file itself.
+    constexpr long long kPage = 4096;
+    int refusedBudgets = 0;
+    for (long long budget = 0; budget <= whole + kPage; budget += kPage) {
+        SCOPED_TRACE("a disk with room for " + std::to_string(budget) + " of " + std::to_string(whole) + " bytes");
+        if (!start.PutBack()) {
+            ADD_FAILURE() << "the project cannot be put back";
+            return;
+        }
+        bool kept = false;
+        session([&](const std::function<void()>& store, const std::function<bool()>& stored) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const QByteArray before = ProjectDigest();
+                const int refused = disk.Refused();
+                testsupport::messages().clear();
+                disk.SetBudget(budget);
+                try {
+                    store();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "thrown out of the store: " << e.what();
+                }
+                disk.SetBudget(-1);
+                kept = stored();
+                if (disk.Refused() == refused) {
+                    EXPECT_TRUE(kept) << "a store with room enough";
+                    return;
+                }
+                EXPECT_FALSE(kept);
+                EXPECT_EQ(testsupport::messages().texts(), QStringList{full});
+                EXPECT_EQ(ProjectDigest(), before) << "nothing of the store kept";
+                if (kept)
+                    return;
+            }
+            ++refusedBudgets;
+            testsupport::messages().clear();
+            store();
+            kept = stored();
+            EXPECT_TRUE(kept) << "the OK with room again";
+            EXPECT_EQ(testsupport::messages().texts(), QStringList());
+        });
+        const QStringList inFile = testsupport::everyRowOf(Db().GetDatabaseName());
+        EXPECT_TRUE(kept && inFile == reference) << "the kept store's rows in the file:\n"
+                                                 << RowsApart(reference, inFile);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_GT(refusedBudgets, 0) << "the store never met a full disk (" << controller.toStdString() << ")";
+    if (::testing::Test::HasFailure())
+        return;
+    // The last store's rows, kept after two refusals, are the project's after Project -> Close and open.
+    ASSERT_TRUE(CloseAndReopenProject());
+    // Closing stamps the project's own row with the file's time, and nothing else.
+    const auto stored = [](QStringList rows) {
+        rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Projects: ")); });
+        return rows;
+    };
+    const QStringList reopened = stored(testsupport::everyRow(Db()));
+    EXPECT_TRUE(reopened == stored(reference))
+        << "the kept store's rows after the project was closed and opened again:\n"
+        << RowsApart(stored(reference), reopened);
+}
+
+::testing::AssertionResult PluginTest::CloseAndReopenProject()
+{
+    CProject* project = Current();
+    if (!project)
+        return ::testing::AssertionFailure() << "no project is open";
+    const QString name = project->GetName();
+    const QString network = m_network ? m_network->GetName() : QString();
+    const int subnet = m_subnet ? m_subnet->GetSubnetID() : 0;
+    // The gate's triggers are the closed connection's.
+    m_rows.reset();
+    m_network = nullptr;
+    m_subnet = nullptr;
+    if (project->Close() != 1)
+        return ::testing::AssertionFailure() << "the project does not close";
+    project = OpenProject(name);
+    if (!project)
+        return ::testing::AssertionFailure() << "the project does not open again";
+    if (network.isEmpty())
+        return ::testing::AssertionSuccess();
+    project->OpenNetwork(network);
+    m_network = project->CurrentNetwork();
+    if (!m_network)
+        return ::testing::AssertionFailure() << "the network does not open again";
+    for (CSubnet* each : m_network->Subnets())
+        if (each->GetSubnetID() == subnet)
+            m_subnet = each;
+    return ::testing::AssertionSuccess();
 }
 
 void PluginTest::TearDown()
@@ -323,6 +503,8 @@ void PluginTest::TearDown()
     platform::setHelpHandler(m_previousHelp);
     m_workspace.reset();
     m_devices.reset();
+    // The connections that wrote through it are closed.
+    m_disk.reset();
     SetGenericDatabaseFolder({});
 }
 

@@ -17,6 +17,7 @@
 #include "Clock.h"
 #include "CommServices.h"
 #include "DeviceProofs.h"
+#include "FullDisk.h"
 #include "Help.h"
 #include "LonsimProgram.h"
 #include "ModalDriver.h"
@@ -205,6 +206,9 @@ protected:
     // The program's own tests take the test-only generic points on the FCU (GenericPoints.h) as any
     // controller's; the plug-ins' tests see their models as shipped.
     virtual bool GenericPoints() const { return false; }
+    // The test's files are on a disk whose room the refusal table sets (FullDisk.h): every
+    // RefuseEachRowInTurn then also stores on a disk full from each page of the store on.
+    virtual bool OnAFullDisk() const { return false; }
     // Statements a test runs on its private copy of a model's catalogue (by controller type) before
     // the catalogues are opened.
     virtual std::vector<std::pair<int, const char*>> CatalogueChanges() const { return {}; }
@@ -318,6 +322,9 @@ protected:
                     const std::function<void(pluginkit::CConfigImage&)>& edit);
     // One of its extension records as stored; none when it has none.
     QString ExtensionRecord(const ControllerData& controller, short type, const QString& none = {});
+    // Project -> Close, then the project opened again as the program opens it, with the network that was
+    // open; the plant's objects are the reopened project's.
+    ::testing::AssertionResult CloseAndReopenProject();
     // The open project's file with its journal, as a digest that changes with any byte of either.
     QByteArray ProjectDigest();
     // Every insert and update of the table's rows that match the condition (SQL on NEW) is refused by
@@ -329,16 +336,28 @@ protected:
     testsupport::RowGate& ProjectRows();
     // One store of a session: the store (OK on a sheet, say) and whether it was kept (the sheet ended).
     using StoreTurn = std::function<void(const std::function<void()>& store, const std::function<bool()>& stored)>;
+    // The host's callback of the refusal table: what a store told the host, "<name>=<state>" in order.
+    // A session hands it to the export it calls (the store table's rows do through their fixture).
+    struct StoreHost {
+        static QStringList& Reports();
+        static void Notify(QString name, std::uint32_t state);
+    };
     // A table over every row a store writes. Each session(turn) opens the sheet, makes the test's
     // edits and hands its store to turn once. The first session's store meets no refusal: what it
-    // keeps is the reference. Then for k = 1, 2, ... the k-th row alone is refused, then the k-th and
-    // every one after it, each in a session of its own on the project as it was before the first.
-    // Each store that met a refused row must keep nothing: stored() false, exactly one box, the
-    // refused store's of the controller, and the project file and its journal byte-identical to
-    // before; then the refusal is lifted and the next store must be kept, without a box, and leave
-    // every row of the project as the reference did. It ends at the first store that met none, with
-    // the project as the reference left it, and answers the rows the reference wrote (0 when the
-    // table could not go on).
+    // keeps, and what it tells the host, is the reference. Then for k = 1, 2, ... the k-th row alone
+    // is refused, then the k-th and every one after it, then the k-th rolls the whole transaction
+    // back, each in a session of its own on the project as it was before the first. Each store that
+    // met a refused row must keep nothing: stored() false, exactly one box, the refused store's of
+    // the controller, nothing thrown, the host told nothing (StoreHost and HostCallback<>), and the
+    // project file and its journal byte-identical to before; then the refusal is lifted and the next
+    // store must be kept, without a box, tell the host what the reference told and leave every row of
+    // the project as the reference did. At a few k the refused store is left for the session's Cancel,
+    // which must leave every row as it was. It ends at the first store that met none, with the project
+    // as the reference left it, and answers the rows the reference wrote (0 when the table could not
+    // go on). On a full disk (OnAFullDisk) the same store then runs with room for none of it, a page
+    // more each time, up to all of it: refused twice in a row, each keeps nothing and says once that
+    // the disk is full; with room again, it keeps the reference's rows in the file itself, and the project
+    // closed and opened again holds them.
     int RefuseEachRowInTurn(const QString& controller, const std::function<void(const StoreTurn&)>& session);
     // The model the project keeps for it.
     int StoredModel(const ControllerData& controller);
@@ -387,6 +406,9 @@ private:
     std::unique_ptr<SimulatedDevices> m_devices;
     bool m_vn36bStarted = false;
     std::unique_ptr<testsupport::RowGate> m_rows;
+    std::unique_ptr<testsupport::FullDisk> m_disk;
+    void RefuseEachBudget(const QString& controller, testsupport::DatabaseCopy& start, const QStringList& reference,
+                          const std::function<void(const StoreTurn&)>& session);
     bool m_driven = false;
     QStringList m_help;
     platform::HelpHandler m_previousHelp;

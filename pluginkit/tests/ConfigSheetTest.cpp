@@ -5,11 +5,18 @@
 #include "../core/tests/KitFixture.h"
 #include "CCallContext.h"
 #include "CConfigSheet.h"
+#include "CDBException.h"
+#include "CDialog.h"
 #include "CPluginPage.h"
 #include "DataExchange.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 
 #include <QLineEdit>
+
+#include <functional>
+#include <stdexcept>
+#include <QPushButton>
 
 using namespace pluginkit;
 
@@ -139,25 +146,34 @@ TEST_F(StoreStepTest, StepsAreStoredWithTheImagesInOrder)
 TEST_F(StoreStepTest, AFailingStepLeavesTheProjectByteIdentical)
 {
     sheet->AddStoreStep([&] { return StoreRecordAndBinding(); });
+    // The step reports its reason to the store, or says no without one; the sheet tells once.
+    const struct {
+        bool reported;
+        const char* told;
+    } cases[] = {
+        {true, "VAV_1: the name table could not be stored (it is full). Nothing of this OK was stored."},
+        {false, "VAV_1: the changes could not be stored (no reason was given). Nothing of this OK was stored."},
+    };
     bool refuse = true;
-    // The step tells its own reason; the sheet adds none.
-    sheet->AddStoreStep([&] {
-        if (refuse)
-            platform::MessageBox("The name table is full.", platform::MB_OK);
-        return !refuse;
-    });
+    bool reported = true;
+    sheet->AddStoreStep(
+        [&] { return !refuse || (reported ? pluginkit::RefuseStore("the name table", "it is full") : false); });
     sheet->CreateSheet();
     page->Edit(1001)->setText("7");
     page->Edit(1002)->setText("17");
-    testsupport::messages().clear();
-    const QByteArray before = testsupport::fileDigest(projectPath);
-    ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
-    EXPECT_FALSE(sheet->HasEnded()) << "the sheet stays open";
-    EXPECT_EQ(testsupport::messages().texts(), QStringList{"The name table is full."});
-    EXPECT_EQ(testsupport::fileDigest(projectPath), before) << "images, records and bindings as they were";
-    EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
-    EXPECT_EQ(Record(), "");
-    EXPECT_FALSE(context.ConfigChanged());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        reported = c.reported;
+        testsupport::messages().clear();
+        const QByteArray before = testsupport::fileDigest(projectPath);
+        ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
+        EXPECT_FALSE(sheet->HasEnded()) << "the sheet stays open";
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{c.told});
+        EXPECT_EQ(testsupport::fileDigest(projectPath), before) << "images, records and bindings as they were";
+        EXPECT_EQ(StoredNV("nciTest"), kittest::kDefaultNV);
+        EXPECT_EQ(Record(), "");
+        EXPECT_FALSE(context.ConfigChanged());
+    }
 
     // The images still wait: the next OK that the step lets through stores them all.
     refuse = false;
@@ -200,22 +216,22 @@ public:
     bool StorePage() override
     {
         ran << Caption();
-        if (refuse) {
-            platform::MessageBox(Caption() + " cannot be stored.", platform::MB_OK);
-            return false;
-        }
+        if (refuse)
+            return pluginkit::RefuseStore(Caption(), "it cannot be stored");
+        if (throws)
+            throws();
         const ControllerData& c = ConfigSheet().Controller();
         return Image("nciTest").SetByte("u8", value) &&
                m_pDLLProjDbsPtr->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, record,
                                                     Caption() + "~", 0, 0) == 1;
     }
     void OnStored() override { ran << Caption() + " stored"; }
-    void OnStoreRefused() override { ran << Caption() + " refused"; }
 
     short record;
     std::uint8_t value;
     QStringList& ran;
     bool refuse = false;
+    std::function<void()> throws;
 };
 
 class AllPagesStoreTest : public kittest::KitProject {
@@ -275,9 +291,10 @@ TEST_F(AllPagesStoreTest, APageThatRefusesLeavesTheProjectByteIdenticalAndIsShow
     const QByteArray before = testsupport::fileDigest(projectPath);
     ASSERT_FALSE(sheet->PressButton(SheetButton::OK));
     EXPECT_FALSE(sheet->HasEnded());
-    EXPECT_EQ(testsupport::messages().texts(), QStringList{"First cannot be stored."}) << "its reason alone";
-    EXPECT_EQ(ran, (QStringList{"Second", "First", "Second refused", "First refused"}))
-        << "each page that stored, the refusing one too, told that nothing was kept";
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{"VAV_1: First could not be stored (it cannot be stored). Nothing of this OK was stored."})
+        << "the sheet's one box, with the page's reason";
+    EXPECT_EQ(ran, (QStringList{"Second", "First"})) << "no page told that its store was kept";
     EXPECT_EQ(testsupport::fileDigest(projectPath), before) << "the second page's record and image as they were";
     EXPECT_EQ(Record(213), "");
     EXPECT_FALSE(context.ConfigChanged());
@@ -288,6 +305,50 @@ TEST_F(AllPagesStoreTest, APageThatRefusesLeavesTheProjectByteIdenticalAndIsShow
     EXPECT_EQ(Record(212), "First~");
     EXPECT_EQ(Record(213), "Second~");
     EXPECT_EQ(StoredNV("nciTest"), "0702030405060708");
+}
+
+// Qt cannot carry an exception through its event loop: what a page throws becomes the refused store's
+// one box, and the sheet stays open with nothing stored; so does a dialog of the kit's.
+TEST_F(AllPagesStoreTest, NothingAPageThrowsLeavesTheButton)
+{
+    const struct {
+        std::function<void()> thrown;
+        const char* told;
+    } cases[] = {
+        {[] { throw CDBException("the file broke"); },
+         "VAV_1: the First page could not be stored (the file broke). Nothing of this OK was stored."},
+        {[] { throw std::out_of_range("no such entry"); },
+         "VAV_1: the changes could not be stored (no such entry). Nothing of this OK was stored."},
+    };
+    sheet->CreateSheet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        first->throws = c.thrown;
+        testsupport::messages().clear();
+        const QByteArray before = testsupport::fileDigest(projectPath);
+        EXPECT_NO_THROW(sheet->Button(pluginkit::IDOK_BUTTON)->click());
+        EXPECT_FALSE(sheet->HasEnded());
+        EXPECT_EQ(testsupport::messages().texts(), QStringList{c.told});
+        EXPECT_EQ(testsupport::fileDigest(projectPath), before);
+    }
+
+    class ThrowingDialog : public pluginkit::CDialog {
+    public:
+        ThrowingDialog() : CDialog(500)
+        {
+            ok = new QPushButton("OK", this);
+            ConnectButton(ok, [] { throw CDBException("the file broke"); });
+        }
+        QPushButton* ok;
+    } dialog;
+    pluginkit::CCallContext call;
+    call.Begin(pluginkit::CallEntry{.record = vav});
+    const pluginkit::CurrentCall current(call);
+    testsupport::messages().clear();
+    EXPECT_NO_THROW(dialog.ok->click());
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList{"VAV_1: the changes could not be stored (the file broke). Nothing of this OK was stored."})
+        << "the controller of the call that shows it";
 }
 
 TEST_F(AllPagesStoreTest, CancelStoresNoPage)

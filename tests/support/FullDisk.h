@@ -1,8 +1,10 @@
 #pragma once
 // A full disk for the database engine, without a file system of its own: while a FullDisk lives, the
 // connections opened meanwhile write through a layer over the engine's default file layer that takes
-// no more than a budget of bytes; a write past it fails as a write to a full disk does (SQLITE_FULL),
-// rollback journals included, and everything already written stays readable. Header only.
+// no more than a budget of bytes; a write that would grow a file past it fails as a write to a full
+// disk does (SQLITE_FULL), rollback journals included, and everything already written stays readable.
+// As on a real disk, bytes a file already holds can be written again (a rollback puts pages back in
+// place) whatever the budget. Header only.
 //
 //   testsupport::FullDisk disk;            // unlimited until told
 //   ... open the project ...
@@ -10,6 +12,7 @@
 //   ... close the project: a connection must not outlive the layer it writes through ...
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -39,6 +42,8 @@ public:
     void SetBudget(long long bytes) { m_budget = bytes; }
     // Writes refused so far.
     int Refused() const { return m_refused; }
+    // Bytes the files grew by so far (what a store needs is the difference across it).
+    long long Written() const { return m_written; }
 
 private:
     struct File {
@@ -78,14 +83,19 @@ private:
         };
         m_methods.xWrite = [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
             FullDisk* disk = of(f)->disk;
+            sqlite3_int64 size = 0;
+            if (inner(f)->pMethods->xFileSize(inner(f), &size) != SQLITE_OK)
+                size = 0;
+            const long long grows = std::max<long long>(0, offset + amount - size);
             const long long budget = disk->m_budget;
             if (budget >= 0) {
-                if (amount > budget) {
+                if (grows > budget) {
                     ++disk->m_refused;
                     return SQLITE_FULL;
                 }
-                disk->m_budget = budget - amount;
+                disk->m_budget = budget - grows;
             }
+            disk->m_written += grows;
             return inner(f)->pMethods->xWrite(inner(f), data, amount, offset);
         };
         m_methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); };
@@ -128,6 +138,7 @@ private:
     sqlite3_io_methods m_methods{};
     std::atomic<long long> m_budget{-1};
     std::atomic<int> m_refused{0};
+    std::atomic<long long> m_written{0};
 };
 
 } // namespace testsupport

@@ -1,13 +1,16 @@
 #pragma once
 // A gate on the rows one connection writes: every row it inserts, updates or deletes in a table of
 // the main database is counted, and the rows the gate is told to refuse are refused by the engine
-// with the reason "refused", as a full disk or a broken file would refuse them. The triggers are the
-// connection's own (TEMP): the file never holds them. Header only.
+// with the reason "refused", as a full disk or a broken file would refuse them: the statement alone
+// (its changes undone, the transaction goes on), or the whole transaction, which the engine then rolls
+// back by itself. The triggers are the connection's own (TEMP): the file never holds them. Header
+// only.
 //
 //   testsupport::RowGate gate(db);   // counts, refuses nothing
 //   gate.RefuseFrom(41);             // the 41st row tried from now on, and every one after it
 //   ... gate.Tried() ...             // rows tried since, the refused ones included
 //   gate.RefuseOnce(1);              // the next row alone, once
+//   gate.RollBackAt(3);              // the third row rolls the whole transaction back
 //
 // A copy of what the connection's main database holds, put back through the connection page for page,
 // so that one test can run a store again and again from the same start:
@@ -51,8 +54,9 @@ public:
         int n = 0;
         for (const QString& table : tables)
             for (const char* change : {"INSERT", "UPDATE", "DELETE"})
-                db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER \"row_gate_%1\" BEFORE %2 ON main.\"%3\" WHEN "
-                                             "row_gate_refuses('%2 %3') BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER \"row_gate_%1\" BEFORE %2 ON main.\"%3\" BEGIN "
+                                             "SELECT CASE row_gate_refuses('%2 %3') WHEN 1 THEN RAISE(ABORT, "
+                                             "'refused') WHEN 2 THEN RAISE(ROLLBACK, 'refused') END; END")
                                   .arg(n++)
                                   .arg(QLatin1String(change), table));
         m_triggers = n;
@@ -75,9 +79,11 @@ public:
     // The gate watches the connection's writes (its triggers are in place).
     bool Watching() const { return m_triggers > 0; }
     // Counting starts again; from the k-th row tried on every row is refused (0: none).
-    void RefuseFrom(int k) { *m_state = State{0, k, 0, 0, {}}; }
+    void RefuseFrom(int k) { Set(&State::from, k); }
     // Counting starts again; the k-th row tried is refused, the others go in.
-    void RefuseOnce(int k) { *m_state = State{0, 0, k, 0, {}}; }
+    void RefuseOnce(int k) { Set(&State::once, k); }
+    // Counting starts again; the k-th row tried rolls the whole transaction back, the others go in.
+    void RollBackAt(int k) { Set(&State::rollBack, k); }
     void RefuseNone() { *m_state = State{}; }
     // Rows tried since the gate was last set, the refused ones included.
     int Tried() const { return m_state->tried; }
@@ -91,17 +97,28 @@ private:
         int tried = 0;
         int from = 0;
         int once = 0;
+        int rollBack = 0;
         int refused = 0;
         QStringList rows;
     };
+    void Set(int State::*refusal, int k)
+    {
+        *m_state = State{};
+        (*m_state).*refusal = k;
+    }
+    // 0: the row goes in; 1: the statement is refused; 2: the whole transaction is.
     static void Refuses(sqlite3_context* context, int, sqlite3_value** values)
     {
         State& state = **static_cast<std::shared_ptr<State>*>(sqlite3_user_data(context));
         ++state.tried;
         state.rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[0])));
-        const bool refused = (state.from > 0 && state.tried >= state.from) || state.tried == state.once;
-        state.refused += refused ? 1 : 0;
-        sqlite3_result_int(context, refused ? 1 : 0);
+        int refusal = 0;
+        if (state.tried == state.rollBack)
+            refusal = 2;
+        else if ((state.from > 0 && state.tried >= state.from) || state.tried == state.once)
+            refusal = 1;
+        state.refused += refusal != 0 ? 1 : 0;
+        sqlite3_result_int(context, refusal);
     }
 
     CCorvexDatabase& m_db;

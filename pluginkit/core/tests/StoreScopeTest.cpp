@@ -1,5 +1,6 @@
 // One store of the project: kept whole or refused whole, what waits on it and the host's notices only
 // once it is kept, and a store inside another refused with it.
+#include "CImageSet.h"
 #include "KitFixture.h"
 #include "RowGate.h"
 #include "StoreScope.h"
@@ -131,4 +132,37 @@ TEST_F(StoreScopeTest, AStoreInsideAnotherIsKeptIntoItAndRefusedWithIt)
     EXPECT_EQ(StoredNV("nciTest"), QString(kittest::kDefaultNV));
     ASSERT_EQ(testsupport::messages().count(), 1);
     EXPECT_TRUE(testsupport::messages().lastText().contains("the inner record")) << testsupport::messages().lastText().toStdString();
+}
+
+// An image first opened inside a store that the engine rolled back whole was read from nothing (the
+// connection refuses every statement until the store ends); refused, the store gives it back as the
+// project holds it, so that the next store finds the change it makes.
+TEST_F(StoreScopeTest, AnImageOpenedInARefusedStoreIsReadAgain)
+{
+    const QString held = "1112131415161718";
+    kittest::KitProject::StoreNV(vav, "nciTest", held);
+    testsupport::RowGate gate(db);
+    for (bool inner : {false, true}) {
+        SCOPED_TRACE(inner ? "opened in a store inside the refused one" : "opened in the refused store");
+        pluginkit::CProjectImages images(vav);
+        gate.RollBackAt(1);
+        const auto open = [&] {
+            try {
+                Write("22");
+            } catch (const CDBException&) {
+            }
+            images.Image("nciTest").SetHex(held);
+            return true;
+        };
+        EXPECT_FALSE(pluginkit::StoreProject("VAV_1", [&] {
+            return inner ? pluginkit::StoreProject("VAV_1", open) : open();
+        }));
+        gate.RefuseNone();
+        EXPECT_TRUE(images.Image("nciTest").IsStored());
+        EXPECT_EQ(images.Image("nciTest").Hex(), held);
+        images.Image("nciTest").SetHex(kittest::kDefaultNV);
+        EXPECT_TRUE(images.Store());
+        EXPECT_EQ(StoredNV("nciTest"), QString(kittest::kDefaultNV));
+        kittest::KitProject::StoreNV(vav, "nciTest", held);
+    }
 }

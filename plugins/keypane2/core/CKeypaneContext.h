@@ -45,8 +45,9 @@ public:
     // comes back as steps of the same store. Once that store is kept: ConfigurationStored.
     std::vector<pluginkit::StoreStep> WriteKeypaneConfiguration(pluginkit::CImageSet& images);
     void ConfigurationStored();
-    // Both, in one store of the project's images; 1 whatever the store answered.
-    int SaveKeypaneConfiguration();
+    // Both, in one store of the project's images: 1 kept; 0 refused, nothing of it kept, why saying
+    // so as the store's one message does.
+    int SaveKeypaneConfiguration(QString* why = nullptr);
     void ClearKeypaneConfiguration();
     int LoadPhysicalDeviceList();
     int WriteGroupMembership(int position, int groupNumber, pluginkit::CConfigImage& record) const;

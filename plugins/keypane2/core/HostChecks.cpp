@@ -7,6 +7,7 @@
 #include "ControllerModels.h"
 #include "KeypaneStrings.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 
 #include <QStringList>
 
@@ -32,17 +33,17 @@ int DeriveScheduleSources(CKeypaneContext& kp)
     return 1;
 }
 
-int UpdateKeypaneDatabase(CKeypaneContext& kp)
+int UpdateKeypaneDatabase(CKeypaneContext& kp, QString* why)
 {
     kp.SetCallback(nullptr);
     kp.UpdateDomainBit();
     if (!kp.LoadKeypaneConfiguration())
         return 0;
     DeriveScheduleSources(kp);
-    return kp.SaveKeypaneConfiguration();
+    return kp.SaveKeypaneConfiguration(why);
 }
 
-int UpdateUnitStatusImages(CKeypaneContext& kp)
+int UpdateUnitStatusImages(CKeypaneContext& kp, QString* why)
 {
     kp.SetCallback(nullptr);
     kp.UpdateDomainBit();
@@ -82,9 +83,9 @@ int UpdateUnitStatusImages(CKeypaneContext& kp)
                                                         name, mark);
         return true;
     };
-    records.Store({}, std::vector<pluginkit::StoreStep>{keepMarks}, nullptr);
+    const bool stored = records.Store({}, std::vector<pluginkit::StoreStep>{keepMarks}, why);
     kp.ClearKeypaneConfiguration();
-    return 1;
+    return stored ? 1 : 0;
 }
 
 bool KeypaneShowsNode(const ControllerData& keypane, int subnet, int node)
@@ -116,9 +117,15 @@ int CheckIfNodeConfigured(CKeypaneContext& kp, const ControllerData& controller,
             continue;
         kp.Begin(keypane);
         kp.m_nUnitsIndex = units;
-        UpdateKeypaneDatabase(kp);
-        if (keypane.Config_State == 2 && callback)
-            callback(keypane.Controller_Name, 1);
+        // A Keypane whose update the project refused keeps what it held: nothing to commission again,
+        // and the user is told why it was not brought in step.
+        QString why;
+        if (!UpdateKeypaneDatabase(kp, &why)) {
+            platform::MessageBox(why, platform::MB_OK | platform::MB_ICONERROR);
+            continue;
+        }
+        if (keypane.Config_State == 2)
+            pluginkit::NotifyHost(callback, keypane.Controller_Name, 1);
         if (warn)
             platform::MessageBox(LoadString(IDS_RECOMMISSION), platform::MB_OK);
     }

@@ -6,6 +6,7 @@
 #include "CNVBindHelper.h"
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
+#include "StoreScope.h"
 
 #include <QStringList>
 
@@ -36,9 +37,10 @@ void CNVBindHelper::Report(const ControllerData& source, const ControllerData& t
     const pluginkit::CCallContext* call = pluginkit::CCallContext::Current();
     if (!call || !call->m_pfnControllerChanged)
         return;
+    // Told once the store the binding is part of is kept.
     for (const ControllerData* controller : {&source, &target})
         if (controller->Config_State == kCommissioned)
-            call->m_pfnControllerChanged(controller->Controller_Name, 1);
+            pluginkit::NotifyHost(call->m_pfnControllerChanged, controller->Controller_Name, 1);
 }
 
 short CNVBindHelper::BindNVs(const ControllerData& source, const ControllerData& target, const QString& sourceNV,

@@ -14,8 +14,8 @@ class CKeypaneContext;
 
 // One binding or unbinding through the toolkit's helper, one transaction each (a refusal rolls back
 // all of it). Afterwards the source and then the target is reported to the host's callback of the
-// call running, with state 1, when its state in the record passed in is 2 (commissioned); without a
-// callback nothing is reported.
+// call running, with state 1, when its state in the record passed in is 2 (commissioned), once the
+// store it runs in is kept; without a callback nothing is reported.
 class CNVBindHelper {
 public:
     explicit CNVBindHelper(short networkId);

@@ -8,6 +8,7 @@
 #include "ExtensionLists.h"
 #include "KeypaneBindings.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "PluginKitStrings.h"
 #include "SplashRules.h"
 
@@ -236,9 +237,12 @@ std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(plu
     // Each record as the project holds it, whatever an earlier store that was not kept left in it:
     // the fields that no entry takes stay as stored.
     const auto image = [&](const QString& name) { return pluginkit::CConfigImage::FV(keypane, name); };
+    // The records written, to tell whether the save changed any.
+    std::vector<const pluginkit::CConfigImage*> written;
     const auto keep = [&](pluginkit::CConfigImage record) -> pluginkit::CConfigImage& {
         pluginkit::CConfigImage& held = images.Image(record.Name());
         held = std::move(record);
+        written.push_back(&held);
         return held;
     };
 
@@ -351,24 +355,28 @@ std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(plu
     // 6. With the images: the justifications, the marks for the next commissioning (what they answer
     // does not undo the save) and the VN36As' alarms to the display.
     const auto justificationsStored = [justifications]() mutable {
-        // A record the project refused the store tells.
-        const DatabaseErrorWatch refusals;
-        if (justifications.Store())
-            return true;
-        if (!refusals.Seen())
-            platform::MessageBox(pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED),
-                                 platform::MB_OK | platform::MB_ICONERROR);
-        return false;
+        return justifications.Store() ||
+               pluginkit::RefuseStore(QString(), pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED));
     };
-    const auto mark = [keypane] {
-        if (m_pDLLProjDbsPtr) {
+    // A save that changes nothing writes nothing: neither the record as it is nor the marks.
+    const std::optional<QStringList> storedJustifications =
+        m_pDLLProjDbsPtr ? extlists::StoredItems(*m_pDLLProjDbsPtr, keypane, kSplashJustifications) : std::nullopt;
+    const bool justificationsChanged = storedJustifications != justifications.Items();
+    const auto mark = [keypane, written, justificationsChanged] {
+        const bool changed = justificationsChanged || std::any_of(written.begin(), written.end(), [](auto* record) {
+                                 return record->IsChanged();
+                             });
+        if (changed && m_pDLLProjDbsPtr) {
             m_pDLLProjDbsPtr->SetNVChangedStatus(keypane.Network_ID, keypane.Subnet_ID, keypane.Controller_ID, 1);
             m_pDLLProjDbsPtr->SetFVChangedStatus(keypane.Network_ID, keypane.Subnet_ID, keypane.Controller_ID, 1);
         }
         return true;
     };
     const auto alarms = [this] { return UpdateLocalBusAlarmBindings(*this) != 0; };
-    return {justificationsStored, mark, alarms};
+    std::vector<pluginkit::StoreStep> steps{mark, alarms};
+    if (justificationsChanged)
+        steps.insert(steps.begin(), justificationsStored);
+    return steps;
 }
 
 void CKeypaneContext::ConfigurationStored()
@@ -376,12 +384,20 @@ void CKeypaneContext::ConfigurationStored()
     TakeStoredStates();
 }
 
-int CKeypaneContext::SaveKeypaneConfiguration()
+int CKeypaneContext::SaveKeypaneConfiguration(QString* why)
 {
     pluginkit::CProjectImages images(Controller());
     const std::vector<pluginkit::StoreStep> steps = WriteKeypaneConfiguration(images);
-    if (images.Store({}, steps, nullptr))
-        ConfigurationStored();
+    QString error;
+    if (!images.Store({}, steps, &error)) {
+        if (why)
+            *why = error.isEmpty() ? pluginkit::RefusedStoreText(Controller().Controller_Name,
+                                                                 pluginkit::LoadString(pluginkit::IDS_STORE_REFUSED_CHANGES),
+                                                                 QString())
+                                   : error;
+        return 0;
+    }
+    ConfigurationStored();
     return 1;
 }
 

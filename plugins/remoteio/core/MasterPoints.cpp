@@ -5,6 +5,8 @@
 #include "CatalogueFields.h"
 #include "NameTables.h"
 #include "RioKeys.h"
+#include "RioStrings.h"
+#include "StoreScope.h"
 
 #include <optional>
 
@@ -47,7 +49,7 @@ SaveResult StoreModule(const ControllerData& module, const std::function<SaveRes
     pluginkit::CProjectImages images(module);
     const pluginkit::StoreSteps steps{{[&] {
                                           result = write(images);
-                                          return result.error.isEmpty();
+                                          return result.stored;
                                       }},
                                       {}};
     QString error;
@@ -58,6 +60,32 @@ SaveResult StoreModule(const ControllerData& module, const std::function<SaveRes
     result.stored = false;
     result.entriesWritten = false;
     return result;
+}
+
+bool WriteMasterTable(const MasterLink& link, const std::function<bool(nametables::UserAttributeTable&)>& write,
+                      QString* why)
+{
+    const auto because = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!link.read || link.slot < 0 || !m_pDLLProjDbsPtr)
+        return because(LoadString(IDS_MASTER_NO_SLOT).arg(link.master.Controller_Name));
+    nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, link.master);
+    if (!table.Loaded())
+        return because(LoadString(IDS_MASTER_NO_TABLE).arg(link.master.Controller_Name));
+    if (!write(table))
+        return because(LoadString(IDS_MASTER_ENTRY_REFUSED).arg(link.master.Controller_Name));
+    return table.Store();
+}
+
+bool RefuseMasterNames(const ControllerData& module, const MasterLink& link, const QString& why)
+{
+    if (why.isEmpty())
+        return false;
+    return pluginkit::RefuseStore(LoadString(IDS_MASTER_NAMES).arg(module.Controller_Name, link.master.Controller_Name),
+                                  why);
 }
 
 MasterLink FindMaster(CCorvexProjectDatabase& db, const ControllerData& module, const QString& moduleNv,

@@ -47,12 +47,22 @@ struct SaveResult {
     bool stored = false;          // the module's images are in the project
     bool masterNotRead = false;   // it has an associated controller whose record could not be read
     bool entriesWritten = false;  // the points' entries went into the associated controller
-    QString error;                // why nothing was stored
+    QString error;                // why the store was refused (StoreModule's)
 };
 
 // Runs a page's write (into the images, with what goes with them) as one store of the module's
-// images: its result, or not stored with the store's reason when the store refused.
+// images: its result, or not stored with the store's reason when the store was refused.
 SaveResult StoreModule(const ControllerData& module, const std::function<SaveResult(pluginkit::CImageSet&)>& write);
+
+// The master's table written at the link's slot and stored. False when it could not be: why then
+// says what stood in the way (the master holds no table, an entry it cannot take), and is empty when
+// the project refused the table.
+bool WriteMasterTable(const MasterLink& link, const std::function<bool(nametables::UserAttributeTable&)>& write,
+                      QString* why = nullptr);
+// A page's store refused because the module's point names could not go into the master's table
+// (why as WriteMasterTable gave it; empty: the project refused it, and the store tells that itself).
+// Always false.
+bool RefuseMasterNames(const ControllerData& module, const MasterLink& link, const QString& why);
 
 // The module's associated controller and the slot whose master NV is bound to moduleNv.
 MasterLink FindMaster(CCorvexProjectDatabase& db, const ControllerData& module, const QString& moduleNv,

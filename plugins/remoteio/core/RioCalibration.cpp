@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "RioKeys.h"
 #include "RioStrings.h"
+#include "StoreScope.h"
 
 namespace remoteio {
 
@@ -138,8 +139,13 @@ std::optional<int> ReadDeviceField(const ControllerData& module, const QString& 
 bool WriteOffset(const ControllerData& module, const QString& offsetField, std::int16_t raw)
 {
     pluginkit::CConfigImage config = pluginkit::CConfigImage::NV(module, QLatin1String(kConfigNv));
-    config.SetSignedWord(offsetField, raw);
-    config.Store();
+    // The project first, in a store of its own: refused, it is told and the device is left as the
+    // project is. Then the device takes what the project keeps.
+    if (!pluginkit::StoreProject(module.Controller_Name, [&] {
+            return config.SetSignedWord(offsetField, raw) ? config.Store()
+                                                          : pluginkit::RefuseStore(config.Name(), config.Error());
+        }))
+        return false;
 
     pluginkit::CDeviceAccess device(module);
     const std::optional<NetworkVariableDetails> details =

@@ -24,9 +24,10 @@ std::vector<pluginkit::SensorRow> CalibrationRows(const ControllerData& module, 
 // the message in an OK box) when the device does not give it.
 std::optional<int> ReadDeviceField(const ControllerData& module, const QString& nv, const QString& field,
                                    const QString& failure);
-// The raw offset into the offset field of the project's "nciConfig", then that image to the device.
-// False (and the message) when the device's selector or its update failed; the project keeps the
-// new offset.
+// The raw offset into the offset field of the project's "nciConfig", stored in a store of its own,
+// then that image to the device. False, with the device untouched, when the store was refused (it
+// told the user once); false (and the message) when the device's selector or its update failed, the
+// project keeping the new offset.
 bool WriteOffset(const ControllerData& module, const QString& offsetField, std::int16_t raw);
 
 } // namespace remoteio

@@ -1,7 +1,5 @@
 #include "RioInputs.h"
 
-#include "CCorvexDatabase.h"
-#include "CDBException.h"
 #include "CCorvexProjectDatabase.h"
 #include "CConfigImage.h"
 #include "CImageSet.h"
@@ -96,14 +94,16 @@ InputPoints CRioInputs::Points() const
     return points;
 }
 
-bool WriteMasterInputEntries(const CRioContext& context, const MasterLink& link, const CRioInputs& inputs)
+bool WriteMasterInputEntries(const CRioContext& context, const MasterLink& link, const CRioInputs& inputs,
+                             QString* why)
 {
-    if (!link.read || link.slot < 0 || !m_pDLLProjDbsPtr)
-        return false;
-    nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, link.master);
-    return WriteInputEntries(table, link.master, context.m_CurrentController, link.slot, inputs.Points(),
-                             context.m_NodeAddressFlag) &&
-           table.Store();
+    return WriteMasterTable(
+        link,
+        [&](nametables::UserAttributeTable& table) {
+            return WriteInputEntries(table, link.master, context.m_CurrentController, link.slot, inputs.Points(),
+                                     context.m_NodeAddressFlag);
+        },
+        why);
 }
 
 InputSaveResult SaveInputs(CRioContext& context, CRioInputs& inputs)
@@ -116,10 +116,8 @@ InputSaveResult WriteInputs(CRioContext& context, CRioInputs& inputs, pluginkit:
 {
     InputSaveResult result;
     CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
-    if (!db) {
-        result.error = QStringLiteral("No project is open.");
+    if (!db)
         return result;
-    }
     const ControllerData& module = context.m_CurrentController;
     inputs.ApplyDefaults();
 
@@ -147,9 +145,9 @@ InputSaveResult WriteInputs(CRioContext& context, CRioInputs& inputs, pluginkit:
     const MasterLink link = FindMaster(*db, module, QLatin1String(kInputSlotNv), kInputSlotNvs);
     result.masterNotRead = link.associated && !link.read;
     if (link.read && link.slot >= 0) {
-        if (!WriteMasterInputEntries(context, link, inputs)) {
-            result.error = QStringLiteral("The point names of %1 could not be written into %2.")
-                               .arg(module.Controller_Name, link.master.Controller_Name);
+        QString why;
+        if (!WriteMasterInputEntries(context, link, inputs, &why)) {
+            RefuseMasterNames(module, link, why);
             return result;
         }
         result.entriesWritten = true;

@@ -50,11 +50,14 @@ using InputSaveResult = SaveResult;
 // own images are stored all the same.
 InputSaveResult SaveInputs(CRioContext& context, CRioInputs& inputs);
 // The same into the images of a store to come (the sheet's), whose transaction the entries at the
-// associated controller are written in; stored means written.
+// associated controller are written in; stored means written. Entries the master's table cannot
+// take refuse that store, saying why.
 InputSaveResult WriteInputs(CRioContext& context, CRioInputs& inputs, pluginkit::CImageSet& images);
 
-// Writes the inputs' entries at the master's slot (the repair's and the save's step).
-bool WriteMasterInputEntries(const CRioContext& context, const MasterLink& link, const CRioInputs& inputs);
+// Writes the inputs' entries at the master's slot (the repair's and the save's step); why as
+// WriteMasterTable gives it.
+bool WriteMasterInputEntries(const CRioContext& context, const MasterLink& link, const CRioInputs& inputs,
+                             QString* why = nullptr);
 
 // The check of a name typed for input index: 0 when accepted, else the message's string id (the
 // name then goes back to oldName). others are the texts of the ten name edits as they stand;

@@ -1,8 +1,6 @@
 #include "RioOutputs.h"
 
-#include "CCorvexDatabase.h"
 #include "CCorvexProjectDatabase.h"
-#include "CDBException.h"
 #include "CConfigImage.h"
 #include "CImageSet.h"
 #include "NameTables.h"
@@ -45,12 +43,14 @@ bool CRioOutputs::IsOutputName(const QString& name) const
     return false;
 }
 
-bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs)
+bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs, QString* why)
 {
-    if (!link.read || link.slot < 0 || !m_pDLLProjDbsPtr)
-        return false;
-    nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, link.master);
-    return WriteOutputNames(table, link.master, link.slot, outputs.types, outputs.names) && table.Store();
+    return WriteMasterTable(
+        link,
+        [&](nametables::UserAttributeTable& table) {
+            return WriteOutputNames(table, link.master, link.slot, outputs.types, outputs.names);
+        },
+        why);
 }
 
 SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs)
@@ -63,10 +63,8 @@ SaveResult WriteOutputs(CRioContext& context, CRioOutputs& outputs, pluginkit::C
 {
     SaveResult result;
     CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
-    if (!db) {
-        result.error = QStringLiteral("No project is open.");
+    if (!db)
         return result;
-    }
     const ControllerData& module = context.m_CurrentController;
     CConfigImage& select = images.Image("nciIoSelect");
     CConfigImage& names = images.Image("InputNameInfo");
@@ -93,9 +91,9 @@ SaveResult WriteOutputs(CRioContext& context, CRioOutputs& outputs, pluginkit::C
     const MasterLink link = FindMaster(*db, module, QLatin1String(kOutputSlotNv), kOutputSlotNvs);
     result.masterNotRead = link.associated && !link.read;
     if (link.read && link.slot >= 0) {
-        if (!WriteMasterOutputNames(link, outputs)) {
-            result.error = QStringLiteral("The point names of %1 could not be written into %2.")
-                               .arg(module.Controller_Name, link.master.Controller_Name);
+        QString why;
+        if (!WriteMasterOutputNames(link, outputs, &why)) {
+            RefuseMasterNames(module, link, why);
             return result;
         }
         result.entriesWritten = true;

@@ -34,10 +34,12 @@ struct CRioOutputs {
 // transaction. A master that cannot be read leaves its table alone; the module's images are stored
 // all the same.
 SaveResult SaveOutputs(CRioContext& context, CRioOutputs& outputs);
-// The same into the images of a store to come (the sheet's); stored means written.
+// The same into the images of a store to come (the sheet's); stored means written. Names the
+// master's table cannot take refuse that store, saying why.
 SaveResult WriteOutputs(CRioContext& context, CRioOutputs& outputs, pluginkit::CImageSet& images);
 
-// Writes the outputs' names at the master's slot (empty for an unused output) and stores its table.
-bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs);
+// Writes the outputs' names at the master's slot (empty for an unused output) and stores its table;
+// why as WriteMasterTable gives it.
+bool WriteMasterOutputNames(const MasterLink& link, const CRioOutputs& outputs, QString* why = nullptr);
 
 } // namespace remoteio

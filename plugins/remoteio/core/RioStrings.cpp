@@ -57,6 +57,10 @@ const platform::StringTable& strings()
         {IDS_UNUSED_DI, "UNUSED_DI"},
         {IDS_MASTER_NOT_READ, "The settings of %1 were stored, but the point names could not be written into its "
                               "associated controller: its record could not be read."},
+        {IDS_MASTER_NAMES, "the point names of %1 at %2"},
+        {IDS_MASTER_NO_SLOT, "%1 has no slot bound to the module"},
+        {IDS_MASTER_NO_TABLE, "%1 holds no user attribute name table"},
+        {IDS_MASTER_ENTRY_REFUSED, "the user attribute name table of %1 does not take them"},
     };
     return table;
 }

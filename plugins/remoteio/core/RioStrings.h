@@ -37,6 +37,11 @@ enum StringId {
     IDS_UNUSED_DI = 61389,
     // The module's own images were stored, its point names could not reach the associated controller.
     IDS_MASTER_NOT_READ = 61400,
+    // What a store of the point names at the associated controller could not do, and why.
+    IDS_MASTER_NAMES = 61401,
+    IDS_MASTER_NO_SLOT = 61402,
+    IDS_MASTER_NO_TABLE = 61403,
+    IDS_MASTER_ENTRY_REFUSED = 61404,
 };
 
 const platform::StringTable& strings();

@@ -7,6 +7,7 @@
 #include "RioKeys.h"
 #include "RioStrings.h"
 #include "ScreenHelpers.h"
+#include "StoreUndo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -194,17 +195,13 @@ bool CRioInput::StorePage()
     if (!HasWindow())
         return true;
     ReadLists();
+    // What the store takes from the page comes back with a refused store, which is tried again.
+    pluginkit::RestoreIfRefused(m_inputs);
     const InputSaveResult saved = WriteInputs(Context(), m_inputs, Images());
-    if (!saved.stored) {
-        platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
+    if (!saved.stored)
         return false;
-    }
-    if (saved.masterNotRead)
-        platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
-                             platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    if (AppliedWithChanges())
-        Context().MarkConfigChanged();
+    PluginSheet().TellWhenKept(saved, AppliedWithChanges());
     return true;
 }
 

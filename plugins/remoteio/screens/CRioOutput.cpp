@@ -10,6 +10,7 @@
 #include "RioKeys.h"
 #include "RioStrings.h"
 #include "ScreenHelpers.h"
+#include "StoreUndo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -240,12 +241,10 @@ bool CRioOutput::OnKillActive()
     return CPluginPage::OnKillActive();
 }
 
-bool CRioOutput::StorePage()
+bool CRioOutput::OnApply()
 {
-    // Never shown: nothing was read into the page.
-    if (!HasWindow())
-        return true;
-    // Nothing is stored on a refusal: the page keeps its changes for the next try.
+    // Checked before the store begins: nothing is stored on a refusal, and the page keeps its changes
+    // for the next try.
     if (!CheckFloatPairs(m_lists.selected)) {
         platform::MessageBox(LoadString(IDS_FLOAT_PAIR), platform::MB_OK);
         SetPageValid(false);
@@ -254,20 +253,25 @@ bool CRioOutput::StorePage()
     }
     // Fixing the pair unblocks OK again.
     SetPageValid(true);
+    return CPluginPageOf::OnApply();
+}
+
+bool CRioOutput::StorePage()
+{
+    // Never shown: nothing was read into the page.
+    if (!HasWindow())
+        return true;
+    // What the store takes from the page comes back with a refused store, which is tried again.
+    pluginkit::RestoreIfRefused(m_outputs);
     StoreSettings();
     m_outputs.types = m_lists.selected;
     const SaveResult saved = WriteOutputs(Context(), m_outputs, Images());
     if (!saved.stored) {
-        platform::MessageBox(saved.error, platform::MB_OK | platform::MB_ICONERROR);
         SetModified(true);
         return false;
     }
-    if (saved.masterNotRead)
-        platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(Context().m_CurrentController.Controller_Name),
-                             platform::MB_OK | platform::MB_ICONWARNING);
     UpdateData(false);
-    if (AppliedWithChanges())
-        Context().MarkConfigChanged();
+    PluginSheet().TellWhenKept(saved, AppliedWithChanges());
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
 
     bool OnInitDialog() override;
     bool OnKillActive() override;
+    // Unpaired floating outputs keep the sheet open before anything is stored.
+    bool OnApply() override;
     bool StorePage() override;
     bool OnCommand(int id, int code) override;
     void DoDataExchange(pluginkit::DataExchange& dx) override;

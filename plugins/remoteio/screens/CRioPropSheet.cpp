@@ -4,7 +4,9 @@
 #include "CRioInput.h"
 #include "CRioOutput.h"
 #include "CWaitCursor.h"
+#include "MessageBox.h"
 #include "RioStrings.h"
+#include "StoreScope.h"
 
 namespace remoteio {
 
@@ -35,6 +37,17 @@ bool CRioPropSheet::IsInputName(const QString& name) const
         if (auto* inputs = dynamic_cast<CRioInput*>(GetPage(i)))
             return inputs->IsInputName(name);
     return false;
+}
+
+void CRioPropSheet::TellWhenKept(const SaveResult& saved, bool changed)
+{
+    pluginkit::WhenKept([&context = m_context, masterNotRead = saved.masterNotRead, changed] {
+        if (masterNotRead)
+            platform::MessageBox(LoadString(IDS_MASTER_NOT_READ).arg(context.m_CurrentController.Controller_Name),
+                                 platform::MB_OK | platform::MB_ICONWARNING);
+        if (changed)
+            context.MarkConfigChanged();
+    });
 }
 
 bool CRioPropSheet::OnInitDialog()

@@ -19,6 +19,9 @@ public:
     // or input names (the Inputs page's), letter case ignored.
     bool IsOutputName(const QString& name) const;
     bool IsInputName(const QString& name) const;
+    // What a point page's store tells once the store is kept: an associated controller whose record
+    // could not be read, and the host's changed flag when the page stored a change.
+    void TellWhenKept(const SaveResult& saved, bool changed);
 
 protected:
     bool OnInitDialog() override;

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,19 @@ struct Row {
     QByteArray siteText = {};
 };
 
+// A row is named by its case in a failure's text.
+inline void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 // Adds a family's rows; true (for a namespace-scope constant that registers them at start-up).
 bool AddRows(std::vector<Row> rows);
 const std::vector<Row>& Rows();
 
-// The fixture of the table: the plug-in fixture with what a row's steps use made public.
+// The fixture of the table: the plug-in fixture with what a row's steps use made public, on a disk
+// whose room the table sets. Every sheet it shows is handed the table's host callback (StoreHost),
+// so that the table hears whatever a store tells the host.
 class StoreTable : public plugintest::PluginTest, public ::testing::WithParamInterface<Row> {
 public:
     using PluginTest::Add;
@@ -55,9 +64,18 @@ public:
     using PluginTest::Drive;
     using PluginTest::messages;
     using PluginTest::Record;
-    using PluginTest::ShowConfigurationThroughModule;
     using PluginTest::ShowScreenThroughModule;
     using PluginTest::Value;
+    int ShowConfigurationThroughModule(const QString& module, pluginkit::CallEntry entry,
+                                       std::function<int(QDialog&)> steps, int changedBefore = -5)
+    {
+        if (!entry.callback)
+            entry.callback = &StoreHost::Notify;
+        return PluginTest::ShowConfigurationThroughModule(module, entry, std::move(steps), changedBefore);
+    }
+
+protected:
+    bool OnAFullDisk() const override { return true; }
 };
 
 } // namespace storetable

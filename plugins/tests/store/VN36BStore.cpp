@@ -1,9 +1,12 @@
 // The VN36B module: the demand-limit sheet (a setting on the Configure page, a controller shed by a
-// load on the Load Assignment page) and the global schedule editor's Save, each reached from the
-// module's main dialog as the user reaches it.
+// load on the Load Assignment page), the global schedule editor's Save, the alarms sheet's Save of a
+// new alarm and the trends dialog's Save of a new trend, each reached from the module's main dialog
+// as the user reaches it.
 #include "StoreTable.h"
 
 #include "CCorvexProjectDatabase.h"
+#include "CListBox.h"
+#include "CSpreadSheet.h"
 #include "ControllerModels.h"
 #include "PropertyPage.h"
 #include "PropertySheet.h"
@@ -24,6 +27,8 @@ constexpr int kMainDialog = 207;
 constexpr int kSchedulesButton = 205;
 constexpr int kDemandLimitButton = 213;
 constexpr int kSelectLoadObjectDialog = 134;
+constexpr int kTrendsDialog = 214;
+constexpr int kPointSelectionDialog = 215;
 
 template <class T> T* Find(QWidget& parent, const char* id)
 {
@@ -74,7 +79,47 @@ QString SetUpPlant(storetable::StoreTable& t)
     office.nGlobalSchedID = 2;
     office.szGlobalScheduleName = QStringLiteral("Office");
     EXPECT_EQ(t.Db().AddVN36BGlobalsInfo(VN36BIndex(t), &office, 0), 1);
+    // Downloaded, as the program leaves it: the main dialog's close writes the change flags only
+    // where the project holds none.
+    const ControllerData vn36b = t.Record("VN36B_1");
+    EXPECT_EQ(t.Db().AddExtensionRecord(vn36b.Network_ID, vn36b.Subnet_ID, vn36b.Controller_ID, 213,
+                                        QStringLiteral("0~0~0"), 0, 0),
+              1);
     return QStringLiteral("VN36B_1");
+}
+
+// The plant with a thermostat whose points an alarm or a trend watches.
+QString SetUpPlantWithPoints(storetable::StoreTable& t)
+{
+    const QString owner = SetUpPlant(t);
+    t.Add("T1", ctype::K2410, 5, 2);
+    return owner;
+}
+
+// The point selection: the first NV and field of the controller, then OK.
+int PickFirstPoint(QDialog& select, const QString& controller)
+{
+    const auto choose = [&](const char* id, const QString& text) {
+        auto* list = Find<pluginkit::CListBox>(select, id);
+        if (!list)
+            return;
+        const int at = text.isEmpty() ? 0 : list->FindStringExact(-1, text);
+        EXPECT_GE(at, 0) << id << " " << text.toStdString();
+        list->SetCurSel(at);
+        emit list->UserSelectionChanged();
+    };
+    choose("1020", controller);
+    choose("1021", QString());
+    choose("1022", QString());
+    Click(select, "226");
+    return select.result();
+}
+
+// The grid button of a row, as a click on it.
+void ClickGridButton(QWidget& parent, const char* id, int col, int row)
+{
+    if (auto* grid = Find<pluginkit::CSpreadSheet>(parent, id))
+        emit grid->ButtonClicked(col, row, 0);
 }
 
 pluginkit::CallEntry Entry(storetable::StoreTable& t)
@@ -155,9 +200,71 @@ void GlobalScheduleSession(storetable::StoreTable& t, const storetable::Turn& tu
     });
 }
 
+// Opens the screen behind a button of the module's main dialog; the point selection it opens takes
+// T1's first point, and screen works the rest.
+void ShowFromMainDialog(storetable::StoreTable& t, const char* button, const std::function<int(QDialog&)>& screen)
+{
+    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
+        if (shown.objectName() == QString::number(kMainDialog)) {
+            Click(shown, button);
+            return 2;
+        }
+        if (shown.objectName() == QString::number(kPointSelectionDialog))
+            return PickFirstPoint(shown, "T1");
+        return screen(shown);
+    });
+}
+
+// Whether the VN36B's records read by get (GetVN36BAlarmsInfo, GetVN36BTrendsInfo) hold one of that name.
+template <class Map>
+bool Holds(storetable::StoreTable& t, int (CCorvexProjectDatabase::*get)(long, Map*, const QString&, int&),
+           const QString& name)
+{
+    Map map;
+    int flag = 0;
+    (t.Db().*get)(VN36BIndex(t), &map, QString(), flag);
+    return map.count(name) > 0;
+}
+
+// The alarms sheet: a new alarm on T1's first point saved from the Configure page.
+void AlarmSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    ShowFromMainDialog(t, "207", [&](QDialog& shown) {
+        auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        QWidget* configure = sheet.GetPage(1)->Window();
+        Click(*configure, "1007");
+        Type(*configure, "1008", "AL_1");
+        ClickGridButton(*configure, "1018", 5, 1);
+        turn([&] { Click(*configure, "226"); },
+             [&] { return Holds(t, &CCorvexProjectDatabase::GetVN36BAlarmsInfo, QStringLiteral("AL_1")); });
+        t.messages().answer(platform::IDYES);
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+        return sheet.result();
+    });
+}
+
+// The trends dialog: a new trend of T1's first point saved.
+void TrendSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    ShowFromMainDialog(t, "206", [&](QDialog& shown) {
+        EXPECT_EQ(shown.objectName(), QString::number(kTrendsDialog));
+        Click(shown, "228");
+        Type(shown, "1002", "TR_1");
+        ClickGridButton(shown, "227", 6, 2);
+        turn([&] { Click(shown, "226"); },
+             [&] { return Holds(t, &CCorvexProjectDatabase::GetVN36BTrendsInfo, QStringLiteral("TR_1")); });
+        t.messages().answer(platform::IDYES);
+        Click(shown, "2");
+        return shown.result();
+    });
+}
+
 const bool kRegistered = storetable::AddRows({
     {"VN36BDemandLimit", ctype::VN36B, SetUpPlant, DemandLimitSession, 4},
     {"VN36BGlobalSchedule", ctype::VN36B, SetUpPlant, GlobalScheduleSession, 1},
+    {"VN36BAlarm", ctype::VN36B, SetUpPlantWithPoints, AlarmSession, 2},
+    {"VN36BTrend", ctype::VN36B, SetUpPlantWithPoints, TrendSession, 2},
 });
 
 } // namespace

@@ -12,8 +12,11 @@
 #include "MessageBox.h"
 #include "PageUtilities.h"
 #include "PointRecords.h"
+#include "HmrStrings.h"
 #include "ProjectLookups.h"
 #include "RemotePoints.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VN36C.h"
 
 namespace vn36a {
@@ -80,24 +83,25 @@ std::optional<pluginkit::PolledField> PolledFieldOf(const CHmrContext& context, 
     return pluginkit::PolledField{SplitPointText(object).first, nv, field};
 }
 
-void ReleasePollEntry(const CHmrContext& context, std::uint8_t index)
+// The poll table the bypass logs take their entries from; a building manager without one refuses the
+// store that runs, for the log of entry i.
+std::optional<pluginkit::GeneralPollSlots> PollTable(const CHmrContext& context, int i)
 {
     pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(context.m_CurrentController);
-    poll.Release(index);
-    poll.Store();
+    if (poll.Loaded())
+        return poll;
+    pluginkit::RefuseStore(LoadString(IDS_STORING_BYPASS_LOG).arg(context.m_names.m_strBypassName[std::size_t(i)]),
+                           LoadString(IDS_NO_GENERAL_POLL_TABLE).arg(context.m_CurrentController.Controller_Name));
+    return std::nullopt;
 }
 
-std::optional<int> TakePollEntry(const CHmrContext& context, const pluginkit::PolledField& point)
+bool ReleasePollEntry(const CHmrContext& context, int i, std::uint8_t index)
 {
-    const std::optional<ControllerData> remote =
-        pluginkit::ControllerNamed(context.m_CurrentController.Network_ID, point.controller);
-    if (!remote)
-        return std::nullopt;
-    pluginkit::GeneralPollSlots poll = pluginkit::GeneralPollSlots::Of(context.m_CurrentController);
-    const std::optional<int> slot = poll.Assign(point, PolledFieldUnit(context, *remote, point.nv, point.field));
-    if (!slot || !poll.Store())
-        return std::nullopt;
-    return slot;
+    std::optional<pluginkit::GeneralPollSlots> poll = PollTable(context, i);
+    if (!poll)
+        return false;
+    poll->Release(index);
+    return poll->Store();
 }
 
 } // namespace
@@ -185,6 +189,8 @@ std::optional<QString> BypassPointOf(const CHmrContext& context, const QString& 
 
 bool WriteBypassSetup(CHmrContext& context, pluginkit::CConfigImage& image, BypassEntries& entries)
 {
+    // The entries take what the store gives them; a refused store tries it all again.
+    pluginkit::RestoreIfRefused(entries);
     bool ok = true;
     for (int i = 0; i < models::vn36a::kBypassLogs; ++i) {
         BypassEntry& e = entries[std::size_t(i)];
@@ -193,22 +199,38 @@ bool WriteBypassSetup(CHmrContext& context, pluginkit::CConfigImage& image, Bypa
         const bool wasConfigured = e.mark == kBypassConfigured;
         if (WatchesNothing(e.object)) {
             if (wasConfigured) {
-                ReleasePollEntry(context, e.pollIndex);
+                if (!ReleasePollEntry(context, i, e.pollIndex))
+                    return false;
                 e = BypassEntry{0, 0, {}, {}, e.object};
             }
         } else if (const std::optional<pluginkit::PolledField> point = PolledFieldOf(context, e.object);
                    e.mark != 0 && point && point->controller == e.controller && point->nv == e.nv) {
             // The same point again keeps its poll entry, written afresh from the point.
-            if (wasConfigured)
-                WriteGeneralPollEntry(e.pollIndex, point->controller, point->nv, point->field);
+            if (wasConfigured && !WriteGeneralPollEntry(e.pollIndex, point->controller, point->nv, point->field))
+                return false;
         } else {
-            if (wasConfigured)
-                ReleasePollEntry(context, e.pollIndex);
-            const std::optional<int> slot = point ? TakePollEntry(context, *point) : std::nullopt;
+            if (wasConfigured && !ReleasePollEntry(context, i, e.pollIndex))
+                return false;
+            std::optional<pluginkit::GeneralPollSlots> poll = PollTable(context, i);
+            if (!poll)
+                return false;
+            const std::optional<ControllerData> remote =
+                point ? pluginkit::ControllerNamed(context.m_CurrentController.Network_ID, point->controller)
+                      : std::nullopt;
+            const std::optional<int> slot =
+                remote ? poll->Assign(*point, PolledFieldUnit(context, *remote, point->nv, point->field))
+                       : std::nullopt;
             if (slot) {
+                if (!poll->Store())
+                    return false;
                 e = BypassEntry{kBypassConfigured, std::uint8_t(*slot), point->controller, point->nv, e.object};
             } else {
-                platform::MessageBox(QString::fromLatin1(kBypassNotWritten).arg(context.m_names.m_strBypassName[std::size_t(i)]));
+                // A point the table has no room for is stored unconfigured, and told once the store
+                // is kept.
+                pluginkit::WhenKept([text = QString::fromLatin1(kBypassNotWritten)
+                                                .arg(context.m_names.m_strBypassName[std::size_t(i)])] {
+                    platform::MessageBox(text);
+                });
                 e = BypassEntry{0, 0, {}, {}, QLatin1String(kBypassUnconfigured)};
             }
         }

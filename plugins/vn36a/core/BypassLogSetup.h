@@ -62,10 +62,12 @@ BypassEntries ReadBypassSetup(const CHmrContext& context, const pluginkit::CConf
 // The point a bypass log watches on the object: "NV:field"; nothing for an object that names none.
 std::optional<QString> BypassPointOf(const CHmrContext& context, const QString& object);
 
-// The entries into the image: a released entry gives back its poll use, a newly chosen object takes
-// one (the poll entry written from the point). A point the poll table has no room for is told with
-// kBypassNotWritten and stored unconfigured; the others are still written. An entry with an empty
-// object is left as it was. False only when the image refused a field.
+// The entries into the image, inside the store that runs: a released entry gives back its poll use,
+// a newly chosen object takes one (the poll entry written from the point). A point the poll table
+// has no room for is stored unconfigured and, once the store is kept, told with kBypassNotWritten;
+// the others are still written. An entry with an empty object is left as it was. False when the
+// image refused a field, or the poll table could not give or take an entry: a building manager
+// without the table refuses the store, saying so; the entries then go back as they were.
 bool WriteBypassSetup(CHmrContext& context, pluginkit::CConfigImage& image, BypassEntries& entries);
 
 // Entries left unconfigured (mark 0) get their default name TODBypass_n back unless another object

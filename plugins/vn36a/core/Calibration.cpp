@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "PointTables.h"
 #include "PointUnits.h"
+#include "StoreScope.h"
 #include "VN36A.h"
 
 namespace vn36a {
@@ -66,7 +67,10 @@ bool WriteOffset(CHmrContext& context, const QString& nv, const QString& field, 
         platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED), platform::MB_OK);
         return false;
     }
-    image.Store();
+    // The project first, in a store of its own: refused, it is told and the device is left as the
+    // project is. Then the device takes what the project keeps.
+    if (!pluginkit::StoreProject(context.m_CurrentController.Controller_Name, [&] { return image.Store(); }))
+        return false;
     return pluginkit::CDeviceAccess(context.m_CurrentController)
         .UpdateNVOrTell(image, LoadString(IDS_FETCH_SELECTOR_FAILED), LoadString(IDS_UPDATE_NV_FAILED));
 }

@@ -29,9 +29,11 @@ std::vector<pluginkit::FloatSensorRow> CalibrationRows(CHmrContext& context);
 // when the device does not answer or its reply is not as long as the catalogue's NV.
 std::optional<float> FetchFloatField(const ControllerData& controller, const QString& nv, const QString& field);
 
-// The offset into the project's image of the NV (marked changed when it differs), then to the device
-// through the selector it gives; "Failed in Fetch NV Selector" or "Failed in Update NV" when that
-// failed (the project then holds the offset the device lacks). False when it did not reach the device.
+// The offset into the project's image of the NV (marked changed when it differs), stored in a store
+// of its own, then to the device through the selector it gives. A refused store is told once and
+// leaves the device alone; "Failed in Fetch NV Selector" or "Failed in Update NV" when the device
+// did not take it (the project then holds the offset the device lacks). False when it did not reach
+// the device.
 bool WriteOffset(CHmrContext& context, const QString& nv, const QString& field, float offset);
 
 } // namespace vn36a

@@ -13,6 +13,7 @@
 #include "ProjectLookups.h"
 #include "RemoteIOSlots.h"
 #include "RemotePoints.h"
+#include "StoreUndo.h"
 #include "VN36A.h"
 
 #include <cmath>
@@ -169,6 +170,10 @@ void ReadLoopAssignments(CHmrContext& context, pluginkit::CImageSet& images, Con
         else if (loop.type == looptype::HeatPump)
             loop.thermostatKind = 1;
         ReadSystemSwitchPoint(context, images, i + 1, loop.flexParameters.stored);
+        // The set point images a store writes are read with the loops, never first by a store that
+        // may be refused.
+        images.Image(QStringLiteral("nciFlexSetPt_%1").arg(i));
+        images.Image(QStringLiteral("nciTempSetPts_%1").arg(i));
         loop.flexParameters.edited = loop.flexParameters.stored;
         loop.thermostatParameters.edited = loop.flexParameters.stored;
         loop.thermostatParameters.stored = loop.flexParameters.stored;
@@ -621,6 +626,8 @@ void WriteLoopSetpoints(pluginkit::CImageSet& images, CConfigImage& runtime, Con
              for (const auto& [stem, value] : fields)
                  runtime.SetFloat(Field(stem, n), value);
              runtime.SetWord(Field("BypassTime_", n), std::uint16_t(s.bypassTime));
+             // Written once; a refused store writes them again.
+             pluginkit::RestoreIfRefused(s.loaded);
              s.loaded = false;
          });
 }
@@ -700,7 +707,7 @@ bool WriteLoopUnitRecords(CHmrContext& context)
                                       metric == defaultMetric ? -1 : metric, units.GetUnitIndex(texts.native)};
         list.SetItem(i, item.Text());
     }
-    return list.Store();
+    return context.StoreRecord(list);
 }
 
 } // namespace vn36a

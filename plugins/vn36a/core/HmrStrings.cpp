@@ -19,6 +19,8 @@ const platform::StringTable& strings()
         {IDS_STORING_ALARM_NAMES, "the alarm names"},
         {IDS_STORING_ALARM_MAPPING, "the alarm mapping"},
         {IDS_STORING_GENERAL_ALARM, "the general alarm"},
+        {IDS_STORING_BYPASS_LOG, "the bypass log \"%1\""},
+        {IDS_NO_GENERAL_POLL_TABLE, "%1 holds no general poll table"},
         {IDS_TRACE_NAMES_DEFAULTED, "Names of extension record %1 of %2 are not complete; the default names are used"},
         {IDS_TRACE_OBJECT_NAMES_MISSING, "%2 holds no %1; its loop and schedule names stay empty"},
         {IDS_TRACE_OBJECT_NAMES_SHORT, "%1 of %2 is shorter than its layout; the names it lacks stay empty"},

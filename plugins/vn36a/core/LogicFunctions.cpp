@@ -157,6 +157,10 @@ QString UnitExtensionItem(CHmrContext& context, int i)
         return extlists::UnitItem{name, kNotAssigned, 95, 95, 95}.Text();
     const PointUnitTexts& texts = context.m_units.m_LogicUnits.ElementAt(i);
     CEngineeringUnit units;
+    // No unit reads back as the unit "Unassigned": it is written as none, whichever text it has, so
+    // that an unchanged function writes the item it was read from.
+    if (units.GetUnitIndex(texts.british) == pointrecords::kNoUnit)
+        return extlists::UnitItem{name, kNotAssigned, 95, 95, int(units.GetUnitIndex(texts.native))}.Text();
     QString measure = units.GetGroupName(texts.british);
     if (measure.isEmpty())
         measure = kNotAssigned;
@@ -176,7 +180,7 @@ bool WriteUnitExtensionRecord(CHmrContext& context)
     extlists::ExtensionList list(context.m_CurrentController, vn::record::LogicFunctionUnits, kFunctions);
     for (int i = 0; i < kFunctions; ++i)
         list.SetItem(i, UnitExtensionItem(context, i));
-    return list.Store();
+    return context.StoreRecord(list);
 }
 
 void PrintConfiguration(CHmrContext& context, platform::CReportWriter& writer)

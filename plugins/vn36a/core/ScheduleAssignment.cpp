@@ -8,6 +8,7 @@
 #include "CNVBindHelper.h"
 #include "ControllerModels.h"
 #include "PluginExports.h"
+#include "StoreUndo.h"
 
 namespace vn36a {
 
@@ -85,6 +86,9 @@ bool CScheduleAssignment::BindScheduleOutput(const QString& text, int entry, boo
 
 QStringList CScheduleAssignment::Store(pluginkit::CConfigImage& image)
 {
+    // The entries and what is taken for stored come back with a refused store: the next one adds,
+    // binds and removes all again.
+    pluginkit::RestoreIfRefused(static_cast<pluginkit::CAssignmentTable&>(*this));
     QStringList refused;
     for (const AssignmentItem& item : Removed()) {
         RemoveScheduledEntry(item.text);

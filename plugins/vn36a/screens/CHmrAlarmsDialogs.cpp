@@ -8,6 +8,7 @@
 #include "DatabaseUtility.h"
 #include "HmrStrings.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "PageUtilities.h"
 
 #include <QLabel>
@@ -55,27 +56,20 @@ void CHmrAlarms::ShowKindAfterDialog()
 
 bool CHmrAlarms::StoreDialogEdits()
 {
-    // On copies: a store refused later leaves the edits to store again. A write the project refused
-    // the sheet's store tells; what failed otherwise, the page.
-    const DatabaseErrorWatch refusals;
+    // On copies: a store refused later leaves the edits to store again. The sheet's store tells why.
     if (m_generalAlarm) {
         const StoringScope storing(LoadString(IDS_STORING_GENERAL_ALARM));
         GeneralAlarm values = m_generalAlarm->values;
-        if (StoreGeneralAlarm(Context(), Images(), values, m_generalAlarm->chosen) != GeneralAlarmStore::Stored) {
-            if (!refusals.Seen())
-                platform::MessageBox(QLatin1String(kAssignmentFailed));
-            return false;
-        }
+        if (StoreGeneralAlarm(Context(), Images(), values, m_generalAlarm->chosen) != GeneralAlarmStore::Stored)
+            return pluginkit::RefuseStore(LoadString(IDS_STORING_GENERAL_ALARM), QLatin1String(kAssignmentFailed));
     }
     m_mappingMessages.clear();
     if (m_mapping) {
         const StoringScope storing(LoadString(IDS_STORING_ALARM_MAPPING));
         CAlarmMapping mapping = *m_mapping;
-        if (!mapping.Apply(Image(QLatin1String(kAlarmApplication)), m_mappingMessages)) {
-            if (!refusals.Seen())
-                platform::MessageBox(QStringLiteral("The alarm mapping could not be stored. Nothing was changed."));
-            return false;
-        }
+        if (!mapping.Apply(Image(QLatin1String(kAlarmApplication)), m_mappingMessages))
+            return pluginkit::RefuseStore(LoadString(IDS_STORING_ALARM_MAPPING),
+                                          QStringLiteral("The alarm mapping could not be stored."));
     }
     return true;
 }

@@ -553,7 +553,8 @@ bool CHmrAnalogInputs::StoreRecords()
     if (!m_recordsPending)
         return true;
     m_recordsPending = false;
-    ai::StoreUnitCodes(Context());
+    if (!ai::StoreUnitCodes(Context()))
+        return false;
     // A controller made before the project kept its inputs' sensors has no rows for them: nothing to
     // keep, and no reason to refuse the rest.
     ai::WriteSensorNames(Context(), m_setup.sensor);

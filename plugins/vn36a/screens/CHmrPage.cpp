@@ -2,6 +2,7 @@
 
 #include "DatabaseUtility.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "RemoteSlots.h"
 #include "SheetPages.h"
 
@@ -40,12 +41,11 @@ bool CHmrPage::OnApply()
 
 bool CHmrPage::StoreRemotePoints(const QString& notWritten, const std::function<QStringList()>& store)
 {
-    const DatabaseErrorWatch refusals;
+    // Points the project has no room for are left out and the page stays; said once the rest is kept
+    // (a store the engine refused says so itself).
     if (const QStringList refused = store(); !refused.isEmpty()) {
-        if (refusals.Seen())
-            return false;
         SetPageValid(false);
-        platform::MessageBox(RefusedMessage(notWritten, refused));
+        pluginkit::WhenKept([text = RefusedMessage(notWritten, refused)] { platform::MessageBox(text); });
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "HmrStrings.h"
 #include "PluginRules.h"
 #include "SheetPages.h"
+#include "StoreScope.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -85,14 +86,8 @@ CHmrPropSheet::CHmrPropSheet(CHmrContext& context, const QString& caption, QWidg
     AddStoreStep([this] {
         if (!m_context.m_pSavingPage || !m_context.m_pSavingPage->HasWindow())
             return true;
-        const DatabaseErrorWatch refusals;
         QString refused;
-        if (SaveCommonConfiguration(m_context, &refused))
-            return true;
-        // The store tells of a write the engine refused; a table that could not be made, this step.
-        if (!refusals.Seen())
-            pluginkit::TellStoreRefused(m_context.m_CurrentController.Controller_Name, refused, QString());
-        return false;
+        return SaveCommonConfiguration(m_context, &refused) || pluginkit::RefuseStore(refused, QString());
     });
 }
 

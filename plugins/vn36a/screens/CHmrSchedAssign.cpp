@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SheetPages.h"
+#include "StoreScope.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -253,10 +254,14 @@ bool CHmrSchedAssign::StorePage()
     if (!m_assignment || !Control<QListWidget>(IDC_SCHEDULED))
         return true;
     pluginkit::CWaitCursor wait;
+    // A binding that could not be made leaves its entry stored; it is told once the store is kept (a
+    // store the project refused tells that instead).
     const QStringList refused = m_assignment->Store(Image(QLatin1String(kFV)));
-    for (const QString& text : refused)
-        platform::MessageBox(QStringLiteral("Failed in creating schedule binding between HMR and %1")
-                                 .arg(text.section(QLatin1Char(':'), 0, 0)));
+    pluginkit::WhenKept([refused] {
+        for (const QString& text : refused)
+            platform::MessageBox(QStringLiteral("Failed in creating schedule binding between HMR and %1")
+                                     .arg(text.section(QLatin1Char(':'), 0, 0)));
+    });
     return true;
 }
 

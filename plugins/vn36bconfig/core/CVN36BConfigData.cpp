@@ -1,5 +1,6 @@
 #include "CVN36BConfigData.h"
 
+#include "StoreScope.h"
 #include "StoreUndo.h"
 
 #include "CCorvexProjectDatabase.h"
@@ -141,6 +142,18 @@ int CVN36BConfigData::StoreChangeFlags()
     pluginkit::RestoreIfRefused(m_strStoredFlags);
     m_strStoredFlags = text;
     return 1;
+}
+
+bool CVN36BConfigData::StoreChange(int CVN36BConfigData::*flag, const std::function<bool()>& writes)
+{
+    return pluginkit::StoreProject(m_context.m_CurrentController.Controller_Name, [&] {
+        if (!writes())
+            return false;
+        // The flag goes with the rows it tells of.
+        pluginkit::RestoreIfRefused(this->*flag);
+        this->*flag = 1;
+        return StoreChangeFlags() != 0;
+    });
 }
 
 bool CVN36BConfigData::AnyFlagRaised() const

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 
 namespace vn36b {
 
@@ -51,6 +52,10 @@ public:
     // that raised a flag writes it with its own rows, so that the close finds nothing to write).
     int StoreChangeFlags();
     bool AnyFlagRaised() const;
+    // A screen's writes in one store of the project with the flag they raise (m_bAlarmsChanged,
+    // m_bTrendsChanged, m_bSchedulesChanged) and record 213 that keeps it; refused, false, told once,
+    // and the flag as it was.
+    bool StoreChange(int CVN36BConfigData::*flag, const std::function<bool()>& writes);
 
     // Removes the bindings of the targets only in before and makes those only in after; refused
     // bindings land in m_listFailedBindings. Texts compare exactly. Returns 1.

@@ -12,6 +12,7 @@
 #include "ControllerModels.h"
 #include "DlcLoadObjects.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "VN36BStrings.h"
 
 #include <QtEndian>
@@ -434,12 +435,26 @@ int UploadDLCAndCreateBindings(CVN36BContext& context, int* result)
         platform::MessageBox(LoadString(IDS_DLC_UPLOAD_FAILED), platform::MB_OK | platform::MB_ICONWARNING);
         return 0;
     }
-    if (!ApplyUploadedImage(context, sheet, image.data(), result))
-        return 0;
-    if (!sheet.LoadDlcData(true, false))
-        return 0;
-    ApplyLoadObjectChanges(sheet);
-    return 1;
+    // The image's settings, files and bindings in one store. An image that names what the project
+    // lacks stores nothing and says so by its code alone.
+    bool toldByCode = false;
+    QString error;
+    const bool kept = pluginkit::StoreProject(
+        context.m_CurrentController.Controller_Name,
+        [&] {
+            if (!ApplyUploadedImage(context, sheet, image.data(), result)) {
+                toldByCode = result && (*result == DlcUnknownGlobalSchedule || *result == DlcUnknownPulseMeter);
+                return false;
+            }
+            if (!sheet.LoadDlcData(true, false))
+                return false;
+            ApplyLoadObjectChanges(sheet);
+            return true;
+        },
+        &error);
+    if (!kept && !toldByCode)
+        platform::MessageBox(error, platform::MB_OK | platform::MB_ICONERROR);
+    return kept ? 1 : 0;
 }
 
 } // namespace vn36b

@@ -37,19 +37,24 @@ int RepairConfiguration(CVN36BContext& context, const ControllerData& deleted)
             entry = DlcLoadObjectEntry();
             changed = true;
         }
-    if (!sheet.SaveDlcConfigFile() || !sheet.SaveLoadAssignmentFile())
-        return 0;
     const ControllerData& vn36b = context.m_CurrentController;
-    if (changed && vn36b.Config_State != 0)
-        pluginkit::NotifyHost(context.m_pfnControllerChanged, vn36b.Controller_Name, 1);
-    return 1;
+    return pluginkit::StoreProject(vn36b.Controller_Name, [&] {
+        if (!sheet.SaveDlcConfigFile() || !sheet.SaveLoadAssignmentFile())
+            return false;
+        if (changed && vn36b.Config_State != 0)
+            pluginkit::NotifyHost(context.m_pfnControllerChanged, vn36b.Controller_Name, 1);
+        return true;
+    }) ? 1 : 0;
 }
 
 int RemoveVN36BLoadBindings(CVN36BContext& context)
 {
     CDlcSheetData sheet(context);
     sheet.LoadDlcData(true, true);
-    ApplyLoadObjectChanges(sheet);
+    pluginkit::StoreProject(context.m_CurrentController.Controller_Name, [&] {
+        ApplyLoadObjectChanges(sheet);
+        return true;
+    });
     return 1;
 }
 
@@ -70,7 +75,7 @@ int CreateBindingsDuringAdd(CVN36BContext& context, int networkId)
     CDlcSheetData sheet(context);
     CDlcPowerMaster page(context);
     page.m_strPulseMeter = powerMaster.Controller_Name;
-    page.MakePowerMaster(false);
+    pluginkit::StoreProject(powerMaster.Controller_Name, [&] { return page.MakePowerMaster(false); });
     return 1;
 }
 

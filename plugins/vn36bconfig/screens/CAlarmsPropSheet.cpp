@@ -19,6 +19,7 @@
 #include "ProjectTables.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
+#include "StoreScope.h"
 #include "UnitView.h"
 #include "VN36BBitmaps.h"
 #include "VN36BPointSelection.h"
@@ -124,6 +125,11 @@ CAlarmsPropSheet::~CAlarmsPropSheet()
 {
     RemovePage(m_pConfig.get());
     RemovePage(m_pSummary.get());
+}
+
+bool CAlarmsPropSheet::StoreAlarms(const std::function<bool()>& writes)
+{
+    return m_data.StoreChange(&CVN36BConfigData::m_bAlarmsChanged, writes);
 }
 
 void CAlarmsPropSheet::KeepCloseAndHelp()
@@ -633,11 +639,11 @@ void CAlarmConfig::OnUpdate()
         }
         std::unique_ptr<CAlarmInfo> record = BuildAlarmFromFields();
         const QString key = m_strCurrentAlarm;
-        if (!UpdateAlarm(m_sheet.Context().m_lControllerIndex, record.get(), key == name ? QString() : key)) {
-            platform::MessageBox(LoadString(IDS_ALARM_UPDATE_FAILED), platform::MB_OK);
-            platform::MessageBox(LoadString(IDS_ALARM_UPDATE_FAILED2), platform::MB_OK);
+        if (!m_sheet.StoreAlarms([&] {
+                return UpdateAlarm(m_sheet.Context().m_lControllerIndex, record.get(), key == name ? QString() : key) ||
+                       pluginkit::RefuseStore(name, LoadString(IDS_ALARM_UPDATE_FAILED));
+            }))
             return;
-        }
         alarms.erase(key);
         CAlarmInfo* stored = (alarms[name] = std::move(record)).get();
         UpdateTreeItem(key, name);
@@ -651,16 +657,16 @@ void CAlarmConfig::OnUpdate()
             return;
         }
         std::unique_ptr<CAlarmInfo> record = BuildAlarmFromFields();
-        if (!AddAlarm(m_sheet.Context().m_CurrentController.Network_ID, m_sheet.Context().m_lControllerIndex,
-                      record.get())) {
-            platform::MessageBox(LoadString(IDS_ALARM_SAVE_FAILED), platform::MB_OK);
+        if (!m_sheet.StoreAlarms([&] {
+                return AddAlarm(m_sheet.Context().m_CurrentController.Network_ID, m_sheet.Context().m_lControllerIndex,
+                                record.get()) ||
+                       pluginkit::RefuseStore(name, LoadString(IDS_ALARM_SAVE_FAILED));
+            }))
             return;
-        }
         alarms[name] = std::move(record);
         UpdateTreeItem(QString(), name);
         m_strCurrentAlarm = name;
     }
-    m_sheet.Data().m_bAlarmsChanged = 1;
     SetUpdate(false, false);
     m_btnCreate->setEnabled(true);
     m_btnDelete->setEnabled(true);
@@ -674,9 +680,13 @@ void CAlarmConfig::OnDeleteAlarm()
         return;
     CAlarmInfoMap& alarms = m_sheet.Data().m_mapAlarms;
     // An empty key would delete every alarm of the VN36B.
-    if (m_strCurrentAlarm.isEmpty() || !DeleteAlarm(m_sheet.Context().m_lControllerIndex, m_strCurrentAlarm)) {
+    if (m_strCurrentAlarm.isEmpty()) {
         platform::MessageBox(LoadString(IDS_ALARM_DELETE_FAILED), platform::MB_OK);
-    } else if (alarms.erase(name)) {
+    } else if (m_sheet.StoreAlarms([&] {
+                   return DeleteAlarm(m_sheet.Context().m_lControllerIndex, m_strCurrentAlarm) ||
+                          pluginkit::RefuseStore(m_strCurrentAlarm, LoadString(IDS_ALARM_DELETE_FAILED));
+               }) &&
+               alarms.erase(name)) {
         UpdateTreeItem(name, QString());
         ShowFirstAlarm();
     }
@@ -685,7 +695,6 @@ void CAlarmConfig::OnDeleteAlarm()
         SetUpdate(true, false);
         m_btnDelete->setEnabled(false);
     }
-    m_sheet.Data().m_bAlarmsChanged = 1;
 }
 
 void CAlarmConfig::OnCreateAlarm()
@@ -912,15 +921,16 @@ void CAlarmSummary::OnDelete()
         platform::MessageBox(LoadString(IDS_ALARM_CONFIRM), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
             platform::IDYES)
         return;
-    CAlarmInfoMap& alarms = m_sheet.Data().m_mapAlarms;
-    for (const QString& name : std::as_const(ticked)) {
-        if (!DeleteAlarm(m_sheet.Context().m_lControllerIndex, name)) {
-            platform::MessageBox(LoadString(IDS_SUMMARY_DELETE_FAILED), platform::MB_OK);
-            continue;
-        }
-        alarms.erase(name);
-        m_sheet.Data().m_bAlarmsChanged = 1;
-    }
+    // The ticked alarms go together, or none of them.
+    const bool deleted = m_sheet.StoreAlarms([&] {
+        for (const QString& name : std::as_const(ticked))
+            if (!DeleteAlarm(m_sheet.Context().m_lControllerIndex, name))
+                return pluginkit::RefuseStore(name, LoadString(IDS_SUMMARY_DELETE_FAILED));
+        return true;
+    });
+    if (deleted)
+        for (const QString& name : std::as_const(ticked))
+            m_sheet.Data().m_mapAlarms.erase(name);
     FillGrid();
 }
 

@@ -7,6 +7,7 @@
 #include "PropertySheet.h"
 #include "VN36BRecords.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -129,6 +130,8 @@ public:
     CAlarmConfig* ConfigPage() const { return m_pConfig.get(); }
     // The sheet keeps only Close and Help.
     void KeepCloseAndHelp();
+    // What a button of a page writes, in one store with the alarms flag (CVN36BConfigData::StoreChange).
+    bool StoreAlarms(const std::function<bool()>& writes);
 
     QString m_strAlarmToShow;
 

@@ -194,15 +194,7 @@ int CScheduleEditor::Message(int id, unsigned type)
 
 bool CScheduleEditor::StoreSchedule(const std::function<bool()>& writes) const
 {
-    return pluginkit::StoreProject(Context().m_CurrentController.Controller_Name, [&] {
-        if (!writes())
-            return false;
-        // The schedules flag goes with the schedules it tells of.
-        CVN36BConfigData& data = Data();
-        pluginkit::RestoreIfRefused(data.m_bSchedulesChanged);
-        data.m_bSchedulesChanged = 1;
-        return data.StoreChangeFlags() != 0;
-    });
+    return Data().StoreChange(&CVN36BConfigData::m_bSchedulesChanged, writes);
 }
 
 } // namespace vn36b

@@ -19,6 +19,7 @@
 #include "ProjectTables.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
+#include "StoreScope.h"
 #include "VN36BBitmaps.h"
 #include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
@@ -531,10 +532,8 @@ void CTrendsDlg::OnUpdateOrSave()
             m_edName->setFocus();
             return;
         }
-        if (!UpdateTrendInDatabase()) {
-            platform::MessageBox(LoadString(IDS_TREND_UPDATE_FAILED), platform::MB_OK);
+        if (!UpdateTrendInDatabase())
             return;
-        }
     } else {
         if (m_data.m_mapTrends.count(name) || m_data.m_mapTrends.size() >= size_t(kTrendLimit)) {
             platform::MessageBox(LoadString(m_data.m_mapTrends.count(name) ? IDS_TREND_NAME_EXISTS : IDS_TREND_LIMIT),
@@ -543,9 +542,10 @@ void CTrendsDlg::OnUpdateOrSave()
             return;
         }
         std::unique_ptr<CTrendInfo> record = BuildTrendFromForm();
-        if (!AddTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, record.get())) {
-            platform::MessageBox(LoadString(IDS_TREND_ADD_FAILED), platform::MB_OK);
-            platform::MessageBox(LoadString(IDS_TREND_SAVE_FAILED), platform::MB_OK);
+        if (!StoreTrends([&] {
+                return AddTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, record.get()) ||
+                       pluginkit::RefuseStore(name, LoadString(IDS_TREND_ADD_FAILED));
+            })) {
             m_btnCreate->setEnabled(true);
             m_btnDelete->setEnabled(true);
             return;
@@ -554,7 +554,6 @@ void CTrendsDlg::OnUpdateOrSave()
         UpdateTrendTree(QString(), name);
         m_strLoadedName = name;
     }
-    m_data.m_bTrendsChanged = 1;
     SetUpdateCaption(false);
     EnableUpdate(false);
     m_btnCreate->setEnabled(true);
@@ -566,7 +565,11 @@ bool CTrendsDlg::UpdateTrendInDatabase()
     std::unique_ptr<CTrendInfo> built = BuildTrendFromForm();
     const QString newName = built->szTrendName;
     const QString oldName = m_strLoadedName == newName ? QString() : m_strLoadedName;
-    if (!UpdateTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, built.get(), oldName))
+    if (!StoreTrends([&] {
+            return UpdateTrend(m_context.m_CurrentController.Network_ID, m_context.m_lControllerIndex, built.get(),
+                               oldName) ||
+                   pluginkit::RefuseStore(newName, LoadString(IDS_TREND_UPDATE_FAILED));
+        }))
         return false;
     const QString storedName = oldName.isEmpty() ? newName : oldName;
     if (auto old = m_data.m_mapTrends.find(storedName); old != m_data.m_mapTrends.end()) {
@@ -609,10 +612,15 @@ void CTrendsDlg::OnDelete()
                               LoadString(IDS_TREND_SAVE_FIRST), LoadString(IDS_CONFIRM_DELETE)))
         return;
     // An empty name would delete every trend of the VN36B.
-    if (m_strLoadedName.isEmpty() || !DeleteTrend(m_context.m_lControllerIndex, m_strLoadedName)) {
+    if (m_strLoadedName.isEmpty()) {
         platform::MessageBox(LoadString(IDS_TREND_DELETE_FAILED), platform::MB_OK);
         return;
     }
+    if (!StoreTrends([&] {
+            return DeleteTrend(m_context.m_lControllerIndex, m_strLoadedName) ||
+                   pluginkit::RefuseStore(m_strLoadedName, LoadString(IDS_TREND_DELETE_FAILED));
+        }))
+        return;
     if (auto found = m_data.m_mapTrends.find(name); found != m_data.m_mapTrends.end()) {
         m_data.m_mapTrends.erase(found);
         UpdateTrendTree(name, QString());
@@ -626,7 +634,11 @@ void CTrendsDlg::OnDelete()
         m_btnDelete->setEnabled(false);
     }
     EnableUpdate(false);
-    m_data.m_bTrendsChanged = 1;
+}
+
+bool CTrendsDlg::StoreTrends(const std::function<bool()>& writes)
+{
+    return m_data.StoreChange(&CVN36BConfigData::m_bTrendsChanged, writes);
 }
 
 void CTrendsDlg::OnHelp()

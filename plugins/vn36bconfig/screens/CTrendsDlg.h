@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<CTrendInfo> BuildTrendFromForm() const;
     bool ValidateTrendForm();
     bool UpdateTrendInDatabase();
+    // What a button writes, in one store with the trends flag (CVN36BConfigData::StoreChange).
+    bool StoreTrends(const std::function<bool()>& writes);
     void UpdateTrendTree(const QString& oldName, const QString& newName);
     void OnSelchangedTree(QTreeWidgetItem* item, QTreeWidgetItem* previous, int action);
     void FillIntervals();

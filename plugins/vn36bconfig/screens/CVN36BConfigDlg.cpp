@@ -9,6 +9,7 @@
 #include "Help.h"
 #include "MessageBox.h"
 #include "ModalRun.h"
+#include "StoreScope.h"
 #include "VN36BBitmaps.h"
 #include "VN36BStrings.h"
 
@@ -184,7 +185,11 @@ void RunConfigurationScreen(CVN36BContext& context, int* changed)
     dialog.LoadChangeFlags();
     wait.reset();
     pluginkit::ExecModal(dialog);
-    dialog.StoreChangeFlags();
+    // A store of its own, whose failure is not told: a record that is not written reads as
+    // everything changed.
+    QString notStored;
+    pluginkit::StoreProject(context.m_CurrentController.Controller_Name,
+                            [&] { return dialog.StoreChangeFlags() != 0; }, &notStored);
     if (dialog.AnyFlagRaised() && changed)
         *changed = 1;
 }

@@ -10,6 +10,8 @@
 #include "CVN36CContext.h"
 #include "NameTables.h"
 #include "PointRecords.h"
+#include "SheetStore.h"
+#include "VN36CStrings.h"
 
 #include <QStringList>
 
@@ -104,26 +106,27 @@ void AnalogOutputs::ReadConfiguration(pluginkit::CImageSet& images)
 
 int AnalogOutputs::WriteToDatabase(pluginkit::CImageSet& images)
 {
-    WriteUserAttributes();
+    if (!WriteUserAttributes())
+        return 0;
     WriteConfiguration(images);
     m_context.SetDataWritten(1);
     return 1;
 }
 
-void AnalogOutputs::WriteUserAttributes()
+bool AnalogOutputs::WriteUserAttributes()
 {
-    CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
-    if (!db)
-        return;
-    nametables::UserAttributeTable table(*db, m_context.m_CurrentController);
-    for (int i = 0; i < kAnalogOutputCount; ++i) {
-        const AnalogOutputRecord& output = m_outputs[i];
-        if (output.kind != aokind::Analog && output.kind != aokind::Digital)
-            continue;
-        table.SetName(AnalogOutputEntry(i), output.name);
-        table.SetByte(kSnvtType, AnalogOutputEntry(i), output.snvtType);
-    }
-    table.Store();
+    return StoreUserAttributes(m_context.m_CurrentController, LoadString(IDS_STORING_AO_NAMES),
+                               [this](nametables::UserAttributeTable& table) {
+                                   for (int i = 0; i < kAnalogOutputCount; ++i) {
+                                       const AnalogOutputRecord& output = m_outputs[i];
+                                       if (output.kind != aokind::Analog && output.kind != aokind::Digital)
+                                           continue;
+                                       if (!table.SetName(AnalogOutputEntry(i), output.name) ||
+                                           !table.SetByte(kSnvtType, AnalogOutputEntry(i), output.snvtType))
+                                           return false;
+                                   }
+                                   return true;
+                               });
 }
 
 void AnalogOutputs::WriteConfiguration(pluginkit::CImageSet& images)

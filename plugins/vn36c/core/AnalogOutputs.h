@@ -64,10 +64,11 @@ public:
     int ReadFromDatabase(pluginkit::CImageSet& images);
     void ReadUserAttributes();
     void ReadConfiguration(pluginkit::CImageSet& images);
-    // Written whenever asked, changed or not; the images are stored by the caller. Always 1.
+    // Written whenever asked, changed or not; the images are stored by the caller. 0 when the entries
+    // could not be stored (StoreUserAttributes: the store is refused).
     int WriteToDatabase(pluginkit::CImageSet& images);
     // Only outputs of kind 1 or 2: an unconfigured output's entry is left as it is.
-    void WriteUserAttributes();
+    bool WriteUserAttributes();
     void WriteConfiguration(pluginkit::CImageSet& images);
 
     void RegisterOutputPoints();

@@ -6,6 +6,8 @@
 #include "PluginRules.h"
 #include "SheetPages.h"
 #include "SheetStore.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VN36CStrings.h"
 
 namespace vn36c {
@@ -92,35 +94,21 @@ int CPlantConfiguration::WriteShared()
     // does.
     if (!Part(page::ControlLoops) && (!CommitRemoteDigitalOutputs() || !CommitRemoteAnalogOutputs()))
         return 0;
-    if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints())
+    if (!m_networkPoints.WriteUnits() || !SaveGeneralPollPoints() || !WriteUserAttributeTable())
         return 0;
-    WriteUserAttributeTable();
     WriteSendTimes(Images(), m_context.m_nRefreshTime, m_context.m_nFailureDetectTime);
     return 1;
-}
-
-void CPlantConfiguration::StoreEnded(bool stored)
-{
-    if (stored) {
-        m_remoteDigitalOutputs.Committed();
-        m_remoteAnalogOutputs.Committed();
-    } else {
-        m_generalPoll.ForgetWritten();
-    }
 }
 
 namespace {
 
 int CommitRemoteOutputs(CRemoteOutputTable& outputs)
 {
-    // A binding the project refused the store tells.
-    const DatabaseErrorWatch refusals;
-    if (outputs.Commit())
-        return 1;
-    if (!refusals.Seen())
-        platform::MessageBox(LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')),
-                             platform::MB_OK | platform::MB_ICONERROR);
-    return 0;
+    if (!outputs.Commit())
+        return pluginkit::RefuseStore(QString(),
+                                      LoadString(IDS_REMOTE_OUTPUTS_NOT_BOUND).arg(outputs.Failures().join('\n')));
+    pluginkit::WhenKept([&outputs] { outputs.Committed(); });
+    return 1;
 }
 
 } // namespace
@@ -137,6 +125,7 @@ int CPlantConfiguration::CommitRemoteAnalogOutputs()
 
 int CPlantConfiguration::SaveGeneralPollPoints()
 {
+    pluginkit::UndoIfRefused([this] { m_generalPoll.ForgetWritten(); });
     return m_generalPoll.WriteToDatabase();
 }
 
@@ -152,8 +141,7 @@ int CPlantConfiguration::WriteUserAttributeTable()
     writers.push_back({kRemoteInputFirstEntry, [this](int& next, nametables::UserAttributeTable& table) {
                            m_remoteInputs.WriteUserAttributeEntries(next, table);
                        }});
-    RebuildUserAttributeTable(m_context.m_CurrentController, writers);
-    return 1;
+    return RebuildUserAttributeTable(m_context.m_CurrentController, writers) ? 1 : 0;
 }
 
 std::vector<TablePoint> CPlantConfiguration::LoopConfiguredOutputs(int loop)

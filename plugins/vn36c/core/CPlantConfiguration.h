@@ -13,7 +13,7 @@
 //     plant.RegisterAllPoints();
 //     ...                                // the parts' data changed
 //     store: every part's WriteToDatabase in WriteOrder(), then WriteShared(), then the images,
-//     in one transaction; StoreEnded(kept) afterwards.
+//     in one store; the tables take what it wrote once it is kept, and forget it when it is refused.
 #include "CPlantPart.h"
 #include "CVN36CContext.h"
 #include "CVN36CSheetLink.h"
@@ -55,8 +55,10 @@ public:
     int WriteParts();
     // What a store writes after the parts: the remote outputs (when no control-loops part did), the
     // network points' units, the general-poll points, the user attribute table and the send and
-    // receive times; 0 when one could not be written (the user was told).
+    // receive times; 0 when one could not be written (the store was refused).
     int WriteShared();
+    // The table rebuilt from the parts' and the remote inputs' entries; 0, the store refused, when it
+    // could not be.
     int WriteUserAttributeTable();
     // The remote outputs' bindings renewed inside the store's transaction; 0 when one could not be
     // (the user is told which).
@@ -64,8 +66,6 @@ public:
     int CommitRemoteAnalogOutputs();
     // "General_Poll_Config" and its units, once until the next change of a slot.
     int SaveGeneralPollPoints();
-    // After a store: the tables take what it kept (true), or forget what it wrote (false).
-    void StoreEnded(bool stored);
 
     CRemoteInputTable& RemoteInputs() { return m_remoteInputs; }
     CRemoteOutputTable& RemoteDigitalOutputs() { return m_remoteDigitalOutputs; }

@@ -37,7 +37,6 @@ bool CPlantCore::Store()
     const bool stored = m_images.Store({}, steps, &error);
     if (!stored && !error.isEmpty())
         platform::MessageBox(error, platform::MB_OK | platform::MB_ICONERROR);
-    StoreEnded(stored);
     return stored;
 }
 

@@ -5,6 +5,7 @@
 #include "CImageSet.h"
 #include "CVN36CContext.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "UnitNames.h"
 #include "VN36CStrings.h"
 
@@ -53,10 +54,14 @@ bool WriteOffset(const ControllerData& controller, const pluginkit::FloatSensorR
 {
     pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(controller, row.offsetNv);
     // An image the offset cannot be set in would give the device what it had.
-    if (!image.SetFloat(row.offsetField, nativeOffset) || !image.Store()) {
+    if (!image.SetFloat(row.offsetField, nativeOffset)) {
         platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED), platform::MB_OK);
         return false;
     }
+    // The project first, in a store of its own: refused, it is told and the device is left as the
+    // project is.
+    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return image.Store(); }))
+        return false;
     return pluginkit::CDeviceAccess(controller).UpdateNVOrTell(image, LoadString(IDS_FETCH_SELECTOR_FAILED),
                                                                LoadString(IDS_UPDATE_NV_FAILED));
 }

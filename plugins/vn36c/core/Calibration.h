@@ -21,9 +21,10 @@ class CVN36CContext;
 
 std::vector<pluginkit::FloatSensorRow> CalibrationRows(CVN36CContext& context);
 
-// The offset into the project's image of the row's offset NV, then to the device through the
-// selector it gives ("Failed in Fetch NV Selector", "Failed in Update NV"; the project then holds the
-// offset the device lacks). False when it did not reach the device.
+// The offset into the project's image of the row's offset NV, stored in a store of its own (a
+// refused one is told once and leaves the device alone), then to the device through the selector it
+// gives ("Failed in Fetch NV Selector", "Failed in Update NV"; the project then holds the offset the
+// device lacks). False when it did not reach the device.
 bool WriteOffset(const ControllerData& controller, const pluginkit::FloatSensorRow& row, float nativeOffset);
 
 } // namespace vn36c

@@ -11,6 +11,7 @@
 #include "CVN36CContext.h"
 #include "MessageBox.h"
 #include "NameTables.h"
+#include "SheetStore.h"
 #include "StoreUndo.h"
 #include "VN36CStrings.h"
 
@@ -279,7 +280,8 @@ void DigitalOutputs::ReadUserAttributes()
 int DigitalOutputs::WriteToDatabase(pluginkit::CImageSet& images)
 {
     WriteConfiguration(images);
-    WriteUserAttributes();
+    if (!WriteUserAttributes())
+        return 0;
     m_context.SetDataWritten(1);
     return 1;
 }
@@ -306,21 +308,22 @@ void DigitalOutputs::WriteConfiguration(pluginkit::CImageSet& images)
     pluginkit::TakeMark(m_bNamesChanged);
 }
 
-void DigitalOutputs::WriteUserAttributes()
+bool DigitalOutputs::WriteUserAttributes()
 {
-    CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
-    if (!db)
-        return;
-    nametables::UserAttributeTable table(*db, m_context.m_CurrentController);
-    for (int i = 0; i < kDigitalOutputCount; ++i) {
-        const DigitalOutputRecord& output = m_outputs[std::size_t(i)];
-        if (output.kind == dokind::Unconfigured)
-            continue;
-        table.SetName(DigitalOutputEntry(i), output.name);
-        const bool convert = output.kind != dokind::Digital && !IsMetric();
-        table.SetUnit(DigitalOutputEntry(i), convert ? PairedUnit(output.unit, false) : output.unit);
-    }
-    table.Store();
+    return StoreUserAttributes(m_context.m_CurrentController, LoadString(IDS_STORING_DO_NAMES),
+                               [this](nametables::UserAttributeTable& table) {
+                                   for (int i = 0; i < kDigitalOutputCount; ++i) {
+                                       const DigitalOutputRecord& output = m_outputs[std::size_t(i)];
+                                       if (output.kind == dokind::Unconfigured)
+                                           continue;
+                                       const bool convert = output.kind != dokind::Digital && !IsMetric();
+                                       if (!table.SetName(DigitalOutputEntry(i), output.name) ||
+                                           !table.SetUnit(DigitalOutputEntry(i),
+                                                          convert ? PairedUnit(output.unit, false) : output.unit))
+                                           return false;
+                                   }
+                                   return true;
+                               });
 }
 
 void DigitalOutputs::RegisterPoints()

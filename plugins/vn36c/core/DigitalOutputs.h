@@ -154,10 +154,10 @@ public:
     void ReadUserAttributes();
     // The file variable whole, then the entries of the configured outputs (the others left as they
     // are); the change marks cleared, the data-written flag set. The images are stored by the caller.
-    // Always 1.
+    // 0 when the entries could not be stored (StoreUserAttributes: the store is refused).
     int WriteToDatabase(pluginkit::CImageSet& images);
     void WriteConfiguration(pluginkit::CImageSet& images);
-    void WriteUserAttributes();
+    bool WriteUserAttributes();
 
     void RegisterPoints();
     // The in-use marks and holders from the outputs' kinds.

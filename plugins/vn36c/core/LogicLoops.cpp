@@ -13,6 +13,7 @@
 #include "DatabaseUtility.h"
 #include "ExtensionLists.h"
 #include "MessageBox.h"
+#include "StoreScope.h"
 #include "UnitNames.h"
 #include "UnitView.h"
 #include "VN36C.h"
@@ -175,18 +176,10 @@ int LogicLoops::WriteLoopNames(pluginkit::CImageSet& images)
 
 int LogicLoops::WriteToDatabase(pluginkit::CImageSet& images)
 {
-    // A record the project refused the store tells.
-    const DatabaseErrorWatch refusals;
-    if (!WriteLoopNames(images)) {
-        if (!refusals.Seen())
-            platform::MessageBox(LoadString(IDS_WRITE_LOGIC_NAMES_FAILED), platform::MB_OK);
-        return 0;
-    }
-    if (!WriteLoopParameters(images)) {
-        if (!refusals.Seen())
-            platform::MessageBox(LoadString(IDS_WRITE_LOGIC_PARAMETERS_FAILED), platform::MB_OK);
-        return 0;
-    }
+    if (!WriteLoopNames(images))
+        return pluginkit::RefuseStore(QString(), LoadString(IDS_WRITE_LOGIC_NAMES_FAILED));
+    if (!WriteLoopParameters(images))
+        return pluginkit::RefuseStore(QString(), LoadString(IDS_WRITE_LOGIC_PARAMETERS_FAILED));
     m_context.SetDataWritten(1);
     return 1;
 }

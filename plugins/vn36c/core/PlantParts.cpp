@@ -2,7 +2,7 @@
 
 #include "CPlantConfiguration.h"
 #include "LoopOutputRules.h"
-#include "MessageBox.h"
+#include "StoreScope.h"
 #include "VN36CStrings.h"
 
 namespace vn36c {
@@ -90,11 +90,11 @@ void CDigitalInputsPart::RegisterOwnPoints()
 
 int CDigitalInputsPart::WriteToDatabase()
 {
-    if (const int invalid = m_data.FirstInvalidInput(); invalid >= 0) {
-        platform::MessageBox(LoadString(IDS_DI_NOT_STORED).arg(DigitalInputLabel(invalid)),
-                             platform::MB_OK | platform::MB_ICONERROR);
-        return 0;
-    }
+    if (const int invalid = m_data.FirstInvalidInput(); invalid >= 0)
+        return pluginkit::RefuseStore(LoadString(IDS_DI_NOT_STORED).arg(DigitalInputLabel(invalid)),
+                                      LoadString(IDS_DI_NOT_TAKEN))
+                   ? 1
+                   : 0;
     return m_data.WriteToDatabase(Images());
 }
 

@@ -232,15 +232,14 @@ int Setpoints::WriteToDatabase(pluginkit::CImageSet& images)
     }
     m_context.SetDataWritten(1);
     pluginkit::TakeMark(m_bModified);
-    WriteUnitNames();
-    return 1;
+    return WriteUnitNames() ? 1 : 0;
 }
 
-void Setpoints::WriteUnitNames()
+bool Setpoints::WriteUnitNames()
 {
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (!db)
-        return;
+        return true;
     CEngineeringUnit catalogue;
     extlists::ExtensionList record(*db, m_context.m_CurrentController, models::vn36c::record::SetpointUnits,
                                    kSetpointCount);
@@ -259,7 +258,7 @@ void Setpoints::WriteUnitNames()
         item.native = UnitCodeOfShownName(units.native);
         record.SetItem(i, item.Text());
     }
-    record.Store();
+    return record.Store();
 }
 
 void Setpoints::SetDefaultUnitsOfMeasure(int index, const QString& shownMeasure)

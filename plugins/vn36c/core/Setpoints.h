@@ -90,9 +90,10 @@ public:
     void ReadUserAttributes();
     void ReadUnitNames();
     void ReadValues(pluginkit::CImageSet& images);
-    // The values in native units into the images (stored by the caller), record 202; always 1.
+    // The values in native units into the images (stored by the caller), record 202; 0 when the
+    // record could not be stored.
     int WriteToDatabase(pluginkit::CImageSet& images);
-    void WriteUnitNames();
+    bool WriteUnitNames();
 
     // The measure's default British and metric units and its default native unit into the names of
     // set point index; "Not Assigned" in all four for that measure.

@@ -7,7 +7,9 @@
 #include "ControllerModels.h"
 #include "PointRecords.h"
 #include "SheetPages.h"
+#include "StoreScope.h"
 #include "VN36C.h"
+#include "VN36CStrings.h"
 
 #include <algorithm>
 
@@ -45,27 +47,40 @@ int AddMissingWholeFileImages(const ControllerData& controller)
 
 bool RebuildUserAttributeTable(const ControllerData& controller, const std::vector<AttributeWriterAt>& writers)
 {
+    return StoreUserAttributes(controller, LoadString(IDS_STORING_ATTRIBUTE_TABLE),
+                               [&](nametables::UserAttributeTable& table) {
+                                   for (const EntryRange& range : ClearedAttributeEntries())
+                                       for (int entry = range.first; entry <= range.last; ++entry)
+                                           table.ClearEntry(entry, true);
+                                   for (const AttributeWriterAt& writer : writers) {
+                                       int next = writer.firstEntry;
+                                       if (writer.write)
+                                           writer.write(next, table);
+                                   }
+                                   // The entry the header counts last is never written: what a
+                                   // restored or uploaded table held there is blanked, so the device
+                                   // reads no point at it.
+                                   if (const pointrecords::Layout* layout =
+                                           pointrecords::AttributeLayout(controller.Controller_Type)) {
+                                       pointrecords::CodecImage image(table.Codec());
+                                       pointrecords::Write(image, *layout, models::vn36c::kAttributeEntries,
+                                                           pointrecords::PointRecord{}, 0,
+                                                           pointrecords::SnvtFields::AsGiven);
+                                   }
+                                   return table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
+                               });
+}
+
+bool StoreUserAttributes(const ControllerData& controller, const QString& what,
+                         const std::function<bool(nametables::UserAttributeTable& table)>& write)
+{
     if (!m_pDLLProjDbsPtr)
-        return false;
+        return true;
     nametables::UserAttributeTable table(*m_pDLLProjDbsPtr, controller);
     if (!table.Loaded())
-        return false;
-    for (const EntryRange& range : ClearedAttributeEntries())
-        for (int entry = range.first; entry <= range.last; ++entry)
-            table.ClearEntry(entry, true);
-    for (const AttributeWriterAt& writer : writers) {
-        int next = writer.firstEntry;
-        if (writer.write)
-            writer.write(next, table);
-    }
-    // The entry the header counts last is never written: what a restored or uploaded table held
-    // there is blanked, so the device reads no point at it.
-    if (const pointrecords::Layout* layout = pointrecords::AttributeLayout(controller.Controller_Type)) {
-        pointrecords::CodecImage image(table.Codec());
-        pointrecords::Write(image, *layout, models::vn36c::kAttributeEntries, pointrecords::PointRecord{}, 0,
-                            pointrecords::SnvtFields::AsGiven);
-    }
-    table.SetHeader(kTableType, models::vn36c::kAttributeEntries);
+        return pluginkit::RefuseStore(what, LoadString(IDS_NO_ATTRIBUTE_TABLE).arg(controller.Controller_Name));
+    if (!write(table))
+        return pluginkit::RefuseStore(what, LoadString(IDS_ATTRIBUTE_ENTRY_REFUSED).arg(controller.Controller_Name));
     return table.Store();
 }
 

@@ -28,8 +28,15 @@ struct AttributeWriterAt {
 
 // Clears the loops' and the remote outputs' entries (their names kept), lets the writers fill theirs
 // in order, sets the header (type 1, 155 entries) and stores the table. False when the project held
-// no table to rebuild or refused it.
+// no table to rebuild (the store that runs is refused, saying so) or refused it.
 bool RebuildUserAttributeTable(const ControllerData& controller, const std::vector<AttributeWriterAt>& writers);
+
+// Writes entries of the controller's user attribute table (write false: an entry the table does not
+// take) and stores it, inside the store that runs. A controller without the table, or an entry the
+// table does not take, refuses that store with what (the entries, as a refused store names them) and
+// why; a table the project refuses, the store tells by itself. Without a project nothing is written.
+bool StoreUserAttributes(const ControllerData& controller, const QString& what,
+                         const std::function<bool(nametables::UserAttributeTable& table)>& write);
 
 // Every file variable of the files a full download writes whole that the project lacks (a controller
 // added before its catalogue had it) is added at the catalogue's default, so that the next

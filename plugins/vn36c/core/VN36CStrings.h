@@ -46,6 +46,12 @@ enum StringId {
     IDS_ASSOCIATIONS_KEPT = 334,
     // What the store writes besides the pages, named when the project refuses it.
     IDS_STORING_SHARED = 335,
+    // The user attribute entries a store writes, and why it could not.
+    IDS_STORING_ATTRIBUTE_TABLE = 336,
+    IDS_STORING_DO_NAMES = 337,
+    IDS_STORING_AO_NAMES = 338,
+    IDS_NO_ATTRIBUTE_TABLE = 343,
+    IDS_ATTRIBUTE_ENTRY_REFUSED = 342,
     // An analog input the project holds that its page cannot show as stored.
     IDS_AI_UNKNOWN_KIND = 340,
     IDS_AI_NAME_RESET = 341,
@@ -54,6 +60,7 @@ enum StringId {
     // A digital input the project holds that its page cannot take, or store.
     IDS_DI_INVALID_CONFIG = 346,
     IDS_DI_NOT_STORED = 347,
+    IDS_DI_NOT_TAKEN = 344,
     // What an upload brought that the pages cannot read.
     IDS_UPLOAD_AI_UNKNOWN = 348,
     IDS_UPLOAD_DI_INVALID = 349,

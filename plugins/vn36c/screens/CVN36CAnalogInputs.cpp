@@ -15,6 +15,7 @@
 #include "ScreenHelpers.h"
 #include "SheetPages.h"
 #include "SheetIds.h"
+#include "StoreUndo.h"
 #include "UnitNames.h"
 #include "UnitView.h"
 #include "VN36CStrings.h"
@@ -614,6 +615,8 @@ bool CVN36CAnalogInputs::OnKillActive()
 bool CVN36CAnalogInputs::OnApply()
 {
     SetModified(false);
+    // The host hears of it only when the store the apply is part of is kept.
+    pluginkit::RestoreIfRefused(Context().m_bConfigChanged);
     Context().m_bConfigChanged = 1;
     return CVN36CPage::OnApply();
 }

@@ -172,11 +172,6 @@ bool CVN36CPropertySheet::OnPagesApplied()
     return CConfigSheet::OnPagesApplied();
 }
 
-void CVN36CPropertySheet::OnStoreEnded(bool stored)
-{
-    StoreEnded(stored);
-}
-
 QString CVN36CPropertySheet::DiscardQuestion() const
 {
     const QString question = LoadString(IDS_DISCARD_CHANGES);

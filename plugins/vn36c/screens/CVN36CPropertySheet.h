@@ -62,7 +62,6 @@ protected:
     void OnCancelCommand() override;
     void OnCloseBox() override;
     bool OnPagesApplied() override;
-    void OnStoreEnded(bool stored) override;
     bool PreTranslateKey(QWidget* target, QKeyEvent* event) override;
 
 private:

@@ -156,6 +156,38 @@ TEST_F(HostChecks, EveryKeypaneShowingTheNodeIsUpdatedAndOnlyCommissionedOnesRep
     EXPECT_TRUE(Reports().isEmpty());
 }
 
+// A Keypane whose update the project refuses keeps what it held: the check says so with the store's
+// reason, and neither tells the host of it nor asks for it to be commissioned again; the update
+// answers 0 with that reason.
+TEST_F(HostChecks, AKeypaneWhoseUpdateIsRefusedIsToldWithItsReasonAndNeitherReportedNorWarnedOf)
+{
+    ASSERT_NE(Add("KP2_2", ctype::Keypane2, 41, 2), nullptr);
+    ASSERT_NE(Add("K2410_2", ctype::K2410, 13), nullptr);
+    Shows("KP2_2", {{1, 12, ctype::K2410, kind::K2410Object}, {1, 13, ctype::K2410, kind::K2410Object}});
+    Commissioned(Record("KP2_2"));
+    ControllerData gone = Record("K2410_2");
+    gone.Controller_ID = 12;
+    RefuseWrites("Controller_File_Variable_Data", "NEW.\"Controller_ID\" = 41");
+    const QByteArray before = ProjectDigest();
+
+    Reports().clear();
+    messages().clear();
+    Begin();
+    EXPECT_EQ(CheckIfNodeConfigured(kp(), gone, 0, &plugintest::HostCallback<>::Notify, true), 1);
+    EXPECT_TRUE(Reports().isEmpty()) << Reports().join(',').toStdString();
+    ASSERT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+    const QString told = messages().lastText();
+    EXPECT_TRUE(told.startsWith("KP2_2: ") && told.contains("could not be stored (refused)")) << told.toStdString();
+    EXPECT_EQ(ProjectDigest(), before);
+
+    m_context.Begin(plugintest::HostEntry(Record("KP2_2")));
+    QString why;
+    EXPECT_EQ(UpdateKeypaneDatabase(kp(), &why), 0);
+    EXPECT_EQ(why, told);
+    AllowWrites();
+    EXPECT_EQ(StoredDevices("KP2_2"), 2) << "the project as it was";
+}
+
 TEST_F(HostChecks, TheSearchMatchesSubnetAndNodeWithoutTheDomainBit)
 {
     Shows(kKeypane, {{1, 12, ctype::K2410, kind::K2410Object}, {3, 14, ctype::M5100, kind::M5100Object}});

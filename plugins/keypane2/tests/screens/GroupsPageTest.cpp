@@ -275,6 +275,33 @@ TEST_F(GroupsPage, AStoreRefusedHalfWayLeavesTheProjectByteIdenticalAndTheNextOK
     EXPECT_EQ(bindings(), bindingsBefore + 1) << "the VN36A's alarms bound to the display";
 }
 
+// The building manager's alarms bound to the display mark it for commissioning again: the host hears
+// of it once the store is kept, never of a store the project refused.
+TEST_F(GroupsPage, TheHostHearsOfTheManagersBindingOnlyFromAKeptStore)
+{
+    ASSERT_TRUE(Db().SetControllerConfigState(Keypane().Network_ID, 1, 5, 2));
+    RefuseWrites("Controller_File_Variable_Data", "NEW.\"FileVarName\" = '_nciNumLDL'");
+    pluginkit::CallEntry entry = plugintest::HostEntry(Keypane());
+    entry.callback = &plugintest::HostCallback<>::Notify;
+    plugintest::HostCallback<>::Reports().clear();
+    QStringList toldOfTheRefusedStore;
+    ShowConfigurationThroughModule(QStringLiteral("Keypane2"), entry, [&](QDialog& shown) {
+        auto* sheet = qobject_cast<pluginkit::PropertySheet*>(&shown);
+        if (!sheet)
+            return shown.result();
+        MakeGroup(*sheet, "Plant room", {{"VN36A_1", "VN36A_1"}});
+        Press(*sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet->HasEnded());
+        toldOfTheRefusedStore = plugintest::HostCallback<>::Reports();
+        AllowWrites();
+        Press(*sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_TRUE(sheet->HasEnded());
+        return sheet->result();
+    });
+    EXPECT_EQ(toldOfTheRefusedStore, QStringList());
+    EXPECT_EQ(plugintest::HostCallback<>::Reports(), QStringList{"VN36A_1|1"});
+}
+
 // Whichever row of the store the project refuses, an image, the justifications, the marks or the
 // VN36A's alarm binding, the sheet stays open with one box that says so and nothing of the OK is kept.
 TEST_F(GroupsPage, AStoreRefusedAtAnyRowKeepsNothingAndTellsItOnce)

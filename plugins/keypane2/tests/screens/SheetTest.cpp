@@ -85,6 +85,32 @@ TEST_F(Sheet, AfterAChangeEachWayOfClosingAsksAndNoKeepsTheEdits)
     }
 }
 
+// Once a sheet's OK has stored the Keypane, an OK that changed nothing, every page shown, writes
+// nothing: the project file is byte-identical after it (the splash record, the marks for the next
+// commissioning and the building manager's alarm binding as they were).
+TEST_F(Sheet, AnOkOfAnUnchangedSheetWritesNothing)
+{
+    ASSERT_NE(Add("VN36A_1", ctype::VN36A, 5), nullptr);
+    ASSERT_NE(Add("M5100_1", ctype::M5100, 7), nullptr);
+    Object(Device("VN36A_1"), keypane2::kind::HmrNode, "VN36A_1");
+    Object(Device("M5100_1"), keypane2::kind::M5100Object, "M5100_1");
+    ASSERT_EQ(kp().SaveKeypaneConfiguration(), 1);
+    const auto showEveryPageAndOk = [&] {
+        Show([&](pluginkit::PropertySheet& sheet) {
+            for (int i = 0; i < sheet.GetPageCount(); ++i)
+                EXPECT_TRUE(sheet.SetActivePage(i)) << i;
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_TRUE(sheet.HasEnded());
+            return sheet.result();
+        });
+    };
+    showEveryPageAndOk();
+    const QByteArray stored = ProjectDigest();
+    showEveryPageAndOk();
+    EXPECT_EQ(ProjectDigest(), stored);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
 TEST_F(Sheet, EachPageOpensItsHelpKeyword)
 {
     Show([&](pluginkit::PropertySheet& sheet) {

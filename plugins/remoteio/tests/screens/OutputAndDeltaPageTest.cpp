@@ -121,6 +121,33 @@ TEST_F(Pages, AStoreRefusedHalfWayKeepsNeitherPageAndTheNextOKStoresBoth)
     EXPECT_EQ(NV("nciIoSelect").EnumName("DigitalOut1Select"), "MODULATE2");
 }
 
+// A building manager without its user attribute table cannot take the module's point names: the OK
+// of either point page is refused, saying so, the sheet stays open and nothing is stored.
+TEST_F(Pages, PointNamesTheMastersTableCannotTakeRefuseTheStoreAndSayWhy)
+{
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'User_Attribute_Name_Table' "
+                    "AND \"Controller_ID\" = ?",
+                    {kMasterNode});
+    for (const int page : {kInputs, kOutputs}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        if (page == kInputs)
+            Edit(*m_inputs, remoteio::CRioInput::kNameEdits[0])->setText("Supply");
+        else
+            Choose(0, "DISCRETE2");
+        messages().clear();
+        const QByteArray before = ProjectDigest();
+        Press(pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(m_sheet->HasEnded());
+        EXPECT_EQ(messages().texts(), QStringList{"RIO_1: the point names of RIO_1 at VN36A_1 could not be stored "
+                                                  "(VN36A_1 holds no user attribute name table). Nothing of this OK "
+                                                  "was stored."});
+        EXPECT_EQ(ProjectDigest(), before);
+        messages().answer(platform::IDYES);
+        Press(pluginkit::IDCANCEL_BUTTON);
+    }
+}
+
 TEST_F(Pages, AnOutputNamedAsAnInputIsPutBack)
 {
     pluginkit::CConfigImage names = FV("InputNameInfo");

@@ -212,8 +212,28 @@ TEST_F(BypassLogPageTest, AFullPollTableIsToldAndTheLogStaysUnconfigured)
     EXPECT_EQ(Setup(1), 0);
     EXPECT_EQ(Setup(2), 0);
     ASSERT_EQ(messages().count(), 4) << messages().texts().join('\n').toStdString();
-    EXPECT_EQ(messages().texts()[1], "Bypass Log configuration of \"TODBypass_1\" not written to database");
+    // Told once the store that keeps them unconfigured is kept.
+    EXPECT_EQ(messages().texts()[2], "Bypass Log configuration of \"TODBypass_1\" not written to database");
     EXPECT_EQ(messages().texts()[3], "Bypass Log configuration of \"TODBypass_2\" not written to database");
+}
+
+// A building manager without its general poll table cannot give a bypass log its entry: the OK is
+// refused, saying so, the sheet stays open and nothing is stored.
+TEST_F(BypassLogPageTest, WithoutAPollTableTheOkIsRefusedAndSaysWhy)
+{
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'General_Poll_Config'");
+    const QByteArray before = ProjectDigest();
+    Show([&](PropertySheet& sheet) {
+        Tie(sheet, 1, "FCU_1");
+        messages().clear();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_EQ(messages().texts(), QStringList{"VN36A_1: the bypass log \"TODBypass_1\" could not be stored (VN36A_1 "
+                                                  "holds no general poll table). Nothing of this OK was stored."});
+        EXPECT_EQ(ProjectDigest(), before);
+        messages().answer(platform::IDYES);
+        Press(sheet, pluginkit::IDCANCEL_BUTTON);
+    });
 }
 
 TEST_F(BypassLogPageTest, TheReportListsTheConfiguredLogs)

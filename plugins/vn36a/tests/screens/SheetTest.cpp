@@ -265,6 +265,25 @@ TEST_F(SheetTest, OkWithoutEditsStoresTheNewControllersDefaultNames)
         EXPECT_EQ(NameRecord(record), Joined(vn::DefaultNames(record))) << record;
 }
 
+// Once the new controller's defaults are stored, an OK that changed nothing, every page shown,
+// writes nothing: the project file is byte-identical after it.
+TEST_F(SheetTest, AnOkOfAnUnchangedSheetWritesNothing)
+{
+    const auto showEveryPageAndOk = [&] {
+        Show([&](PropertySheet& sheet) {
+            for (int page = vn36a::page::General; page < vn36a::page::Blank; ++page)
+                EXPECT_TRUE(sheet.SetActivePage(page)) << page;
+            Press(sheet, pluginkit::IDOK_BUTTON);
+            EXPECT_TRUE(sheet.HasEnded());
+        });
+    };
+    showEveryPageAndOk();
+    const QByteArray stored = ProjectDigest();
+    showEveryPageAndOk();
+    EXPECT_EQ(ProjectDigest(), stored);
+    EXPECT_EQ(messages().count(), 0) << messages().texts().join('\n').toStdString();
+}
+
 TEST_F(SheetTest, TheHeightFollowsTheDesktopFont)
 {
     const QFont desktop = QApplication::font();

@@ -200,3 +200,68 @@ TEST_F(DlcUploadTest, ARepairWhoseWriteIsRefusedSaysSoAndTellsTheHostNothing)
 }
 
 } // namespace
+
+// The exports that keep the demand-limit data in step each write in one store: refused at any row,
+// they keep nothing, say so once naming the VN36B and tell the host nothing; the call after it stores
+// what a call that met no refusal stores.
+TEST_F(DlcUploadTest, EachExportWritesInOneStore)
+{
+    context.m_pfnControllerChanged = &StoreHost::Notify;
+    const auto loads = [&](vn36b::CDlcSheetData& sheet) {
+        vn36b::CDlcConfigData& data = sheet.m_DlcData;
+        data.m_nPulseMeterSubnet = meter.Subnet_ID;
+        data.m_nPulseMeterNode = meter.Controller_ID;
+        data.m_aLoads[1].m_nLoadNumber = 1;
+        data.m_aLoads[1].m_strLoadName = "Chillers";
+        data.m_aLoads[1].m_Override = {1, vav.Subnet_ID, vav.Controller_ID, 0, 12, 0, 0, -2.5f, 75.25f, 95, 95, {}, {}, {}};
+        sheet.m_LoadObjects[0] = {1, vav.Subnet_ID, vav.Controller_ID, 0};
+        sheet.m_LoadObjects[1] = {1, plant.Subnet_ID, plant.Controller_ID, 4};
+    };
+    const struct {
+        const char* name;
+        const char* owner; // whose store it is
+        std::function<void()> setUp;
+        std::function<void()> call;
+        std::function<bool()> stored;
+    } cases[] = {
+        {"upload", "VN36B_1",
+         [&] {
+             Store(loads);
+             std::vector<uint8_t> image(vn36b::kDlcImageSize);
+             ASSERT_EQ(vn36b::PreCommission(context, image.data()), 1);
+             OnDevice(image);
+             Store([](vn36b::CDlcSheetData& sheet) {
+                 sheet.m_DlcData = vn36b::CDlcConfigData();
+                 std::fill(std::begin(sheet.m_LoadObjects), std::end(sheet.m_LoadObjects),
+                           vn36b::DlcLoadObjectEntry());
+             });
+         },
+         [&] {
+             int code = 0;
+             Upload(&code);
+         },
+         [&] { return Bindings().size() == 2; }},
+        {"repair", "VN36B_1", [&] { Store(loads); }, [&] { vn36b::RepairConfiguration(context, vav); },
+         [&] { return StoredData().m_aLoads[1].m_Override.m_nNode == 0; }},
+        {"load bindings removed", "VN36B_1",
+         [&] {
+             int code = 0;
+             Store(loads);
+             std::vector<uint8_t> image(vn36b::kDlcImageSize);
+             ASSERT_EQ(vn36b::PreCommission(context, image.data()), 1);
+             OnDevice(image);
+             ASSERT_EQ(Upload(&code), 1);
+             ASSERT_EQ(Bindings().size(), 2);
+         },
+         [&] { vn36b::RemoveVN36BLoadBindings(context); }, [&] { return Bindings().isEmpty(); }},
+        // The power master's bindings renewed: its own store.
+        {"power master's bindings", "PM", [&] { ASSERT_EQ(Db().UpdatePowerMaster(kNetwork, meter.Subnet_ID, meter.Controller_ID), 1); },
+         [&] { vn36b::CreateBindingsDuringAdd(context, kNetwork); }, [&] { return !Bindings().isEmpty(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        const int rows = RefuseEachRowInTurn(c.owner, [&](const StoreTurn& turn) { turn(c.call, c.stored); });
+        EXPECT_GT(rows, 1);
+    }
+}

@@ -1,9 +1,12 @@
 // What a save stores besides the pages: the send and receive times, the user attribute table rebuilt
 // with its header, all in one transaction; and the images the operator displays show.
+#include "AnalogOutputs.h"
 #include "CImageSet.h"
+#include "DigitalOutputs.h"
 #include "FileVariableSnapshot.h"
 #include "NameTables.h"
 #include "SheetStore.h"
+#include "StoreScope.h"
 #include "VN36CFixture.h"
 
 using namespace vn36c;
@@ -147,6 +150,44 @@ TEST_F(SheetStore, OneStoreKeepsAllOrNothing)
     EXPECT_TRUE(store(false));
     EXPECT_EQ(NV("nciTdxSendT"), "0262");
     EXPECT_NE(SavedImages(), before);
+}
+
+// A controller without its user attribute table (a project the catalogue's table never reached): each
+// writer of its entries refuses the store it runs in, naming what it could not store and why, and
+// the project keeps nothing of the store.
+TEST_F(SheetStore, AWriterOfAMissingAttributeTableRefusesTheStoreAndSaysWhy)
+{
+    context().m_pPropertySheet = nullptr;
+    const struct {
+        const char* what;
+        std::function<bool(pluginkit::CImageSet&)> write;
+    } writers[] = {
+        {"the names and units of the digital outputs",
+         [&](pluginkit::CImageSet& images) {
+             DigitalOutputs outputs(context());
+             outputs.m_outputs[0].kind = dokind::Digital;
+             return outputs.WriteToDatabase(images) != 0;
+         }},
+        {"the names and types of the analog outputs",
+         [&](pluginkit::CImageSet& images) {
+             AnalogOutputs outputs(context());
+             outputs.m_outputs[0].kind = aokind::Analog;
+             return outputs.WriteToDatabase(images) != 0;
+         }},
+        {"the user attribute table", [&](pluginkit::CImageSet&) { return RebuildUserAttributeTable(VN36C(), {}); }},
+    };
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" = 'User_Attribute_Name_Table'");
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        const QByteArray before = ProjectDigest();
+        pluginkit::CProjectImages images(VN36C());
+        QString error;
+        EXPECT_FALSE(pluginkit::StoreProject(kName, [&] { return w.write(images) && images.Store(); }, &error));
+        EXPECT_EQ(error, QStringLiteral("VN36C_1: %1 could not be stored (VN36C_1 holds no user attribute name "
+                                        "table). Nothing of this OK was stored.")
+                             .arg(QLatin1String(w.what)));
+        EXPECT_EQ(ProjectDigest(), before);
+    }
 }
 
 TEST_F(SheetStore, TheImagesTheDisplaysShow)

@@ -110,9 +110,11 @@ TEST_F(RemoteTablesSheet, ABindingThatCannotBeMadeKeepsTheSheetOpenAndNothingSav
         Change(sheet);
         sheet.Button(pluginkit::IDOK_BUTTON)->click();
         EXPECT_FALSE(sheet.HasEnded());
-        EXPECT_EQ(messages().texts(),
-                  QStringList{"The bindings of these remote outputs could not be changed, so nothing was saved:\n"
-                              "nvoDigCmdFree_1 -> FCU1:No Such Input"});
+        // One box, naming the binding that could not be made.
+        EXPECT_EQ(messages().count(), 1) << messages().texts().join('\n').toStdString();
+        EXPECT_TRUE(messages().lastText().contains("The bindings of these remote outputs could not be changed, so "
+                                                   "nothing was saved:\nnvoDigCmdFree_1 -> FCU1:No Such Input"))
+            << messages().lastText().toStdString();
         messages().answer(platform::IDYES);
         sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
         return sheet.result();

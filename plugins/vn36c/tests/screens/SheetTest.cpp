@@ -9,6 +9,7 @@
 #include "PointRecords.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
+#include "StoreScope.h"
 #include "TestPages.h"
 #include "TestPlugins.h"
 #include "VN36CFixture.h"
@@ -357,11 +358,9 @@ TEST_F(Sheet, AFailingPageWriteKeepsNothingOfTheSaveAndTheSheetOpen)
         EXPECT_TRUE(Db().AddExtensionRecord(r.Network_ID, r.Subnet_ID, r.Controller_ID, 208, "Door~251:", 0, 0));
         return 1;
     };
+    // A writer says why it refuses through the store, which tells it once.
     steps[page::AnalogOutputs].write = [&refuse] {
-        if (!refuse)
-            return 1;
-        platform::MessageBox("The analog outputs could not be written.");
-        return 0;
+        return refuse ? (pluginkit::RefuseStore("the analog outputs", "they could not be written") ? 1 : 0) : 1;
     };
     QStringList during;
     const int result = Run(TestPages(steps), [&](CVN36CPropertySheet& sheet) {
@@ -377,7 +376,8 @@ TEST_F(Sheet, AFailingPageWriteKeepsNothingOfTheSaveAndTheSheetOpen)
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(during, saved + QStringList({inputs, "<none>"}));
-    EXPECT_EQ(messages().texts(), QStringList{"The analog outputs could not be written."});
+    EXPECT_EQ(messages().texts(), QStringList{"VN36C_1: the analog outputs could not be stored (they could not be "
+                                              "written). Nothing of this OK was stored."});
     EXPECT_EQ(NV("nciTdxRcvT"), "0bb8") << "the next OK stored it all";
     EXPECT_EQ(FV("Digital_Input_Config"), "0505000000000000");
     EXPECT_TRUE(context().ConfigChanged());
@@ -405,6 +405,26 @@ TEST_F(Sheet, AStoreRefusedHalfWayLeavesTheProjectByteIdentical)
     });
     EXPECT_EQ(NV("nciTdxSendT"), "0226");
     EXPECT_NE(FV("User_Attribute_Name_Table"), table);
+}
+
+// An OK the project refused stored nothing, the analog inputs' part of it neither: the sheet closed
+// after it without a store tells the host of no change.
+TEST_F(Sheet, CancelAfterARefusedOkTellsTheHostNothing)
+{
+    bool refusedOkKeptTheChange = false;
+    const int changed = Show([&](pluginkit::PropertySheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(page::AnalogInputs));
+        Change(sheet);
+        ProjectRows().RefuseFrom(1);
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        ProjectRows().RefuseNone();
+        refusedOkKeptTheChange = !sheet.HasEnded() && sheet.IsApplyEnabled();
+        messages().answer(platform::IDYES);
+        sheet.close();
+        return sheet.result();
+    });
+    EXPECT_TRUE(refusedOkKeptTheChange);
+    EXPECT_EQ(changed, -5);
 }
 
 // Whichever row of the store the project refuses, a page's images, its extension records, the user
