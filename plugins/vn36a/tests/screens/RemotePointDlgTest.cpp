@@ -11,6 +11,7 @@
 #include "PointTables.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
+#include "MessageRecorder.h"
 #include "Screenshot.h"
 
 #include <QLineEdit>
@@ -161,6 +162,37 @@ TEST_F(RemotePointDlgTest, AModuleIsAssociatedOnTheSpotAndOkWantsAChoice)
     EXPECT_EQ(name, "");
 }
 
+// Runs what asks whether to associate a module, answered Yes in a recorder of its own: the boxes
+// after the question reach the test's recorder as they were shown.
+void AnsweringYes(const std::function<void()>& asks)
+{
+    std::vector<platform::MessageRequest> shown;
+    {
+        platform::MessageRecorder question;
+        question.answer(platform::IDYES);
+        asks();
+        shown = question.messages();
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        platform::MessageBox(shown[i].text, shown[i].type);
+}
+
+// The association and the module's names are one store of the building manager: refused at any row,
+// neither the bindings nor the names are kept, the manager is named once and the host hears nothing.
+TEST_F(RemotePointDlgTest, AnAssociationIsOneStore)
+{
+    context().m_pfnControllerChanged = &StoreHost::Notify;
+    const int rows = RefuseEachRowInTurn(Hmr().Controller_Name, [&](const StoreTurn& turn) {
+        CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Occupancy, "");
+        Run(dialog, [&](CHmrRemotePointDlg& shown) {
+            turn([&] { AnsweringYes([&] { Choose(shown.Controllers(), "RIO_2"); }); },
+                 [&] { return vn36a::CHmrRemotePoints().RioSlotOf(Record("RIO_2")) == 1; });
+            return 2;
+        });
+    });
+    EXPECT_GT(rows, 2);
+}
+
 TEST_F(RemotePointDlgTest, HelpOpensTheSelectionTopic)
 {
     CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Bypass, "");
@@ -228,7 +260,8 @@ TEST_F(ModuleNotTakenTest, AFailedAssociationKeepsTheListShownBefore)
               1);
     ChooseTheFreeModule({"Override Button"},
                         {"The Remote IO controller has to be Associated, Associate ? ",
-                         "Failed While Associating the controller."});
+                         "VN36A_1: the association of RIO_2 could not be stored (Failed While Associating the "
+                         "controller.). Nothing of this OK was stored."});
 }
 
 } // namespace
