@@ -11,7 +11,6 @@
 #include "PointTables.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
-#include "MessageRecorder.h"
 #include "Screenshot.h"
 
 #include <QLineEdit>
@@ -162,21 +161,6 @@ TEST_F(RemotePointDlgTest, AModuleIsAssociatedOnTheSpotAndOkWantsAChoice)
     EXPECT_EQ(name, "");
 }
 
-// Runs what asks whether to associate a module, answered Yes in a recorder of its own: the boxes
-// after the question reach the test's recorder as they were shown.
-void AnsweringYes(const std::function<void()>& asks)
-{
-    std::vector<platform::MessageRequest> shown;
-    {
-        platform::MessageRecorder question;
-        question.answer(platform::IDYES);
-        asks();
-        shown = question.messages();
-    }
-    for (std::size_t i = 1; i < shown.size(); ++i)
-        platform::MessageBox(shown[i].text, shown[i].type);
-}
-
 // The association and the module's names are one store of the building manager: refused at any row,
 // neither the bindings nor the names are kept, the manager is named once and the host hears nothing.
 TEST_F(RemotePointDlgTest, AnAssociationIsOneStore)
@@ -185,7 +169,9 @@ TEST_F(RemotePointDlgTest, AnAssociationIsOneStore)
     const int rows = RefuseEachRowInTurn(Hmr().Controller_Name, [&](const StoreTurn& turn) {
         CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Occupancy, "");
         Run(dialog, [&](CHmrRemotePointDlg& shown) {
-            turn([&] { AnsweringYes([&] { Choose(shown.Controllers(), "RIO_2"); }); },
+            // The question before the association is the user's, not the store's.
+            const auto associate = [&] { Choose(shown.Controllers(), "RIO_2"); };
+            turn([&] { testsupport::answeringFirstBox(platform::IDYES, associate); },
                  [&] { return vn36a::CHmrRemotePoints().RioSlotOf(Record("RIO_2")) == 1; });
             return 2;
         });

@@ -11,7 +11,6 @@
 #include "PropertySheet.h"
 #include "RemoteAssociation.h"
 #include "RemotePointChoice.h"
-#include "MessageRecorder.h"
 #include "Screenshot.h"
 #include "VN36CFixture.h"
 
@@ -297,33 +296,12 @@ TEST_F(RemotePointDialog, IncompleteChoiceKeepsTheDialogOpen)
     EXPECT_TRUE(HelpKeywords().contains("Selecting Remote Point"));
 }
 
-// Runs what asks whether to associate a module, answered Yes in a recorder of its own: the boxes
-// after the question reach the test's recorder as they were shown.
-void AnsweringYes(const std::function<void()>& asks)
-{
-    std::vector<platform::MessageRequest> shown;
-    {
-        platform::MessageRecorder question;
-        question.answer(platform::IDYES);
-        asks();
-        shown = question.messages();
-    }
-    for (std::size_t i = 1; i < shown.size(); ++i)
-        platform::MessageBox(shown[i].text, shown[i].type);
-}
-
 // A module associated from the dialog is one store of the plant controller: refused at any row, none
 // of its bindings, association rows or names is kept, the controller is named once and the host hears
 // nothing.
 TEST_F(RemotePointDialog, AnAssociationIsOneStore)
 {
-    // RIO1's first analog input in use and named.
-    pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record("RIO1"), "InputNameInfo");
-    ASSERT_TRUE(names.SetText("Ai1Name", "OA TEMP"));
-    ASSERT_TRUE(names.Store());
-    pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(Record("RIO1"), "nciIoSelect");
-    ASSERT_TRUE(select.SetEnumName("Ai1ResistiveInput", "OUTDOOR_TEMP_PT3000"));
-    ASSERT_TRUE(select.Store());
+    ASSERT_NO_FATAL_FAILURE(NameModuleFirstInput("RIO1"));
     const auto associated = [&] {
         return Value("SELECT COUNT(*) FROM \"Associate\"").toInt() > 0;
     };
@@ -336,7 +314,7 @@ TEST_F(RemotePointDialog, AnAssociationIsOneStore)
                 turn(
                     [&] {
                         dialog.Sources()->setCurrentRow(-1);
-                        AnsweringYes([&] { Choose(dialog.Sources(), "RIO1"); });
+                        testsupport::answeringFirstBox(platform::IDYES, [&] { Choose(dialog.Sources(), "RIO1"); });
                     },
                     associated);
                 return CNetworkPointDlg::IDC_CANCEL;
@@ -356,12 +334,7 @@ TEST_F(RemotePointDialog, RemoteIOModules)
         // in use.
         CRemoteOutputTable analog(context(), 1);
         ASSERT_EQ(CRemoteAssociation(context(), Record("VN36C_2"), Record("RIO2"), analog).Associate(), 1);
-        pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record("RIO1"), "InputNameInfo");
-        ASSERT_TRUE(names.SetText("Ai1Name", "OA TEMP"));
-        ASSERT_TRUE(names.Store());
-        pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(Record("RIO1"), "nciIoSelect");
-        ASSERT_TRUE(select.SetEnumName("Ai1ResistiveInput", "OUTDOOR_TEMP_PT3000"));
-        ASSERT_TRUE(select.Store());
+        ASSERT_NO_FATAL_FAILURE(NameModuleFirstInput("RIO1"));
         context().Tables().Clear();
     }
     Begin();
