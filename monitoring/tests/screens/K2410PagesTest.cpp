@@ -15,6 +15,7 @@
 #include "MonitorFixture.h"
 #include "MonitorStrings.h"
 #include "Screenshot.h"
+#include "ShownTip.h"
 #include "WireLog.h"
 
 #include <QApplication>
@@ -400,6 +401,37 @@ TEST_F(K2410SetpointPage, AnEntryAppliedWithoutLeavingItsEditKeepsItsRule)
     });
     // 72 F, not 5 F wrapped round below 0 C.
     EXPECT_EQ(DeviceValue("nciSetpoints", 2), "08ae");
+}
+
+TEST_F(K2410SetpointPage, ASetPointTellsTheKeysItLeavesOut)
+{
+    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
+        Page* page = Open(sheet);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return 2;
+        QLineEdit* co = page->Edit(monitoring::kCO);
+        co->setFocus();
+        co->selectAll();
+        const struct {
+            const char* key;
+            QString text, tip;
+        } cases[] = {
+            {"7", "7", {}},
+            {"x", "7", "This field takes a whole number only; \"x\" was left out."},
+            {"5", "75", {}},
+            {"-", "75", "This field takes a whole number only; \"-\" was left out."},
+            {"1", "75", "This field holds at most 2 characters; \"1\" was left out."},
+        };
+        for (const auto& c : cases) {
+            plugintest::HideTip();
+            QTest::keyClicks(co, c.key);
+            EXPECT_EQ(co->text(), c.text) << c.key;
+            EXPECT_EQ(plugintest::ShownTip(), c.tip) << c.key;
+        }
+        plugintest::HideTip();
+        return 2;
+    });
 }
 
 TEST_F(K2410SetpointPage, LeavingThePageWithTheDelaysOffAsksToPutThemBack)
