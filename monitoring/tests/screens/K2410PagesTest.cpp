@@ -307,6 +307,17 @@ protected:
         EXPECT_TRUE(sheet.SetActivePage(kSetpointsPage));
         return dynamic_cast<Page*>(sheet.GetPage(kSetpointsPage));
     }
+    // The steps on the set point page of the monitored K2410, which is then closed.
+    void OnPage(const std::function<void(CMonitorPropSheet&, Page&)>& steps)
+    {
+        Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
+            Page* page = Open(sheet);
+            EXPECT_NE(page, nullptr);
+            if (page)
+                steps(sheet, *page);
+            return 2;
+        });
+    }
     static QString Text(CMonitorPropSheet& sheet, int id)
     {
         if (auto* edit = sheet.findChild<QLineEdit*>(QString::number(id)))
@@ -385,19 +396,14 @@ TEST_F(K2410SetpointPage, ACorrectedSetPointIsToldForThreeSecondsAndApplyWritesT
 
 TEST_F(K2410SetpointPage, AnEntryAppliedWithoutLeavingItsEditKeepsItsRule)
 {
-    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
-        Page* page = Open(sheet);
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return 2;
+    OnPage([&](CMonitorPropSheet& sheet, Page& page) {
         // Typed, then Apply (Enter, or a click that leaves the focus where it is).
-        QLineEdit* co = page->Edit(monitoring::kCO);
+        QLineEdit* co = page.Edit(monitoring::kCO);
         co->selectAll();
         QTest::keyClicks(co, "5");
         sheet.Button(12321)->click();
         EXPECT_EQ(co->text(), "72");
         EXPECT_EQ(sheet.findChild<QLabel*>("2063")->text(), "Limited to Heat Occ Stpt + 2");
-        return 2;
     });
     // 72 F, not 5 F wrapped round below 0 C.
     EXPECT_EQ(DeviceValue("nciSetpoints", 2), "08ae");
@@ -405,12 +411,8 @@ TEST_F(K2410SetpointPage, AnEntryAppliedWithoutLeavingItsEditKeepsItsRule)
 
 TEST_F(K2410SetpointPage, ASetPointTellsTheKeysItLeavesOut)
 {
-    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
-        Page* page = Open(sheet);
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return 2;
-        QLineEdit* co = page->Edit(monitoring::kCO);
+    OnPage([&](CMonitorPropSheet&, Page& page) {
+        QLineEdit* co = page.Edit(monitoring::kCO);
         co->setFocus();
         co->selectAll();
         const struct {
@@ -430,7 +432,6 @@ TEST_F(K2410SetpointPage, ASetPointTellsTheKeysItLeavesOut)
             EXPECT_EQ(plugintest::ShownTip(), c.tip) << c.key;
         }
         plugintest::HideTip();
-        return 2;
     });
 }
 
