@@ -116,7 +116,9 @@ int CRioAssociation::Associate()
         for (const QString& name : m_leftOut)
             names += name + QStringLiteral(", ");
         // Told once the store the association runs in is kept.
-        WhenKept([text = LoadString(IDS_RIO_OUTPUTS_IN_USE).arg(names)] { platform::MessageBox(text, platform::MB_OK); });
+        WhenKept([text = LoadString(IDS_RIO_OUTPUTS_IN_USE).arg(names)] {
+            platform::MessageBox(text, platform::MB_OK);
+        });
     }
     return 1;
 }

@@ -40,13 +40,14 @@ int CRemoteAssociation::AssociateRio()
     if (result != 1)
         return result;
     // The module's command outputs become the table's once the association is kept.
-    pluginkit::WhenKept([this, leftOut = m_association.LeftOut(), slot = Slot()] {
+    pluginkit::WhenKept([&outputs = m_analogOutputs, &context = m_context, module = m_remote.Controller_Name,
+                         leftOut = m_association.LeftOut(), slot = Slot()] {
         for (int j = 0; j < models::rioslots::kCommandOutputs; ++j) {
             const int output = models::rioslots::kCommandOutputs * slot + j;
             if (!leftOut.contains(models::rioslots::CommandOutput(slot, j)))
-                m_analogOutputs.MarkRioCommand(output, m_remote.Controller_Name);
+                outputs.MarkRioCommand(output, module);
         }
-        m_context.m_bAssociationsMade = 1;
+        context.m_bAssociationsMade = 1;
     });
     return 1;
 }
