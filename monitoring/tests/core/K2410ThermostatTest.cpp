@@ -414,6 +414,29 @@ TEST_F(ThermostatTab, TheSetPointsAndOverridesReadAsThePageShowsThem)
                                                 texts));
 }
 
+// The set points the thermostat took go into the project in one store: refused, the write-back says so
+// among its failures, naming the thermostat, and the project keeps what it held.
+TEST_F(ThermostatTab, ARefusedStoreOfTheSentSetPointsIsAFailure)
+{
+    monitoring::DefineOverrideLists(monitoring::EnumStrings());
+    K2410SetpointModel model(false);
+    model.value = {84, 76, 75, 65, 68, 70};
+    monitoring::OverrideTexts texts{"BYPASS", "HEAT", "AUTO", "Delay OFF"};
+    monitoring::PointAccess access(Controller());
+    QList<MonitorNVInfo> entries = Entries();
+    const QString before = ProjectSetpoints();
+    RefuseWrites("Config_NV", "1");
+    const monitoring::WriteBackResult result =
+        monitoring::WriteSetpointValues(access, entries, Record(kName), monitoring::EnumStrings(), model, texts);
+    AllowWrites();
+    EXPECT_TRUE(result.made);
+    ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();
+    EXPECT_TRUE(result.failures.front().startsWith(QLatin1String(kName) + ": ")) << result.failures.front().toStdString();
+    EXPECT_TRUE(result.failures.front().contains("Nothing of this OK was stored"));
+    EXPECT_EQ(ProjectSetpoints(), before);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+}
+
 TEST_F(ThermostatTab, TheWriteBackMakesEveryImageBeforeItSendsAny)
 {
     monitoring::DefineOverrideLists(monitoring::EnumStrings());
