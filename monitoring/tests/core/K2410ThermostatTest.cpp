@@ -419,15 +419,12 @@ TEST_F(ThermostatTab, TheSetPointsAndOverridesReadAsThePageShowsThem)
 TEST_F(ThermostatTab, ARefusedStoreOfTheSentSetPointsIsAFailure)
 {
     monitoring::DefineOverrideLists(monitoring::EnumStrings());
-    K2410SetpointModel model(false);
-    model.value = {84, 76, 75, 65, 68, 70};
-    monitoring::OverrideTexts texts{"BYPASS", "HEAT", "AUTO", "Delay OFF"};
-    monitoring::PointAccess access(Controller());
     QList<MonitorNVInfo> entries = Entries();
     const QString before = ProjectSetpoints();
+    monitoring::PointAccess access(Controller());
     RefuseWrites("Config_NV", "1");
-    const monitoring::WriteBackResult result =
-        monitoring::WriteSetpointValues(access, entries, Record(kName), monitoring::EnumStrings(), model, texts);
+    const monitoring::WriteBackResult result = monitoring::WriteSetpointValues(
+        access, entries, Record(kName), monitoring::EnumStrings(), K2410SetpointModel(false), {"OFF", "COOL", "ON", "Delay ON"});
     AllowWrites();
     EXPECT_TRUE(result.made);
     ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();
