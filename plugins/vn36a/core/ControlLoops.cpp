@@ -707,7 +707,7 @@ bool WriteLoopUnitRecords(CHmrContext& context)
                                       metric == defaultMetric ? -1 : metric, units.GetUnitIndex(texts.native)};
         list.SetItem(i, item.Text());
     }
-    return context.StoreRecord(list);
+    return list.Store();
 }
 
 } // namespace vn36a
