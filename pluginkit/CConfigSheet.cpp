@@ -118,6 +118,13 @@ bool CConfigSheet::OnInitDialog()
 
 bool CConfigSheet::ApplyAll()
 {
+    // A name typed and never taken by its Change button is taken first, as the button takes it.
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CPluginPage*>(GetPage(i)); page && page->HasWindow() && !page->TakeWaitingNames()) {
+            if (page != GetActivePage())
+                SetActivePage(page);
+            return false;
+        }
     if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->IsOpen())
         return PropertySheet::ApplyAll();
     m_storeRan = false;

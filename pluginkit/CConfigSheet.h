@@ -100,7 +100,8 @@ protected:
     bool OnInitDialog() override;
     // Stores, inside the store that OK and Apply opened.
     bool OnPagesApplied() override;
-    // The pages' applies and the store in one store of the project; told once when it is refused.
+    // The names waiting in the pages' name edits (CPluginPage::TakeNameOnOK), then the pages' applies
+    // and the store in one store of the project; told once when it is refused.
     bool ApplyAll() override;
     QString ButtonOwner() const override { return Controller().Controller_Name; }
 

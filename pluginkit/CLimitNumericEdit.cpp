@@ -75,9 +75,25 @@ void CLimitNumericEdit::keyPressEvent(QKeyEvent* event)
         return CNumericEditBase::keyPressEvent(event);
     const QChar c = event->text().front();
     const QString candidate = hasSelectedText() ? ReplacingSelection(c) : text() + c;
-    if (IsValidText(candidate))
+    if (IsValidText(candidate) && Fits(candidate))
         return CNumericEditBase::keyPressEvent(event);
+    if (!IsValidText(candidate))
+        TellLeftOutOf(c, candidate);
+    else
+        TellCut(QString(c));
     event->accept();
+}
+
+void CLimitNumericEdit::TellLeftOutOf(QChar c, const QString& candidate)
+{
+    // A number of the right form that lies outside the range is told by its range.
+    if (m_rangeSet && IsUnsignedDecimal(candidate, m_precision))
+        ShowLeftOutTip(this, LeftOutTip(LoadString(IDS_TAKES_BETWEEN)
+                                            .arg(QString::number(double(m_minimum), 'g', 9),
+                                                 QString::number(double(m_maximum), 'g', 9)),
+                                        QString(c)));
+    else
+        TellLeftOut(QString(c), candidate);
 }
 
 } // namespace pluginkit

@@ -1,9 +1,9 @@
 #pragma once
 // An edit for one number with a count of decimals and, once set, a range that every keystroke is
 // held to: a typed character is tested on the text it would give (the selection replaced, else the
-// character appended at the end whatever the caret) and dropped when that text is no such number or
-// lies outside the range. Backspace always goes through; Control+C, +V and +Z copy, paste
-// (unfiltered) and undo. The edit keeps its set-focus notice to itself.
+// character appended at the end whatever the caret) and left out when that text is no such number or
+// lies outside the range, a tip beside the edit saying why. Backspace always goes through; Control+C,
+// +V and +Z copy, paste (unfiltered) and undo. The edit keeps its set-focus notice to itself.
 //
 // Without a range: "", "-" and an optional minus before digits with at most one point pass. With a
 // range: "" passes, any minus is refused, and the number must lie in the range.
@@ -34,8 +34,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool AcceptsText(const QString& text) const override { return IsValidText(text) != 0; }
+    QString LowestText() const override { return m_rangeSet ? QString::number(double(m_minimum), 'g', 9) : QString(); }
 
 private:
+    void TellLeftOutOf(QChar c, const QString& candidate);
     float m_minimum = 0;
     float m_maximum = 0;
     bool m_rangeSet = false;

@@ -4,6 +4,7 @@
 #include "Help.h"
 #include "ScreenHelpers.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -61,6 +62,26 @@ void CPluginPage::OnOK()
     m_configSheet.NoteStored(this);
     if (!StorePage())
         m_storeRefused = true;
+}
+
+void CPluginPage::TakeNameOnOK(QLineEdit* edit, std::function<QString()> shown, std::function<bool()> take)
+{
+    // The edits of a window that went (a sheet run before) wait for nothing.
+    std::erase_if(m_names, [](const WaitingName& name) { return !name.edit; });
+    m_names.push_back({edit, std::move(shown), std::move(take)});
+}
+
+bool CPluginPage::TakeWaitingNames()
+{
+    for (const WaitingName& name : m_names) {
+        if (!name.edit || name.edit->text().trimmed() == name.shown().trimmed())
+            continue;
+        if (!name.take()) {
+            name.edit->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CPluginPage::OnApply()

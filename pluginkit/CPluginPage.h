@@ -17,6 +17,9 @@
 //  - once the store that it stored in is kept, OnStored (what comes after a save, a report; a
 //    convenience over WhenKept). What it takes for stored while it stores goes back with a refused
 //    store through StoreUndo.h;
+//  - a name edit whose name only its own Change button takes (TakeNameOnOK): OK and Apply take a
+//    name still waiting in it as the button would, first (before the leaving check, which may show
+//    the page's stored name again); a refused name keeps the sheet open on the page;
 //  - shown alone (RunAlone: by itself as a modal dialog, outside its sheet's tabs), its own Close and
 //    Help row (MakeAloneButtonRow) shows: Close ends the run once CloseAlone agrees, Help opens the
 //    page's keyword; in the sheet the row stays hidden.
@@ -35,8 +38,13 @@
 #include "PropertyPage.h"
 
 class QDialogButtonBox;
+class QLineEdit;
 
+#include <QPointer>
+
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace pluginkit {
 
@@ -96,6 +104,13 @@ protected:
     virtual bool StoresWithoutWindow() const { return true; }
     // Which notifications mark the page modified.
     virtual bool IsChange(int id, int code) const;
+    // The edit's name is taken only by its Change button: a name typed in it other than shown() waits
+    // for the button, and OK and Apply take it first by take(), which does what the button does (its
+    // rules, its tips) and answers false when it refused the name.
+    void TakeNameOnOK(QLineEdit* edit, std::function<QString()> shown, std::function<bool()> take);
+    // Takes the names waiting in the page's name edits; false, the edit given the focus, when one was
+    // refused. The sheet does this for every page first on OK and Apply, before the leaving check.
+    bool TakeWaitingNames();
     // After each showing: the page's mark follows the Apply state, so that showing it never counts as
     // a change.
     virtual void KeepApplyState(bool applyEnabled) { SetModified(applyEnabled); }
@@ -115,6 +130,12 @@ private:
     int m_aloneCloseId = 0;
     int m_aloneHelpId = 0;
     bool m_appliedWithChanges = false;
+    struct WaitingName {
+        QPointer<QLineEdit> edit;
+        std::function<QString()> shown;
+        std::function<bool()> take;
+    };
+    std::vector<WaitingName> m_names;
 };
 
 // A page of a plug-in's own sheet class, which gives the sheet and its context typed; Base is the kit's

@@ -4,9 +4,11 @@
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
+#include <utility>
 
 namespace pluginkit {
 
@@ -124,10 +126,32 @@ bool CRangeNumericEdit::Validate()
 {
     if (HasValidValue() || !isEnabled())
         return true;
-    m_messageSuppressed = true;
-    ShowRangeMessage();
-    m_messageSuppressed = false;
+    if (!TakeToldText()) {
+        m_messageSuppressed = true;
+        TellOutOfRange();
+        m_messageSuppressed = false;
+    }
     return false;
+}
+
+void CRangeNumericEdit::TellOutOfRange()
+{
+    ShowRangeMessage();
+    m_toldText = text();
+}
+
+bool CRangeNumericEdit::TakeToldText()
+{
+    const std::optional<QString> told = std::exchange(m_toldText, std::nullopt);
+    return told && *told == text();
+}
+
+void CRangeNumericEdit::TakeFocusBack()
+{
+    m_takingFocusBack = true;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    m_takingFocusBack = false;
 }
 
 void CRangeNumericEdit::SuppressRangeMessage()
@@ -158,20 +182,22 @@ void CRangeNumericEdit::keyPressEvent(QKeyEvent* event)
 void CRangeNumericEdit::focusOutEvent(QFocusEvent* event)
 {
     CNumericEditBase::focusOutEvent(event);
+    // The focus taken back by another range edit after its box is not the user leaving this one.
+    const auto* to = qobject_cast<const CRangeNumericEdit*>(QApplication::focusWidget());
+    const bool takenBack = to && to != this && to->m_takingFocusBack;
     if (FocusWentToCancel())
         return;
     if (HasValidValue()) {
         if (m_precision > 0 && LeadingNumber(text()) == 0.0)
             setText(QStringLiteral("0.") + QString(m_precision, QLatin1Char('0')));
-    } else if (!m_messageSuppressed) {
-        ShowRangeMessage();
+    } else if (!m_messageSuppressed && !takenBack) {
+        // One box for one refusal: the focus coming back to the field and leaving again at once (the
+        // window system handing it to where the click went once the box is answered) tells nothing more.
+        if (!TakeToldText())
+            TellOutOfRange();
         // The message box may hand the focus back to where it was going; take it again afterwards.
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-        QTimer::singleShot(0, this, [this] {
-            setFocus(Qt::OtherFocusReason);
-            selectAll();
-        });
+        TakeFocusBack();
+        QTimer::singleShot(0, this, [this] { TakeFocusBack(); });
     }
     if (text() == QLatin1String("."))
         clear();

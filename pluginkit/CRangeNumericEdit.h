@@ -3,9 +3,12 @@
 // controller's pages use it. Keys and pastes are filtered so that only a number can be typed, what is
 // left out told in a tip with its reason (a letter, a decimal too many, a minus below the range, the
 // edit's length); the range is checked when the user leaves the field (unless the focus went to a
-// Cancel button) and when the owner asks (Validate). On leaving, the parent is told with EditDone
-// (message WM_NUMERIC_EDIT_DONE for pages).
+// Cancel button) and when the owner asks (Validate), a value out of range told once for each time
+// the user leaves it or the owner asks (a check right after the one that told it stays quiet). On
+// leaving, the parent is told with EditDone (message WM_NUMERIC_EDIT_DONE for pages).
 #include "CNumericEditBase.h"
+
+#include <optional>
 
 namespace pluginkit {
 
@@ -46,12 +49,20 @@ protected:
 
 private:
     QString BoundText(float bound) const;
+    // The range message, and the text it was about kept until the next check.
+    void TellOutOfRange();
+    // The text told last is the one the edit holds: told already, so this check tells nothing (the
+    // next one does).
+    bool TakeToldText();
+    void TakeFocusBack();
 
     float m_minimum;
     float m_maximum;
     bool m_rangeOn;
     bool m_keyPressed = false;
     bool m_messageSuppressed = false;
+    bool m_takingFocusBack = false;
+    std::optional<QString> m_toldText;
 };
 
 // Numbers in any edit. An empty edit says "Edit box is empty" (float) or "Invalid data" (int), led by

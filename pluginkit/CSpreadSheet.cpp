@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -278,7 +279,7 @@ QString CSpreadSheet::CellName(int col, int row) const
 {
     if (m_cellNamer)
         return m_cellNamer(col, row);
-    return LoadString(IDS_CELL_NAME).arg(HeaderText(col, 0), HeaderText(0, row));
+    return LoadString(IDS_CELL_NAME).arg(HeaderText(col, 0).trimmed(), HeaderText(0, row).trimmed());
 }
 
 QString CSpreadSheet::HeaderText(int col, int row) const
@@ -416,6 +417,64 @@ void CSpreadSheet::SetMaxTextLength(int length)
 void CSpreadSheet::SetTextRule(const TextRule& rule)
 {
     ApplyStyle([&](CellStyle& s) { s.textRule = rule; });
+}
+
+void CSpreadSheet::SetEntryRule(const EntryRule& rule)
+{
+    ApplyStyle([&](CellStyle& s) { s.entryRule = rule; });
+}
+
+namespace {
+bool IsDateCharacter(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('/');
+}
+
+bool IsClockCharacter(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(':');
+}
+
+bool IsHalfDayClockCharacter(QChar c)
+{
+    return IsClockCharacter(c) || c == QLatin1Char(' ') || c == QLatin1Char('a') || c == QLatin1Char('p') ||
+           c == QLatin1Char('m');
+}
+} // namespace
+
+void CSpreadSheet::SetDateEntry(const QString& form, std::function<bool(const QString&)> accepts)
+{
+    SetTextRule({&IsDateCharacter, false, int(form.size()), LoadString(IDS_TAKES_DATE_CHARACTERS)});
+    SetEntryRule({LoadString(IDS_TAKES_DATE).arg(form), std::move(accepts)});
+}
+
+void CSpreadSheet::SetTimeEntry(const QString& form, std::function<bool(const QString&)> accepts)
+{
+    const bool halfDay = form.contains(QLatin1String("am"));
+    SetTextRule({halfDay ? &IsHalfDayClockCharacter : &IsClockCharacter, false, int(form.size()),
+                 LoadString(halfDay ? IDS_TAKES_HALF_DAY_CHARACTERS : IDS_TAKES_CLOCK_CHARACTERS)});
+    const QString shown = halfDay ? QString(form).replace(QLatin1String("am"), QLatin1String("am or pm")) : form;
+    SetEntryRule({LoadString(IDS_TAKES_TIME).arg(shown), std::move(accepts)});
+}
+
+bool CSpreadSheet::EditorRefusesEntry(const QWidget* editor)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(editor);
+    for (const QWidget* w = editor ? editor->parentWidget() : nullptr; edit && w; w = w->parentWidget())
+        if (const auto* table = dynamic_cast<const SpreadTable*>(w))
+            return table->RefusesEntry(edit->text());
+    return false;
+}
+
+bool CSpreadSheet::TellRefusedEntries(QWidget* window)
+{
+    QList<CSpreadSheet*> grids = window->findChildren<CSpreadSheet*>();
+    if (auto* self = qobject_cast<CSpreadSheet*>(window))
+        grids.prepend(self);
+    for (CSpreadSheet* grid : std::as_const(grids))
+        if (!grid->m_table->TellRefusedEntry())
+            return false;
+    return true;
 }
 
 int CSpreadSheet::MaxTextLength() const

@@ -8,8 +8,8 @@
 // (ActiveCol, ActiveRow); when the user moves it, the addressed cell follows.
 //
 // Cell types: text, static (never edited), numeric (optional limits and decimals), time (value
-// "HHMMSS"; shown with a separator, optionally 24-hour and with seconds; entries outside the minimum
-// and maximum are refused), drop-down list (items, selected index, -1 none), check box (value "1" or
+// "HHMMSS"; shown with a separator, optionally 24-hour and with seconds; an entry that is no time or
+// lies outside the minimum and maximum is refused), drop-down list (items, selected index, -1 none), check box (value "1" or
 // "0"), push button, and mask ("H" a hexadecimal digit, "9" or "#" a digit, "A" a letter or digit,
 // "?" a letter, anything else stands; an empty mask cell reads with blanks in its places).
 //
@@ -26,6 +26,10 @@
 //  - a right click: RightClick(0, ...) on press and RightClick(1, ...) on release, x and y in the
 //    grid's pixels; the current cell stays;
 //  - a selection the user makes: SelChange;
+//  - what a cell does not take is told: a key its editor leaves out in a tip beside the editor; an
+//    entry it refuses (a number outside its limits, no time, an entry its rule refuses) at Enter in
+//    a tip, the editor staying open, and closed any other way in a box naming the cell once the
+//    editor has closed, the editor opened again with what was typed. The cell keeps what it showed;
 //  - a cell whose content the user changed (an editor that closes with another text, however it
 //    closes, or a check box): Edited at once, before the other events. The page that holds the grid
 //    takes it as its edit's change (PropertyPage); hosts act on Change.
@@ -140,6 +144,22 @@ public:
     // What the user may type or paste into a text cell (pluginkit::ApplyTextRule), its length the
     // cell's maximum when the rule gives none.
     void SetTextRule(const TextRule& rule);
+    // What a text cell takes as a whole entry (a date, a time of the host's form), besides the
+    // characters its text rule lets through.
+    void SetEntryRule(const EntryRule& rule);
+    // A text cell for a date or a time the host keeps as text of its own form ("mm/dd/yy", "hh:mm",
+    // "hh:mm am"): the characters of such dates or times, at most the form's length, and an entry that
+    // accepts takes ("a date as mm/dd/yy" the cell says it takes).
+    void SetDateEntry(const QString& form, std::function<bool(const QString&)> accepts);
+    void SetTimeEntry(const QString& form, std::function<bool(const QString&)> accepts);
+    // Closes the editor open in any grid of the window, its entry taken or refused, and tells an entry
+    // a grid refused that was not told yet (its editor closed under a click on a button, say); false
+    // when it told one. The data exchange of a page or dialog does this first when it reads the
+    // window back, so that what it reads is what the grids took.
+    static bool TellRefusedEntries(QWidget* window);
+    // The widget is the editor a grid opened in a cell, and it holds an entry the cell refuses (the
+    // grid tells it at Enter: a window that turns Enter into Tab leaves it the key).
+    static bool EditorRefusesEntry(const QWidget* editor);
     // How the grid names a cell when it tells the user of a value it refused ("Value of row 3" unless
     // the host names its cells).
     void SetCellNamer(std::function<QString(int col, int row)> namer) { m_cellNamer = std::move(namer); }

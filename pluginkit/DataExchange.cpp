@@ -1,6 +1,7 @@
 #include "DataExchange.h"
 
 #include "CComboBox.h"
+#include "CSpreadSheet.h"
 #include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
@@ -46,7 +47,13 @@ QString floatText(double value, int digits)
 }
 } // namespace
 
-DataExchange::DataExchange(QWidget* window, bool saveAndValidate) : m_window(window), m_save(saveAndValidate) {}
+DataExchange::DataExchange(QWidget* window, bool saveAndValidate) : m_window(window), m_save(saveAndValidate)
+{
+    // What the window's grids hold is what they took: an entry one refused is told before anything
+    // is read back, and the pass fails.
+    if (m_save && m_window && !CSpreadSheet::TellRefusedEntries(m_window))
+        m_failed = true;
+}
 
 QWidget* DataExchange::Control(int id) const
 {
@@ -130,7 +137,7 @@ void DataExchange::Text(int id, QString& value, int maxLength)
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (!m_save) {
         if (edit && maxLength > 0 && !HasTextRule(edit))
-            ApplyTextRule(edit, {nullptr, false, maxLength, {}});
+            ApplyTextRule(edit, LengthRule(maxLength));
         setControlText(control, value);
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Moves values between a dialog's members and its controls (found by their id, the object name) and
 // checks them on the way back. Saving stops at the first failure: the user is told, the failing
-// control takes the focus, and every later exchange of the same pass does nothing.
+// control takes the focus, and every later exchange of the same pass does nothing. Saving first
+// closes the editors of the window's grids: an entry a grid refused fails the pass (the grid told it).
 #include <QString>
 #include <functional>
 #include <initializer_list>

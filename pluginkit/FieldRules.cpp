@@ -12,6 +12,9 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -215,20 +218,151 @@ bool HasTextRule(const QLineEdit* edit)
     return edit->findChild<QObject*>(TextRuleFilter::filterName(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+namespace {
+
+constexpr const char* kFieldName = "pluginkit.fieldName";
+
+// Where the field lies in the layout: found, the item laid out just before it in its row and, in a
+// table of fields (a grid whose row holds a field before this one), the row's caption and the column's
+// heading.
+struct Beside {
+    bool found = false;
+    QWidget* before = nullptr;
+    QString tableName;
+};
+
+QString CaptionText(const QLabel* label);
+
+// The row's caption (its first label that is no field's unit, a label just after a field) and the
+// column's heading (its first label above the field).
+QString TableName(const QGridLayout* grid, int row, int column)
+{
+    QString caption, heading;
+    const auto isField = [grid, row](int c) {
+        QLayoutItem* item = c >= 0 ? grid->itemAtPosition(row, c) : nullptr;
+        return item && item->widget() && !qobject_cast<const QLabel*>(item->widget());
+    };
+    for (int c = 0; c < grid->columnCount() && caption.isEmpty(); ++c)
+        if (QLayoutItem* item = c != column ? grid->itemAtPosition(row, c) : nullptr)
+            if (const auto* label = qobject_cast<const QLabel*>(item->widget()); label && !isField(c - 1))
+                caption = CaptionText(label);
+    for (int r = 0; r < row && heading.isEmpty(); ++r)
+        if (QLayoutItem* item = grid->itemAtPosition(r, column))
+            if (const auto* label = qobject_cast<const QLabel*>(item->widget()))
+                heading = CaptionText(label);
+    if (heading.isEmpty())
+        return caption;
+    return caption.isEmpty() ? heading : TableFieldName(heading, caption);
+}
+
+bool Holds(QLayoutItem* item, const QObject* target)
+{
+    return item && (item->widget() == target || item->layout() == target);
+}
+
+// What is laid out just before target (a widget, or a layout in the layout) in its row; a target
+// first in a nested row stands for that row in the layout around it.
+Beside FindBeside(const QLayout* layout, const QObject* target)
+{
+    if (!layout)
+        return {};
+    if (const auto* grid = qobject_cast<const QGridLayout*>(layout)) {
+        for (int i = 0; i < grid->count(); ++i)
+            if (Holds(grid->itemAt(i), target)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                for (int c = column - 1; c >= 0; --c)
+                    if (QLayoutItem* left = grid->itemAtPosition(row, c); left && !left->spacerItem()) {
+                        if (qobject_cast<const QLabel*>(left->widget()))
+                            return {true, left->widget(), {}};
+                        break;
+                    }
+                return {true, nullptr, TableName(grid, row, column)};
+            }
+    } else if (const auto* form = qobject_cast<const QFormLayout*>(layout)) {
+        if (const auto* field = qobject_cast<const QWidget*>(target))
+            if (QWidget* label = form->labelForField(const_cast<QWidget*>(field)))
+                return {true, label, {}};
+    } else if (const auto* box = qobject_cast<const QBoxLayout*>(layout);
+               box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft)) {
+        QWidget* before = nullptr;
+        for (int i = 0; i < box->count(); ++i) {
+            QLayoutItem* item = box->itemAt(i);
+            if (Holds(item, target))
+                return {true, before, {}};
+            if (!item->spacerItem())
+                before = item->widget();
+        }
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QLayout* inner = layout->itemAt(i)->layout())
+            if (const Beside beside = FindBeside(inner, target); beside.found) {
+                if (beside.before || !beside.tableName.isEmpty())
+                    return beside;
+                const Beside around = FindBeside(layout, inner);
+                return around.found ? around : beside;
+            }
+    return {};
+}
+
+// The caption laid out just before the field in its row, as a dialog lays out the caption of a field
+// it gives no buddy (a label of no other field); in a table of fields the column's heading of the
+// row's caption; a field first in a box of its own (an edit with its spin) takes the box's.
+QString CaptionBeside(const QWidget* field)
+{
+    for (int level = 0; level < 2 && field && field->parentWidget(); ++level) {
+        const Beside beside = FindBeside(field->parentWidget()->layout(), field);
+        if (!beside.found)
+            return {};
+        if (!beside.tableName.isEmpty())
+            return beside.tableName;
+        if (beside.before) {
+            const auto* label = qobject_cast<const QLabel*>(beside.before);
+            return label && !label->buddy() ? CaptionText(label) : QString();
+        }
+        // Only a small box of the field's own (the field, its spin, its unit) stands for it.
+        const QLayout* own = field->parentWidget()->layout();
+        if (own->count() > 3)
+            return {};
+        field = field->parentWidget();
+    }
+    return {};
+}
+
+QString CaptionText(const QLabel* label)
+{
+    QString text = label->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    // A heading set off by dashes ("--Cooling--") without them.
+    static const QRegularExpression dashes(QStringLiteral("^-+|-+$"));
+    return text.remove(dashes).trimmed();
+}
+
+} // namespace
+
 QString FieldLabel(const QWidget* field)
 {
     if (!field)
         return {};
+    if (const QString named = field->property(kFieldName).toString(); !named.isEmpty())
+        return named;
     for (const QLabel* label : field->window()->findChildren<QLabel*>())
-        if (label->buddy() == field) {
-            QString text = label->text();
-            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            text = text.trimmed();
-            if (text.endsWith(QLatin1Char(':')))
-                text.chop(1);
-            return text;
-        }
-    return {};
+        if (label->buddy() == field)
+            return CaptionText(label);
+    return CaptionBeside(field);
+}
+
+QString TableFieldName(const QString& column, const QString& row)
+{
+    return LoadString(IDS_CELL_NAME).arg(column, row);
+}
+
+void SetFieldName(QWidget* field, const QString& name)
+{
+    field->setProperty(kFieldName, name);
 }
 
 QString ForField(const QWidget* field, const QString& message)
@@ -237,9 +371,24 @@ QString ForField(const QWidget* field, const QString& message)
     return label.isEmpty() ? message : label + QStringLiteral(": ") + message;
 }
 
+void RefuseField(QWidget* field, const QString& message)
+{
+    platform::MessageBox(ForField(field, message), platform::MB_OK);
+    if (!field)
+        return;
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
 TextRule EntryNameRule(int maxLength)
 {
     return {&extlists::IsRecordSafe, false, maxLength, QStringLiteral("any character but ':', '~' and ','")};
+}
+
+TextRule LengthRule(int maxLength)
+{
+    return {nullptr, false, maxLength, {}};
 }
 
 TextRule WholeNumberRule(int maxLength, bool minus)

@@ -24,6 +24,13 @@ struct TextRule {
     QString takes;                    // what the field takes, as the tip says it: "digits"
 };
 
+// What a field takes as a whole entry, beyond its characters: an entry that accepts refuses is not
+// taken, and the field says it takes the text of takes ("a date as mm/dd/yy").
+struct EntryRule {
+    QString takes;
+    std::function<bool(const QString&)> accepts;
+};
+
 // What the rule makes of text put into a field with room characters free: what is taken, the
 // characters refused (each once) and what did not fit.
 struct RuledText {
@@ -39,6 +46,8 @@ void ApplyTextRule(QLineEdit* edit, const TextRule& rule);
 // The rule of an entry's name that goes into a stored list (extlists::IsRecordSafe), at most
 // maxLength characters.
 TextRule EntryNameRule(int maxLength);
+// Any printable character, at most maxLength of them.
+TextRule LengthRule(int maxLength);
 // The digits of a whole number, and a "-" too when minus (a "-" out of place is left to the field's
 // check of its number), at most maxLength characters.
 TextRule WholeNumberRule(int maxLength, bool minus = false);
@@ -58,10 +67,20 @@ TypedName CommitTypedName(QComboBox* list, int current, QString& name, int count
                           const std::function<QString(int)>& nameAt,
                           const std::function<QString(const QString&)>& refusalOf, bool quiet);
 
-// The text of the field's label (the label whose buddy it is, as a form layout's rows have), without
-// its mnemonic and colon; empty when it has none.
+// The text of the field's label: the name set for it, the label whose buddy it is (as a form
+// layout's rows have), else the caption laid out just before it in its row when that is a label of no
+// other field, or in a table of fields the column's heading of the row's caption ("Cooling of row
+// Reset Time"); without mnemonic, colon and the dashes of a heading; empty when it has none.
 QString FieldLabel(const QWidget* field);
+// The name a field's messages give it where no label beside it names it (a field of a column whose
+// captions stand in a box of their own).
+void SetFieldName(QWidget* field, const QString& name);
+// The name of a field of a table of fields, as a grid names its cells: "Cooling of row Reset Time".
+QString TableFieldName(const QString& column, const QString& row);
 // A message about the field, led by its label: "Nominal speed (RPM): Please enter ...".
 QString ForField(const QWidget* field, const QString& message);
+// A value of the field refused: the message, led by the field's label, in a box, and the field given
+// the focus with its text selected, to be put right.
+void RefuseField(QWidget* field, const QString& message);
 
 } // namespace pluginkit

@@ -1,6 +1,7 @@
 #include "PropertySheet.h"
 
 #include "CNumericEdit.h"
+#include "CSpreadSheet.h"
 #include "MessageBox.h"
 #include "ModalRun.h"
 
@@ -481,7 +482,8 @@ bool PropertySheet::PreTranslateKey(QWidget*, QKeyEvent*)
 
 bool PropertySheet::EnterAsTab(QWidget* target, QKeyEvent* event)
 {
-    if (!isEnter(event))
+    // A grid's cell editor holding an entry its cell refuses keeps Enter: the grid tells it there.
+    if (!isEnter(event) || CSpreadSheet::EditorRefusesEntry(target))
         return false;
     auto* combo = qobject_cast<QComboBox*>(target);
     if (!qobject_cast<QLineEdit*>(target) && !(combo && combo->isEditable()))

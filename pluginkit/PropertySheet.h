@@ -110,7 +110,8 @@ protected:
     // The controller named when a button's handler throws (RunButton): the current call's by default.
     virtual QString ButtonOwner() const { return {}; }
 
-    // Helpers for PreTranslateKey. Enter in an edit or editable combo box moves on like Tab:
+    // Helpers for PreTranslateKey. Enter in an edit or editable combo box moves on like Tab (but in a
+    // grid's cell editor holding an entry its cell refuses, where the grid tells it):
     bool EnterAsTab(QWidget* target, QKeyEvent* event);
     // Enter on the Cancel button acts as Escape:
     bool EnterOnCancelAsEscape(QWidget* target, QKeyEvent* event);

@@ -146,6 +146,55 @@ QString EditorMask(const QString& mask)
     return qtMask + QStringLiteral("; ");
 }
 
+namespace {
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// "hh:mm", "hh:mm:ss", "hh:mm am or pm" with the cell's separator.
+QString TimeForm(const CellStyle& style)
+{
+    QString form = QStringLiteral("hh") + style.timeSeparator + QStringLiteral("mm");
+    if (style.timeSeconds)
+        form += style.timeSeparator + QStringLiteral("ss");
+    return style.time24 ? form : form + QStringLiteral(" am or pm");
+}
+
+} // namespace
+
+std::optional<EntryRule> EntryRuleOf(const CellStyle& style)
+{
+    if (style.type == SpreadCellType::Text)
+        return style.entryRule;
+    if (style.type != SpreadCellType::Time)
+        return std::nullopt;
+    const auto shown = [&style](const QString& hhmmss) {
+        const std::optional<QTime> time = TimeFromValue(hhmmss);
+        return time ? FormatSpreadTime(*time, style) : hhmmss;
+    };
+    const bool wholeDay = style.timeMin <= QLatin1String("000000") && style.timeMax >= QLatin1String("235959");
+    EntryRule rule;
+    rule.takes = wholeDay ? LoadString(IDS_TAKES_TIME).arg(TimeForm(style))
+                          : LoadString(IDS_TAKES_TIME_BETWEEN).arg(shown(style.timeMin), shown(style.timeMax));
+    rule.accepts = [separator = style.timeSeparator, low = style.timeMin, high = style.timeMax](const QString& text) {
+        if (text.trimmed().isEmpty())
+            return true;
+        const std::optional<QTime> time = ParseSpreadTime(text, separator);
+        if (!time)
+            return false;
+        const QString value = TimeValue(*time);
+        return value >= low && value <= high;
+    };
+    return rule;
+}
+
+QString NotTakenText(const EntryRule& rule, const QString& text)
+{
+    return LoadString(IDS_ENTRY_NOT_TAKEN).arg(Quoted(text), rule.takes);
+}
+
 // --- Delegate
 
 SpreadDelegate::SpreadDelegate(SpreadTable* table) : QStyledItemDelegate(table), m_table(table) {}
@@ -217,34 +266,102 @@ QString BoundText(double bound)
 
 } // namespace
 
+namespace {
+
+bool IsTypedCharacter(const QKeyEvent* key)
+{
+    return !key->text().isEmpty() && key->text().front().isPrint() &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+// What the place of a mask at the caret (or the first editable place after it) takes.
+QString MaskPlaceTakes(const QString& mask, int position)
+{
+    for (int i = std::max(position, 0); i < mask.size(); ++i)
+        switch (mask[i].unicode()) {
+        case 'H': return LoadString(IDS_TAKES_HEX_DIGIT);
+        case '9':
+        case '#': return LoadString(IDS_TAKES_DIGIT);
+        case 'A': return LoadString(IDS_TAKES_LETTER_OR_DIGIT);
+        case '?': return LoadString(IDS_TAKES_LETTER);
+        default: break;
+        }
+    return {};
+}
+
+// The tip for the key typed into the cell's editor when the editor leaves it out: the reason of the
+// cell's type, or its length.
+QString LeftOutTipOf(const CellStyle& style, const QLineEdit& edit, const QString& typed)
+{
+    const bool full = !edit.hasSelectedText() && edit.text().size() >= edit.maxLength();
+    QString takes;
+    switch (style.type) {
+    case SpreadCellType::Numeric: takes = NumericTakes(style); break;
+    case SpreadCellType::Time: takes = EntryRuleOf(style)->takes; break;
+    case SpreadCellType::Mask:
+        takes = MaskPlaceTakes(style.mask, edit.cursorPosition());
+        if (takes.isEmpty())
+            return LoadString(IDS_FIELD_HOLDS_AT_MOST).arg(style.mask.size()).arg(Quoted(typed));
+        return LeftOutTip(takes, typed);
+    default: break;
+    }
+    if (full || takes.isEmpty())
+        return LoadString(IDS_FIELD_HOLDS_AT_MOST).arg(edit.maxLength()).arg(Quoted(typed));
+    return LeftOutTip(takes, typed);
+}
+
+} // namespace
+
+bool SpreadDelegate::TypedKey(QLineEdit* edit, const CellStyle& style, QKeyEvent* typed)
+{
+    // A text rule tells what it leaves out itself.
+    if (style.textRule && style.type == SpreadCellType::Text)
+        return false;
+    // A mask's own separator typed where the mask has it already goes in as nothing.
+    const int at = edit->cursorPosition();
+    if (style.type == SpreadCellType::Mask && at > 0 && at <= style.mask.size() &&
+        typed->text() == style.mask.mid(at - 1, 1))
+        return false;
+    const QString before = edit->displayText();
+    const int caret = edit->cursorPosition();
+    const bool same = edit->hasSelectedText() && edit->selectedText() == typed->text();
+    const QString tip = LeftOutTipOf(style, *edit, typed->text());
+    // The editor takes the key as it would, and what it made of it shows whether it was left out.
+    const QPointer<QLineEdit> alive(edit);
+    m_forwarding = true;
+    QCoreApplication::sendEvent(edit, typed);
+    m_forwarding = false;
+    if (alive && alive->displayText() == before && alive->cursorPosition() == caret && !same)
+        ShowLeftOutTip(edit, tip);
+    return true;
+}
+
+bool SpreadDelegate::RefusesEntry(QLineEdit* edit, const CellStyle& style) const
+{
+    if (!m_table->RefusesEntry(edit->text()))
+        return false;
+    ShowLeftOutTip(edit, NotTakenText(*EntryRuleOf(style), edit->text()));
+    return true;
+}
+
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (!editor || event->type() != QEvent::KeyPress)
+    if (m_forwarding || !editor || event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
-    // A character a numeric cell does not take is told beside it as it is refused.
     auto* typed = static_cast<QKeyEvent*>(event);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->validator() && !typed->text().isEmpty() &&
-                                                       typed->text().front().isPrint() &&
-                                                       !(typed->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        const auto* cell = static_cast<SpreadItem*>(m_table->itemFromIndex(m_table->currentIndex()));
-        if (cell && cell->style.type == SpreadCellType::Numeric) {
-            QString candidate = edit->text();
-            const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-            candidate.replace(start, edit->selectedText().size(), typed->text());
-            int position = start + int(typed->text().size());
-            if (edit->validator()->validate(candidate, position) == QValidator::Invalid) {
-                ShowLeftOutTip(edit, LeftOutTip(NumericTakes(cell->style), typed->text()));
-                return true;
-            }
-        }
-    }
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    const auto* cell = static_cast<SpreadItem*>(m_table->itemFromIndex(m_table->currentIndex()));
+    if (edit && cell && IsTypedCharacter(typed) && TypedKey(edit, cell->style, typed))
+        return true;
     const int key = typed->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QStyledItemDelegate::eventFilter(object, event);
+    if (edit && cell && RefusesEntry(edit, cell->style))
+        return true;
     // As the base class does: the editor takes the key first and the commit comes from the event
     // loop; here the grid closes the editor itself, with no editor code left on the stack.
-    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && !edit->hasAcceptableInput()) {
+    if (edit && !edit->hasAcceptableInput()) {
         if (const QValidator* validator = edit->validator()) {
             QString text = edit->text();
             validator->fixup(text);
@@ -292,16 +409,16 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     if (style.type == SpreadCellType::Numeric && style.numericLimits && !text.isEmpty()) {
         const double value = text.toDouble();
         if (value < style.numericMin || value > style.numericMax) {
-            m_table->NoteRefusedValue(index, text);
+            m_table->NoteRefusedValue(index, text,
+                                      LoadString(IDS_CELL_OUT_OF_RANGE)
+                                          .arg(text, BoundText(style.numericMin), BoundText(style.numericMax)));
             return;
         }
     }
-    if (style.type == SpreadCellType::Time && !text.isEmpty())
-        if (const auto time = ParseSpreadTime(text, style.timeSeparator)) {
-            const QString value = TimeValue(*time);
-            if (value < style.timeMin || value > style.timeMax)
-                return;
-        }
+    if (const std::optional<EntryRule> rule = EntryRuleOf(style); rule && text != item->text() && !rule->accepts(text)) {
+        m_table->NoteRefusedValue(index, text, NotTakenText(*rule, text));
+        return;
+    }
     if (style.maxLength > 0)
         text.truncate(style.maxLength);
     item->setText(text);
@@ -440,7 +557,7 @@ void SpreadTable::FillItems()
                 setItem(r, c, new SpreadItem(ColumnStyle(c + 1)));
 }
 
-void SpreadTable::CloseEditorQuietly()
+void SpreadTable::CloseEditorQuietly(bool keepRefused)
 {
     if (!m_editor)
         return;
@@ -449,6 +566,9 @@ void SpreadTable::CloseEditorQuietly()
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     m_quietClose = false;
+    // The program moving on drops an entry the cell refused: it is not told later, out of place.
+    if (!keepRefused)
+        m_refused.reset();
 }
 
 bool SpreadTable::OpenEditorFromProgram()
@@ -670,9 +790,8 @@ void SpreadTable::ReportClosedEditor(const QPersistentModelIndex& index, bool ch
     if (changed)
         emit m_owner->Change(col, row);
     emit m_owner->EditMode(col, row, 0, changed);
-    if (m_refused && m_refused->first == index) {
-        const QString text = std::exchange(m_refused, std::nullopt)->second;
-        TellRefusedValue(index, text);
+    if (m_refused && m_refused->index == index) {
+        TellRefusedValue(*std::exchange(m_refused, std::nullopt));
         return;
     }
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
@@ -687,15 +806,29 @@ void SpreadTable::ReportClosedEditor(const QPersistentModelIndex& index, bool ch
     }
 }
 
-void SpreadTable::TellRefusedValue(const QPersistentModelIndex& index, const QString& text)
+bool SpreadTable::RefusesEntry(const QString& text) const
 {
-    const auto* cell = static_cast<SpreadItem*>(itemFromIndex(index));
-    if (!cell)
+    const auto* cell = m_editor ? static_cast<const SpreadItem*>(itemFromIndex(m_editIndex)) : nullptr;
+    const std::optional<EntryRule> rule = cell ? EntryRuleOf(cell->style) : std::nullopt;
+    return rule && text != m_textBeforeEdit && !rule->accepts(text);
+}
+
+bool SpreadTable::TellRefusedEntry()
+{
+    CloseEditorQuietly(true);
+    if (!m_refused)
+        return true;
+    TellRefusedValue(*std::exchange(m_refused, std::nullopt));
+    return false;
+}
+
+void SpreadTable::TellRefusedValue(const Refused& refused)
+{
+    const QPersistentModelIndex& index = refused.index;
+    if (!itemFromIndex(index))
         return;
     const int col = index.column() + 1, row = index.row() + 1;
-    platform::MessageBox(m_owner->CellName(col, row) + QStringLiteral(": ") +
-                             LoadString(IDS_CELL_OUT_OF_RANGE)
-                                 .arg(text, BoundText(cell->style.numericMin), BoundText(cell->style.numericMax)),
+    platform::MessageBox(m_owner->CellName(col, row) + QStringLiteral(": ") + refused.reason,
                          platform::MB_OK | platform::MB_ICONWARNING);
     // Back in the cell with what was typed, to be put right.
     if (!index.isValid() || m_editor)
@@ -707,7 +840,7 @@ void SpreadTable::TellRefusedValue(const QPersistentModelIndex& index, const QSt
     m_owner->m_col = col;
     m_owner->m_row = row;
     setFocus(Qt::OtherFocusReason);
-    m_reopenText = text;
+    m_reopenText = refused.text;
     if (!OpenEditorFromProgram())
         m_reopenText.clear();
 }

@@ -12,6 +12,9 @@
 #include <QTime>
 #include <optional>
 
+class QKeyEvent;
+class QLineEdit;
+
 namespace pluginkit {
 
 struct CellStyle {
@@ -36,6 +39,7 @@ struct CellStyle {
     QString buttonText;
     QString mask;
     std::optional<TextRule> textRule;
+    std::optional<EntryRule> entryRule;
 };
 
 class SpreadItem : public QTableWidgetItem {
@@ -58,6 +62,10 @@ QString TimeValue(const QTime& time);
 // The text an empty mask shows and the Qt input mask that edits it.
 QString EmptyMaskText(const QString& mask);
 QString EditorMask(const QString& mask);
+// What a cell takes as a whole entry: its entry rule, or a time cell's times; none for other cells.
+std::optional<EntryRule> EntryRuleOf(const CellStyle& style);
+// "\"<text>\" is not <what the cell takes>; it was not taken."
+QString NotTakenText(const EntryRule& rule, const QString& text);
 
 class SpreadTable;
 
@@ -73,7 +81,13 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // A key the cell's editor leaves out is told beside it, with the reason the cell gives.
+    bool TypedKey(QLineEdit* edit, const CellStyle& style, QKeyEvent* typed);
+    // Enter on an entry the cell does not take: told, and the editor stays open.
+    bool RefusesEntry(QLineEdit* edit, const CellStyle& style) const;
+
     SpreadTable* m_table;
+    bool m_forwarding = false;
 };
 
 class SpreadTable : public UserInputView<QTableWidget> {
@@ -88,17 +102,29 @@ public:
     void ClearColumnStyles() { m_columnStyles.clear(); }
     bool Editing() const { return m_editor != nullptr; }
     // Closes an open editor keeping its text, without the host's events (the program moves on); a
-    // text that changed is still an edit (Edited).
-    void CloseEditorQuietly();
+    // text that changed is still an edit (Edited), an entry the cell refuses is dropped unless kept
+    // for TellRefusedEntry.
+    void CloseEditorQuietly(bool keepRefused = false);
     bool OpenEditorFromProgram();
     void NoteEditor(QWidget* editor) { m_editor = editor; }
     void ComboChosen(QWidget* editor);
     // Enter's commit and close, run from the event loop once the editor has taken the key.
     void CommitFromLoop(QWidget* editor);
     bool FromUser() const { return m_input.Active() || m_editor; }
-    // A numeric cell's value outside its limits, kept out of the cell: told once its editor has
-    // closed, naming the cell, and the editor opened again with what was typed.
-    void NoteRefusedValue(const QModelIndex& index, const QString& text) { m_refused = {QPersistentModelIndex(index), text}; }
+    // An entry the cell refused (a number outside its limits, an entry its rule refuses), kept out of
+    // the cell: told once its editor has closed (or by TellRefusedEntry, whichever comes first), the
+    // reason led by the cell's name, and the editor opened again with what was typed.
+    void NoteRefusedValue(const QModelIndex& index, const QString& text, const QString& reason)
+    {
+        m_refused = Refused{QPersistentModelIndex(index), text, reason};
+    }
+    // Closes an open editor (its entry taken or refused) and tells a refused entry; false when there
+    // was one.
+    bool TellRefusedEntry();
+    // The text the cell showed when its editor opened.
+    const QString& TextBeforeEdit() const { return m_textBeforeEdit; }
+    // The cell being edited refuses text as its entry (an unchanged entry is always taken).
+    bool RefusesEntry(const QString& text) const;
     // The text an editor opened again starts with; empty for the cell's own.
     QString TakeReopenText() { return std::exchange(m_reopenText, {}); }
 
@@ -122,7 +148,12 @@ private:
     // after a Tab, the move to the next cell.
     void ReportClosedEditor(const QPersistentModelIndex& index, bool changed, bool chosen,
                             QAbstractItemDelegate::EndEditHint hint);
-    void TellRefusedValue(const QPersistentModelIndex& index, const QString& text);
+    struct Refused {
+        QPersistentModelIndex index;
+        QString text;
+        QString reason;
+    };
+    void TellRefusedValue(const Refused& refused);
 
     QHash<int, CellStyle> m_columnStyles;
     QPointer<QWidget> m_editor;
@@ -132,7 +163,7 @@ private:
     bool m_editFromProgram = false;
     bool m_comboChosen = false;
     bool m_reportAtOnce = false;
-    std::optional<std::pair<QPersistentModelIndex, QString>> m_refused;
+    std::optional<Refused> m_refused;
     QString m_reopenText;
 };
 

@@ -8,7 +8,8 @@
 using objdlg::Control;
 
 namespace {
-const QString kRange = "Please Enter a value between 1 and 16777215 \n";
+// The range message, led by the field's caption.
+const QString kRange = "Domain ID: Please Enter a value between 1 and 16777215 \n";
 }
 
 class AdvancedFeaturesTest : public ObjectDialogTest {};

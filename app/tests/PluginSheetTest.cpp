@@ -81,7 +81,9 @@ TEST_F(PluginSheetTest, ToolkitSheetRunsInsideTheExport)
     EXPECT_EQ(steps, QStringList({"1 OnInitDialog", "1 OnSetActive", "1 OnKillActive", "2 OnInitDialog",
                                   "2 OnSetActive", "2 OnKillActive", "2 OnKillActive", "1 OnSetActive",
                                   "1 OnKillActive", "2 OnSetActive", "2 OnKillActive", "1 OnOK", "2 OnOK"}));
-    EXPECT_EQ(testsupport::messages().texts(), QStringList({"The start time of event 3 is not a valid time."}));
+    // The grid refuses the time as it is taken, so the page's own check of it never comes.
+    EXPECT_EQ(testsupport::messages().texts(),
+              QStringList({"Start Time of row 3: \"99:99\" is not a time as hh:mm; it was not taken."}));
     EXPECT_EQ(help, QStringList({testsupport::binDirectory() + "/Lumetra.hlp", "Configuring FCU2 Outputs"}));
     // The applied change reached the host: the controller's image changed, so it is not commissioned now.
     EXPECT_EQ(Value("SELECT \"NVValue\" FROM \"Config_NV\" WHERE \"NVName\" = 'nciFcuConfig'").toString(), "00e1");

@@ -40,6 +40,18 @@ const platform::StringTable& strings()
         {IDS_TAKES_ONE_DECIMAL, "a number with at most 1 decimal"},
         {IDS_TAKES_AT_LEAST, "a number of at least %1"},
         {IDS_TAKES_NO_LEADING_ZERO, "a number without leading zeros"},
+        {IDS_TAKES_BETWEEN, "a number between %1 and %2"},
+        {IDS_TAKES_TIME, "a time as %1"},
+        {IDS_TAKES_TIME_BETWEEN, "a time between %1 and %2"},
+        {IDS_TAKES_HEX_DIGIT, "a hexadecimal digit (0-9, A-F) here"},
+        {IDS_TAKES_DIGIT, "a digit here"},
+        {IDS_TAKES_LETTER_OR_DIGIT, "a letter or a digit here"},
+        {IDS_TAKES_LETTER, "a letter here"},
+        {IDS_ENTRY_NOT_TAKEN, "%1 is not %2; it was not taken."},
+        {IDS_TAKES_DATE, "a date as %1"},
+        {IDS_TAKES_DATE_CHARACTERS, "digits and '/'"},
+        {IDS_TAKES_CLOCK_CHARACTERS, "digits and ':'"},
+        {IDS_TAKES_HALF_DAY_CHARACTERS, "digits, ':', a blank and am or pm"},
         {IDS_CELL_OUT_OF_RANGE, "%1 is out of range. Please enter a number between %2 and %3."},
         {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
                                  "corresponding RIO DO points will not be displayed in the remote point selection "

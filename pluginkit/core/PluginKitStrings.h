@@ -46,6 +46,19 @@ enum StringId {
     IDS_TAKES_ONE_DECIMAL = 1070,
     IDS_TAKES_AT_LEAST = 1071,
     IDS_TAKES_NO_LEADING_ZERO = 1072,
+    IDS_TAKES_BETWEEN = 1073,
+    // What a grid's cell takes.
+    IDS_TAKES_TIME = 1090,
+    IDS_TAKES_TIME_BETWEEN = 1091,
+    IDS_TAKES_HEX_DIGIT = 1092,
+    IDS_TAKES_DIGIT = 1093,
+    IDS_TAKES_LETTER_OR_DIGIT = 1094,
+    IDS_TAKES_LETTER = 1095,
+    IDS_ENTRY_NOT_TAKEN = 1096,
+    IDS_TAKES_DATE = 1097,
+    IDS_TAKES_DATE_CHARACTERS = 1098,
+    IDS_TAKES_CLOCK_CHARACTERS = 1099,
+    IDS_TAKES_HALF_DAY_CHARACTERS = 1100,
     // Remote I/O modules.
     IDS_RIO_OUTPUTS_IN_USE = 1060,
     // What an upload brought that the point and loop names cannot be read from.

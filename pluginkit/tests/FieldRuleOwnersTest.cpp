@@ -10,15 +10,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace pluginkit;
 
@@ -152,4 +157,77 @@ TEST(FieldRuleOwners, EachKindOfWindowGoesWithItsRuledEditFocused)
         destroy();
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
     }
+}
+
+// What a rule leaves out is told beside the field as typed, a password field's as any other's.
+TEST(FieldRule, WhatIsLeftOutIsToldAsItIsTyped)
+{
+    const std::tuple<TextRule, const char*, const char*, const char*> cases[] = {
+        {LengthRule(4), "Lobby", "Lobb", "This field holds at most 4 characters; \"y\" was left out."},
+        {WholeNumberRule(4), "12a", "12", "This field takes a whole number only; \"a\" was left out."},
+    };
+    for (const QLineEdit::EchoMode echo : {QLineEdit::Normal, QLineEdit::Password})
+        for (const auto& [rule, typed, kept, tip] : cases) {
+            SCOPED_TRACE(typed);
+            QLineEdit edit;
+            edit.setEchoMode(echo);
+            ApplyTextRule(&edit, rule);
+            QToolTip::hideText();
+            QTest::keyClicks(&edit, typed);
+            EXPECT_EQ(edit.text(), kept);
+            EXPECT_EQ(QToolTip::text(), tip);
+        }
+}
+
+// A message about a field is led by the field's name: the one set for it, its label's (the label
+// whose buddy it is), else the caption laid out before it in its row, or in a table of fields its
+// column's heading of its row's caption; none when nothing names it.
+TEST(FieldLabel, AFieldIsNamedByItsBuddyItsCaptionOrItsColumnAndRow)
+{
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    const auto label = [&](const char* text, int row, int column) {
+        auto* l = new QLabel(QLatin1String(text), &window);
+        grid->addWidget(l, row, column);
+        return l;
+    };
+    const auto edit = [&](int row, int column) {
+        auto* e = new QLineEdit(&window);
+        grid->addWidget(e, row, column);
+        return e;
+    };
+    // A form's rows, one with its unit in a box of its own, and a table: cooling and its unit, the
+    // row's caption, heating and its unit.
+    label("&Bypass Time :", 0, 0);
+    QLineEdit* bypass = edit(0, 1);
+    QLabel* buddy = label("Window", 1, 0);
+    QLineEdit* window1 = edit(1, 1);
+    buddy->setBuddy(window1);
+    label("Staging", 2, 0);
+    auto* box = new QHBoxLayout;
+    auto* staging = new QLineEdit(&window);
+    box->addWidget(staging);
+    box->addWidget(new QLabel(QStringLiteral("sec"), &window));
+    grid->addLayout(box, 2, 1);
+    label("--Cooling--", 3, 2);
+    label("--Heating--", 3, 5);
+    QLineEdit* cooling = edit(4, 2);
+    label("Sec", 4, 3);
+    label("Reset Time", 4, 4);
+    QLineEdit* heating = edit(4, 5);
+    label("Sec", 4, 6);
+    QLineEdit* alone = edit(5, 1);
+    QLineEdit* named = edit(6, 1);
+    SetFieldName(named, QStringLiteral("Cooling of row Standby"));
+    const struct {
+        QWidget* field;
+        const char* name;
+    } cases[] = {
+        {bypass, "Bypass Time"}, {window1, "Window"},        {staging, "Staging"}, {cooling, "Cooling of row Reset Time"},
+        {heating, "Reset Time"}, {alone, ""}, {named, "Cooling of row Standby"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldLabel(c.field), QLatin1String(c.name)) << c.name;
+    EXPECT_EQ(ForField(bypass, QStringLiteral("Please enter an integer between 0 and 1080.")),
+              "Bypass Time: Please enter an integer between 0 and 1080.");
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using pluginkit::CLimitNumericEdit;
@@ -42,6 +43,34 @@ TEST(LimitNumericEdit, KeystrokesAreHeldToDecimalsAndRange)
     QApplication::clipboard()->setText("x-");
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "x-12") << "a paste is not tested";
+}
+
+// A key the edit leaves out is told beside it, with the reason: what it takes, or its range.
+TEST(LimitNumericEdit, ALeftOutKeyIsToldWithItsReason)
+{
+    const struct {
+        bool ranged; // 50 to 95
+        const char* start;
+        char typed;
+        const char* tip;
+    } cases[] = {
+        {false, "7", 'x', "This field takes a number only; \"x\" was left out."},
+        {false, "1.2", '5', "This field takes a number with at most 1 decimal only; \"5\" was left out."},
+        {true, "", '-', "This field takes a number of at least 50 only; \"-\" was left out."},
+        {true, "9", '9', "This field takes a number between 50 and 95 only; \"9\" was left out."},
+        {true, "", 'z', "This field takes a number only; \"z\" was left out."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start + std::string(1, c.typed));
+        CLimitNumericEdit edit(1);
+        if (c.ranged)
+            edit.SetRange(50, 95);
+        edit.setText(c.start);
+        QToolTip::hideText();
+        QTest::keyClick(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.start);
+        EXPECT_EQ(QToolTip::text(), c.tip);
+    }
 }
 
 TEST(LimitNumericEdit, ValuesRoundAndARangeMayBeRefused)

@@ -237,6 +237,36 @@ TEST(RangeNumericEdit, LeavingTheFieldChecksTheRange)
     }
 }
 
+// One box for one refusal: the focus that comes back and leaves again at once tells nothing more, a
+// check right after the box stays quiet and the next one tells again; two edits out of range do not
+// hand the focus to each other without end.
+TEST(RangeNumericEdit, ARefusalIsToldOnce)
+{
+    FocusDialog dialog(0, 0, 100);
+    dialog.edit.setText("500");
+    testsupport::messages().clear();
+    dialog.other.setFocus();
+    dialog.other.setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(testsupport::messages().count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &dialog.edit);
+    dialog.other.setFocus();
+    EXPECT_EQ(testsupport::messages().count(), 2) << "leaving it again tells it again";
+    EXPECT_FALSE(dialog.edit.Validate());
+    EXPECT_EQ(testsupport::messages().count(), 2) << "the check right after the box";
+    EXPECT_FALSE(dialog.edit.Validate());
+    EXPECT_EQ(testsupport::messages().count(), 3);
+
+    FocusDialog two(0, 0, 100);
+    two.edit.setText("500");
+    CRangeNumericEdit second(0, 0, 100, &two.window);
+    second.show();
+    second.setText("200");
+    testsupport::messages().clear();
+    second.setFocus();
+    EXPECT_EQ(testsupport::messages().texts(), QStringList{"Please enter a number between 0 and 100"});
+    EXPECT_EQ(QApplication::focusWidget(), &two.edit);
+}
+
 TEST(RangeNumericEdit, RangeAndValidation)
 {
     CRangeNumericEdit edit(2, 0, 100);

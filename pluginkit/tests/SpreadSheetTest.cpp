@@ -1,14 +1,15 @@
 #include "CSpreadSheet.h"
 #include "ControlRegistry.h"
-#include "SpreadIds.h"
 #include "Screenshot.h"
 #include "ShownBoxes.h"
+#include "SpreadIds.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -261,10 +262,10 @@ TEST_F(SpreadSheetTest, TimeCellsReadSixDigits)
         const char* value;
     } cases[] = {
         {"18:05", "180500"},
-        {"12:00 am", ""}, // before the minimum: refused, the cell stays empty
+        {"12:00 am", ""}, // before the minimum: refused at Enter, the cell stays empty
         {"07", "070000"},
         {"2:15 pm", "141500"},
-        {"25:00", ""}, // taken as typed for the host to check; no time
+        {"25:00", ""}, // no time: refused at Enter
     };
     for (const auto& c : cases) {
         grid.SetActiveCell(2, 1);
@@ -512,6 +513,98 @@ TEST_F(SpreadSheetTest, ANumericCellTellsWhatItRefusesAndOpensAgainForAValueOutO
     QCoreApplication::processEvents();
     EXPECT_EQ(testsupport::messages().texts(),
               QStringList("Setpoint_3 Value: -100000 is out of range. Please enter a number between -99999 and 99999."));
+}
+
+// What a cell does not take is told, never dropped: a key its editor leaves out in a tip that says
+// why, an entry it refuses at Enter in a tip with the editor left open, and an entry closed any other
+// way (a click elsewhere, a window's OK) in one box naming the cell, the editor opened again with it.
+// The cell keeps what it showed.
+TEST_F(SpreadSheetTest, ACellTellsAKeyOrAnEntryItDoesNotTake)
+{
+    // Columns: a time, a mask, a host's date, a time of the day's working hours.
+    const auto date = [](const QString& text) { return QDate::fromString(text, "MM/dd/yy").isValid(); };
+    const std::function<void()> columns[] = {
+        [&] { grid.SetCellType(SpreadCellType::Time); },
+        [&] { grid.SetCellType(SpreadCellType::Mask), grid.SetMask("H-HH-HH"); },
+        [&] { grid.SetEntryRule({QStringLiteral("a date as mm/dd/yy"), date}); },
+        [&] {
+            grid.SetCellType(SpreadCellType::Time), grid.SetTime24Hour(false);
+            grid.SetTimeMin("080000"), grid.SetTimeMax("170000");
+        },
+    };
+    grid.SetRow(-1);
+    for (int col = 1; col <= 4; ++col) {
+        grid.SetCol(col);
+        columns[col - 1]();
+    }
+    grid.SetCol(3);
+    grid.SetRow(1);
+    grid.SetText("01/15/27");
+    const QString notOne = QStringLiteral("\"%1\" is not %2; it was not taken.");
+    const struct {
+        int col;
+        const char* typed;
+        const char* shown; // in the editor after the keys
+        const char* tip;
+    } keys[] = {
+        {1, "1x2", "12", "This field takes a time as hh:mm only; \"x\" was left out."},
+        {1, "12:3456789012345", "12:345678901", "This field holds at most 12 characters; \"5\" was left out."},
+        {2, "9-99-zz", "9-99-  ", "This field takes a hexadecimal digit (0-9, A-F) here only; \"z\" was left out."},
+        {2, "9-99-991", "9-99-99", "This field holds at most 7 characters; \"1\" was left out."},
+        {4, "8:3o", "8:3", "This field takes a time between 08:00 am and 05:00 pm only; \"o\" was left out."},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.typed);
+        grid.SetActiveCell(k.col, 2);
+        QToolTip::hideText();
+        QTest::keyClick(grid.Table(), QString(k.typed).front().toLatin1());
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClicks(Editor(), QString(k.typed).mid(1));
+        EXPECT_EQ(Editor()->displayText(), k.shown);
+        EXPECT_EQ(QToolTip::text(), k.tip);
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+
+    const struct {
+        int col;
+        const char* typed;
+        const char* takes;
+    } entries[] = {
+        {1, "25:00", "a time as hh:mm"},
+        {3, "02/30/27", "a date as mm/dd/yy"},
+        {4, "06:00 pm", "a time between 08:00 am and 05:00 pm"},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.typed);
+        const QString before = TextAt(e.col, 1);
+        testsupport::messages().clear();
+        grid.SetActiveCell(e.col, 1);
+        QToolTip::hideText();
+        Type(e.typed);
+        ASSERT_NE(Editor(), nullptr) << "Enter leaves it open";
+        EXPECT_EQ(Editor()->text(), e.typed);
+        EXPECT_EQ(QToolTip::text(), notOne.arg(e.typed, e.takes));
+        EXPECT_EQ(TextAt(e.col, 1), before);
+        // A click on another cell closes it: the box names the cell, and it opens again with the entry.
+        Click(e.col, 3);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::messages().texts(),
+                  QStringList(QStringLiteral("%1 of row 1: ").arg(QChar('A' + e.col - 1)) + notOne.arg(e.typed, e.takes)));
+        EXPECT_EQ(TextAt(e.col, 1), before);
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_EQ(Editor()->text(), e.typed);
+        // Closed by the window's read-back, it is told once there, and the read-back fails.
+        testsupport::messages().clear();
+        EXPECT_FALSE(CSpreadSheet::TellRefusedEntries(&grid));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::messages().count(), 1);
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CSpreadSheet::TellRefusedEntries(&grid));
+        EXPECT_EQ(TextAt(e.col, 1), before);
+    }
 }
 
 // A box the host shows from an editor's own event, answered from inside its modal loop: the focus

@@ -2,14 +2,15 @@
 // each page of a configuration sheet and each Help button of a device screen opens a help page of
 // its own (the keyword is in a keyword map of the program's help folder).
 //
-// A new plug-in is one more row of kModules (its module, its model and the screens it exports) and
-// its pages with a "<name>.keywords" map in its family's help/ folder (lumetra_help_pages).
-#include "ControllerModels.h"
+// A new plug-in is one more row of the shipped modules (ShippedScreens.h: its module, its model and the
+// screens it exports) and its pages with a "<name>.keywords" map in its family's help/ folder
+// (lumetra_help_pages).
 #include "Help.h"
 #include "PluginExports.h"
 #include "PluginFixture.h"
 #include "PropertySheet.h"
 #include "SheetIds.h"
+#include "ShippedScreens.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -18,31 +19,8 @@
 
 namespace {
 
-struct ModuleScreens {
-    const char* module;
-    int type;
-    std::vector<const char*> screens; // exports taking (record, units) besides ShowConfigurationScreen
-};
-
-const std::vector<ModuleScreens> kModules = {
-    {"Airhandler", ctype::DEZAD, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Flowbox", ctype::VAVII,
-     {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen, pluginexports::ViewVavFlowSensorValues}},
-    {"TKVFD_Controller", ctype::TKVFD, {pluginexports::ShowTestScreen, pluginexports::ShowResetScreen}},
-    {"Remoteio", ctype::RIO, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Fancoil", ctype::FCU, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Hydrix", ctype::HYD, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Ventrix", ctype::UnitVent, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Chillceil", ctype::CHC, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"M5100dll", ctype::M5100, {pluginexports::ShowCalibrationScreen}},
-    {"Wavercv", ctype::M5170, {}},
-    {"vn36bconfig", ctype::VN36B, {}},
-    {"K2410CSdll", ctype::K2410, {pluginexports::ShowCalibrationScreen, pluginexports::ShowTestScreen}},
-    {"Drivecfg", ctype::VFD, {pluginexports::ShowTestScreen, pluginexports::ShowResetScreen}},
-    {"ADAPTCFG", ctype::RUDE, {}},
-    {"HMRDLL", ctype::VN36A, {}},
-    {"VN36CController", ctype::VN36C, {}},
-};
+using shipped::ModuleScreens;
+const std::vector<ModuleScreens>& kModules = shipped::Modules();
 
 // Presses every Help the dialog offers: on each page of a sheet, else each Help button.
 int PressEveryHelp(QDialog& dialog)

@@ -2,6 +2,7 @@
 
 #include "AdaptStrings.h"
 #include "AdapterConfig.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 
@@ -19,7 +20,7 @@ QLineEdit* PasswordEdit(QWidget* parent, int id)
 {
     auto* edit = pluginkit::Named(new QLineEdit(parent), id);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setMaxLength(kMaxPasswordLength);
+    pluginkit::ApplyTextRule(edit, pluginkit::LengthRule(kMaxPasswordLength));
     return edit;
 }
 

@@ -2,13 +2,13 @@
 
 #include "CNumericEdit.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "ScreenHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 namespace airhandler::controls {
@@ -26,7 +26,7 @@ QComboBox* List(QWidget* parent, int id, const QStringList& items)
 QLineEdit* Digits(QWidget* parent, int id, int count)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(count)), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(count));
     edit->setMaximumWidth(80);
     return edit;
 }
@@ -47,7 +47,10 @@ QLabel* Text(QWidget* parent, const QString& text, int id)
 QLabel* Row(QGridLayout* grid, int row, const QString& caption, QWidget* control, const QString& unit, int unitId,
             int column)
 {
-    grid->addWidget(Text(control->parentWidget(), caption), row, column);
+    QLabel* name = Text(control->parentWidget(), caption);
+    // The caption names the field in the messages about its value.
+    name->setBuddy(control);
+    grid->addWidget(name, row, column);
     grid->addWidget(control, row, column + 1);
     if (unit.isEmpty() && !unitId)
         return nullptr;

@@ -4,6 +4,7 @@
 #include "AhDeviceScreens.h"
 #include "AhStrings.h"
 #include "CWaitCursor.h"
+#include "FieldRules.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +38,7 @@ CAhTestDlg::CAhTestDlg(CAhContext& context, QWidget* parent)
     m_free2 = Combo(IDC_FREE2);
     auto percent = [this](int id) {
         auto* edit = pluginkit::Named(new QLineEdit(this), id);
-        edit->setValidator(new QIntValidator(0, 999, edit));
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
         return edit;
     };
     m_position = percent(IDC_POSITION);

@@ -4,6 +4,7 @@
 #include "CCVAHUPropSheet.h"
 #include "CNumericEdit.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SharedConfigStore.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace airhandler {
 
@@ -33,7 +33,7 @@ QComboBox* List(QWidget* parent, int id)
 QLineEdit* SecondsEdit(QWidget* parent, int id)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
     edit->setMaximumWidth(60);
     return edit;
 }

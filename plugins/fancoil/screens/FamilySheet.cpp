@@ -5,6 +5,7 @@
 #include "CWaitCursor.h"
 #include "DataExchange.h"
 #include "EnumLists.h"
+#include "FieldRules.h"
 #include "ScreenHelpers.h"
 #include "SharedSelections.h"
 #include "StoreUndo.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace fancoil {
 
@@ -190,7 +190,7 @@ QWidget* FamilyPage::Edit(int id, int decimals)
     QLineEdit* edit = nullptr;
     if (decimals < 0) {
         edit = new QLineEdit(Window());
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(0));
     } else {
         edit = new pluginkit::CLimitNumericEdit(decimals, Window());
     }

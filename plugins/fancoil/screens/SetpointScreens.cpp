@@ -2,6 +2,7 @@
 #include "ConfigPages.h"
 
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 
 #include <QGridLayout>
@@ -51,9 +52,14 @@ void ZoneScreen::Build(QWidget* window)
                 {"Unoccupied", IDC_COOL_UNOCCUPIED, IDC_HEAT_UNOCCUPIED}};
     int row = 2;
     for (const auto& r : rows) {
-        points->addWidget(Edit(r.cool, 1), row, 0);
+        // The caption stands between the cooling and the heating field: each is named by both.
+        QWidget* cool = Edit(r.cool, 1);
+        QWidget* heat = Edit(r.heat, 1);
+        pluginkit::SetFieldName(cool, pluginkit::TableFieldName(QStringLiteral("Cooling"), QLatin1String(r.caption)));
+        pluginkit::SetFieldName(heat, pluginkit::TableFieldName(QStringLiteral("Heating"), QLatin1String(r.caption)));
+        points->addWidget(cool, row, 0);
         points->addWidget(Label(QLatin1String(r.caption)), row, 1);
-        points->addWidget(Edit(r.heat, 1), row++, 2);
+        points->addWidget(heat, row++, 2);
     }
     if (V().hasSafety) {
         QGridLayout* dew = AddGroup(window, QStringLiteral("Dewpoint Setpoints"));

@@ -2,6 +2,7 @@
 
 #include "CConfigImage.h"
 #include "CWaitCursor.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "ScreenHelpers.h"
 #include "VavFVs.h"
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,7 +98,7 @@ bool CFlowCalibration::OnInitDialog()
         const RowIds& r = kRows[i];
         m_labels[size_t(i)] = pluginkit::Named(new QLabel(QLatin1String(r.text), m_group), r.label);
         m_edits[size_t(i)] = pluginkit::Named(new QLineEdit(m_group), r.edit);
-        m_edits[size_t(i)]->setValidator(new QIntValidator(-999999, 9999999, m_edits[size_t(i)]));
+        pluginkit::ApplyTextRule(m_edits[size_t(i)], pluginkit::WholeNumberRule(7, true));
         m_units[size_t(i)] = pluginkit::Named(new QLabel(QString::fromUtf8(r.unitText), m_group), r.unit);
         m_units[size_t(i)]->setMinimumWidth(m_units[size_t(i)]->fontMetrics().horizontalAdvance(QStringLiteral("m³/h  ")));
         grid->addWidget(m_labels[size_t(i)], i, 0);

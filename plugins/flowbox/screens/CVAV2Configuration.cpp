@@ -4,6 +4,7 @@
 #include "CVAV2PropSheet.h"
 #include "ConfigSummary.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace flowbox {
 
@@ -37,7 +37,7 @@ QComboBox* List(QWidget* parent, int id)
 QLineEdit* DigitsEdit(QWidget* parent, int id)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
     edit->setMaximumWidth(70);
     return edit;
 }

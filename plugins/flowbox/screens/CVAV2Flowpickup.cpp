@@ -3,6 +3,7 @@
 #include "CNumericEdit.h"
 #include "CVAV2PropSheet.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "StoreUndo.h"
@@ -262,7 +263,7 @@ CPickupNameDlg::CPickupNameDlg(QWidget* parent) : CDialog(kDialogId, parent)
 {
     setWindowTitle(QStringLiteral("Enter a Name for Pickup table"));
     m_name = Named(new QLineEdit(this), IDC_NAME);
-    m_name->setMaxLength(kMaxName);
+    pluginkit::ApplyTextRule(m_name, pluginkit::LengthRule(kMaxName));
     m_name->setMinimumWidth(240);
     auto* close = Named(new QPushButton(QStringLiteral("Close"), this), 1);
     close->setDefault(true);

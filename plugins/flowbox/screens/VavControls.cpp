@@ -1,18 +1,17 @@
 #include "VavControls.h"
 
 #include "CNumericEdit.h"
+#include "FieldRules.h"
 #include "ScreenHelpers.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace flowbox {
 
 QLineEdit* DigitsEdit(QWidget* parent, int id, int digits)
 {
     auto* edit = pluginkit::Named(new QLineEdit(parent), id);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(digits));
     edit->setMaximumWidth(80);
     return edit;
 }

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "DataExchange.h"
 #include "EnumLists.h"
+#include "FieldRules.h"
 #include "K2410Strings.h"
 #include "MessageBox.h"
 #include "ScheduleFileDialogs.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace k2410 {
@@ -67,8 +67,7 @@ bool CHolidayPage::OnInitDialog()
     c->addWidget(weekday, 5, 0, 1, 2);
     c->addWidget(new QLabel(QStringLiteral("Duration (days)"), choice), 6, 0);
     auto* duration = Named(new QLineEdit(choice), IDC_DURATION);
-    duration->setMaxLength(2);
-    duration->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), duration));
+    pluginkit::ApplyTextRule(duration, pluginkit::WholeNumberRule(2));
     duration->setFixedWidth(44);
     c->addWidget(duration, 6, 1, Qt::AlignLeft);
     m_calendar = Named(new pluginkit::CMsacal70(choice), IDC_CALENDAR);

@@ -5,6 +5,7 @@
 #include "CSpinButtonCtrl.h"
 #include "CWaitCursor.h"
 #include "Clock.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "K2410Device.h"
 #include "K2410Strings.h"
@@ -59,7 +60,7 @@ CSensorCalibrationDlg::CSensorCalibrationDlg(CK2410Context& context, QWidget* pa
     m_measuredEdit = Named(new QLineEdit(this), IDC_MEASURED);
     m_measuredEdit->setReadOnly(true);
     m_expectedEdit = Named(new QLineEdit(this), IDC_EXPECTED);
-    m_expectedEdit->setMaxLength(4);
+    pluginkit::ApplyTextRule(m_expectedEdit, pluginkit::LengthRule(4));
     m_offsetEdit = Named(new QLineEdit(this), IDC_OFFSET);
     m_offsetEdit->setReadOnly(true);
     QWidget* expected = EditWithSpin(this, m_expectedEdit, IDC_SPIN);

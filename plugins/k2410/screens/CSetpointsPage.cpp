@@ -5,6 +5,7 @@
 #include "CSpinButtonCtrl.h"
 #include "Clock.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "K2410Strings.h"
 #include "MessageBox.h"
 #include "PageControls.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace k2410 {
@@ -119,9 +119,7 @@ QStringList Numbers(int from, int to, int step = 1)
 QLineEdit* DigitsEdit(QWidget* parent, int id, int maxLength)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(maxLength));
     edit->setFixedWidth(44);
     return edit;
 }

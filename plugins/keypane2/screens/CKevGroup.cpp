@@ -6,6 +6,7 @@
 #include "CKeypaneContext.h"
 #include "CTreeCtrl.h"
 #include "CWaitCursor.h"
+#include "FieldRules.h"
 #include "GroupRules.h"
 #include "KeypanePages.h"
 #include "MessageBox.h"
@@ -56,13 +57,20 @@ bool CKevGroup::OnInitDialog()
     m_groups = Named(new pluginkit::CItemTipListBox(page), IDC_GROUPS);
     right->addWidget(m_groups, 2);
     m_name = Named(new QLineEdit(page), IDC_GROUP_NAME);
-    m_name->setMaxLength(kNameLength);
+    pluginkit::ApplyTextRule(m_name, pluginkit::LengthRule(kNameLength));
     right->addWidget(m_name);
     auto* groupButtons = new QHBoxLayout;
     groupButtons->addWidget(Named(new QPushButton(QStringLiteral("&Add Group"), page), IDC_ADD_GROUP));
     groupButtons->addWidget(Named(new QPushButton(QStringLiteral("&Change Name"), page), IDC_CHANGE_NAME));
     groupButtons->addWidget(Named(new QPushButton(QStringLiteral("&Delete Group"), page), IDC_DELETE_GROUP));
     right->addLayout(groupButtons);
+    TakeNameOnOK(
+        m_name,
+        [this] {
+            const int row = m_groups->GetCurSel();
+            return row < 0 ? QString() : m_groups->GetText(row);
+        },
+        [this] { return OnChangeName(); });
     right->addWidget(new QLabel(QStringLiteral("Logical Objects Assigned to this group"), page));
     m_members = Named(new pluginkit::CItemTipListBox(page), IDC_MEMBERS);
     right->addWidget(m_members, 3);
@@ -185,17 +193,19 @@ void CKevGroup::OnDeleteGroup()
     SetModified(true);
 }
 
-void CKevGroup::OnChangeName()
+bool CKevGroup::OnChangeName()
 {
     const int row = m_groups->GetCurSel();
     QString message;
     if (!RenameGroup(Context(), row < 0 ? QString() : m_groups->GetText(row), m_name->text(), message)) {
-        if (!message.isEmpty())
-            Refused(message, true);
-        return;
+        if (message.isEmpty())
+            return true;
+        Refused(message, true);
+        return false;
     }
     m_groups->item(row)->setText(m_name->text().trimmed());
     SetModified(true);
+    return true;
 }
 
 void CKevGroup::OnShowGroup()

@@ -39,7 +39,8 @@ public:
 
     void OnAddGroup();
     void OnDeleteGroup();
-    void OnChangeName();
+    // False when the name was refused (told).
+    bool OnChangeName();
     void OnShowGroup();
     void OnAddObject();
     void OnRemoveObject();

@@ -18,8 +18,10 @@ void CM5100NumericEdit::keyPressEvent(QKeyEvent* event)
     const bool typed = !event->text().isEmpty() && !IsBackspace(event) && !IsPassThroughKey(event) &&
                        ClipboardKeyOf(event) == ClipboardKey::None && event->key() != Qt::Key_Control;
     if (typed && !hasSelectedText()) {
-        if (IsValidNumber(text() + event->text().front()))
+        const QString candidate = text() + event->text().front();
+        if (IsValidNumber(candidate))
             return QLineEdit::keyPressEvent(event);
+        TellLeftOut(event->text().left(1), candidate);
         return event->accept();
     }
     CNumericEdit::keyPressEvent(event);

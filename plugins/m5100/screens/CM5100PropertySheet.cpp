@@ -5,6 +5,7 @@
 #include "CM5100SchedulesPage.h"
 #include "CM5100SetpointsPage.h"
 #include "CM5100SystemConfigPage.h"
+#include "CSpreadSheet.h"
 #include "CWaitCursor.h"
 #include "Heartbeats.h"
 #include "KeypaneCheck.h"
@@ -55,7 +56,8 @@ bool CM5100PropertySheet::PreTranslateKey(QWidget* target, QKeyEvent* event)
     if (event->type() != QEvent::KeyPress || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
         return false;
     const QString id = target ? target->objectName() : QString();
-    if (!target || id == QLatin1String("1") || id == QLatin1String("2") || id == QLatin1String("9"))
+    if (!target || pluginkit::CSpreadSheet::EditorRefusesEntry(target) || id == QLatin1String("1") ||
+        id == QLatin1String("2") || id == QLatin1String("9"))
         return false;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &tab);

@@ -2,7 +2,8 @@
 // The M5100's configuration sheet: the kit's configuration sheet over the controller's images. OK
 // sets the heartbeat file variables, stores them with every page in one store and closes only while
 // the set point page accepts its values; Cancel and the close box ask before changes Apply would store are thrown away;
-// Enter anywhere but on OK, Cancel and Help moves to the next control.
+// Enter anywhere but on OK, Cancel, Help and a grid's cell editor holding an entry its cell refuses
+// moves to the next control.
 #include "CConfigSheet.h"
 #include "M5100CallContext.h"
 

@@ -3,6 +3,7 @@
 #include "CM5100NumericEdit.h"
 #include "ComboUtilities.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "M5100Strings.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace m5100 {
@@ -89,7 +89,10 @@ bool CM5100SetpointsPage::OnInitDialog()
     const auto row = [&](QGridLayout* grid, const char* caption, QWidget* control, const QString& unitText,
                          bool temperature) {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(QLatin1String(caption), page), r, 0);
+        // The caption is the field's buddy: a value the page refuses is told by its name.
+        auto* name = new QLabel(QLatin1String(caption), page);
+        name->setBuddy(control);
+        grid->addWidget(name, r, 0);
         grid->addWidget(control, r, 1);
         auto* label = new QLabel(unitText, page);
         if (temperature)
@@ -106,7 +109,7 @@ bool CM5100SetpointsPage::OnInitDialog()
     };
     const auto digits = [&](int id) {
         auto* edit = Named(new QLineEdit(page), id);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edit));
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
         edit->setMinimumWidth(70);
         edit->setMaximumWidth(90);
         return edit;

@@ -4,6 +4,7 @@
 #include "CRioPropSheet.h"
 #include "CWaitCursor.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "RioInputs.h"
 #include "RioKeys.h"
@@ -65,7 +66,7 @@ bool CRioOutput::OnInitDialog()
         list->addItems(OutputTypes());
         rows->addWidget(list, r + 1, 1);
         auto* speed = Named(new QLineEdit(types), kSpeedEdits[r]);
-        speed->setMaxLength(3);
+        pluginkit::ApplyTextRule(speed, pluginkit::WholeNumberRule(3));
         rows->addWidget(speed, r + 1, 2);
         int column = 3;
         for (const int* ids : {kPeriodEdits, kFullEdits, kZeroEdits})

@@ -66,7 +66,11 @@ bool CEconomizer::OnInitDialog()
     grid->addWidget(noted(QStringLiteral("Mixed Air Temp Setpoint :"), QStringLiteral("(ASHRAE Cycle 3 only)"),
                           IDC_MIXED_AIR_CAPTION, IDC_MIXED_AIR_NOTE),
                     row, 0);
-    grid->addWidget(Number(group, IDC_MIXED_AIR, 2), row, 1);
+    QLineEdit* mixedAir = Number(group, IDC_MIXED_AIR, 2);
+    grid->addWidget(mixedAir, row, 1);
+    // The caption stands with its note: it names the field in the messages about its value.
+    if (auto* caption = group->findChild<QLabel*>(QString::number(IDC_MIXED_AIR_CAPTION)))
+        caption->setBuddy(mixedAir);
     grid->addWidget(Text(group, QStringLiteral("Deg F"), IDC_MIXED_AIR_UNIT), row++, 2);
     grid->setColumnStretch(3, 1);
 

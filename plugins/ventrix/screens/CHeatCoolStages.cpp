@@ -2,6 +2,7 @@
 
 #include "CUvPropertySheet.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "PageControls.h"
 #include "UvStrings.h"
 
@@ -59,7 +60,11 @@ bool CHeatCoolStages::OnInitDialog()
         caption->setAlignment(Qt::AlignCenter);
         captions->addWidget(caption, r, 0);
     }
-    const auto put = [](QGridLayout* grid, int r, QWidget* control, const QString& unit, int unitId) {
+    const auto put = [&](QGridLayout* grid, int r, QWidget* control, const QString& unit, int unitId) {
+        // The captions stand in a column of their own: each field is named by its column and row.
+        pluginkit::SetFieldName(control, pluginkit::TableFieldName(grid == heating ? QStringLiteral("Heating")
+                                                                                   : QStringLiteral("Cooling"),
+                                                                   rows[r]));
         grid->addWidget(control, r, 0);
         if (!unit.isEmpty())
             grid->addWidget(Text(control->parentWidget(), unit, unitId), r, 1);

@@ -3,6 +3,7 @@
 #include "CNumericEdit.h"
 #include "CUvPropertySheet.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "ScreenHelpers.h"
 #include "UvKeys.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace ventrix {
 
@@ -31,7 +31,7 @@ QComboBox* List(QWidget* parent, int id, const QStringList& items)
 QLineEdit* DigitsEdit(QWidget* parent, int id)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
     edit->setMaximumWidth(60);
     return edit;
 }

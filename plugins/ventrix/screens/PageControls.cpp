@@ -2,13 +2,13 @@
 
 #include "CNumericEdit.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "ScreenHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace ventrix::controls {
 
@@ -24,8 +24,7 @@ QComboBox* List(QWidget* parent, int id, const QStringList& items)
 QLineEdit* Digits(QWidget* parent, int id, int count)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(count)), edit));
+    pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(count));
     edit->setMaximumWidth(90);
     return edit;
 }
@@ -45,6 +44,8 @@ QLabel* Text(QWidget* parent, const QString& text, int id)
 
 QLabel* Row(QGridLayout* grid, int row, QLabel* caption, QWidget* control, const QString& unit, int unitId)
 {
+    // The caption names the field in the messages about its value.
+    caption->setBuddy(control);
     grid->addWidget(caption, row, 0);
     grid->addWidget(control, row, 1);
     if (unit.isEmpty())

@@ -1,6 +1,7 @@
 // The test screen of the unit ventilator on the live device.
 #include "CUvTestDlg.h"
 #include "CWaitCursor.h"
+#include "FieldRules.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "UvDeviceScreens.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +34,7 @@ CUvTestDlg::CUvTestDlg(const ControllerData& controller, bool metric, QWidget* p
     m_free = Combo(IDC_FREE, kOnOff);
     auto percent = [this](int id) {
         auto* edit = pluginkit::Named(new QLineEdit(this), id);
-        edit->setValidator(new QIntValidator(0, 999, edit));
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(3));
         return edit;
     };
     m_position = percent(IDC_POSITION);

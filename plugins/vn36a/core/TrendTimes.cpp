@@ -123,6 +123,16 @@ std::uint32_t GridTrendTime(const QString& dateText, const QString& timeText)
     return TrendTimeOf(*year < 36 ? 2000 + *year : 1900 + *year, *month, *day, *hour, *minute).value_or(0);
 }
 
+bool IsGridTrendDate(const QString& dateText)
+{
+    return GridTrendTime(dateText, QStringLiteral("12:00")) != 0;
+}
+
+bool IsGridTrendClock(const QString& timeText)
+{
+    return GridTrendTime(QStringLiteral("01/01/00"), timeText) != 0;
+}
+
 TrendInterval ShownInterval(std::uint16_t sampleRate)
 {
     const int seconds = sampleRate * 10;

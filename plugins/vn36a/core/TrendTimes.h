@@ -43,6 +43,9 @@ QString TrendClockText(std::uint32_t time);
 // A typed date "mm/dd/yy" and time "hh:mm". A two-digit year below 36 is 20yy, above 70 19yy;
 // 36 to 70 and texts that are no date or time give 0, as do empty texts.
 std::uint32_t GridTrendTime(const QString& dateText, const QString& timeText);
+// Whether a typed date or time is one GridTrendTime makes a time of, with any time or date it takes.
+bool IsGridTrendDate(const QString& dateText);
+bool IsGridTrendClock(const QString& timeText);
 
 inline constexpr const char* kSecondsUnit = "Sec";
 inline constexpr const char* kMinutesUnit = "Min";

@@ -128,8 +128,10 @@ void CHmrAlarms::BuildControls()
     auto* delays = Add(new QGroupBox(QStringLiteral("Delay"), page), IDC_DELAY_GROUP);
     auto* delayGrid = new QGridLayout(delays);
     const auto delayRow = [&](int row, int labelId, const char* text, int editId) {
-        delayGrid->addWidget(Add(new QLabel(QLatin1String(text), delays), labelId), row, 0);
+        auto* label = Add(new QLabel(QLatin1String(text), delays), labelId);
+        delayGrid->addWidget(label, row, 0);
         auto* edit = Add(new QLineEdit(delays), editId);
+        label->setBuddy(edit);
         pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(5));
         edit->setMinimumWidth(70);
         edit->setMaximumWidth(90);
@@ -142,9 +144,11 @@ void CHmrAlarms::BuildControls()
     layout->addWidget(delays, 1, 1);
 
     auto* deltaRow = new QHBoxLayout;
-    m_deltaLabel = Add(new QLabel(QStringLiteral("Setpoint Alarm Delta"), page), IDC_DELTA_LABEL);
+    auto* deltaLabel = Add(new QLabel(QStringLiteral("Setpoint Alarm Delta"), page), IDC_DELTA_LABEL);
+    m_deltaLabel = deltaLabel;
     deltaRow->addWidget(m_deltaLabel);
     m_delta = Add(new pluginkit::CNumericEdit(2, page), IDC_DELTA);
+    deltaLabel->setBuddy(m_delta);
     m_delta->setMaximumWidth(100);
     deltaRow->addWidget(m_delta);
     m_deltaUnit = Add(new QLabel(page), IDC_DELTA_UNIT);
@@ -164,8 +168,10 @@ void CHmrAlarms::BuildControls()
     }};
     for (std::size_t i = 0; i < limitRows.size(); ++i) {
         const auto& [labelId, text, editId, unitId] = limitRows[i];
-        limitGrid->addWidget(Add(new QLabel(QLatin1String(text), limits), labelId), int(i), 0);
+        auto* label = Add(new QLabel(QLatin1String(text), limits), labelId);
+        limitGrid->addWidget(label, int(i), 0);
         m_limits[i] = Add(new pluginkit::CNumericEdit(2, limits), editId);
+        label->setBuddy(m_limits[i]);
         m_limits[i]->setMinimumWidth(90);
         limitGrid->addWidget(m_limits[i], int(i), 1);
         m_limitUnits[i] = Add(new QLabel(limits), unitId);
@@ -317,8 +323,7 @@ bool CHmrAlarms::PullControls()
         bool ok = false;
         const int value = delay->text().toInt(&ok);
         if (!delay->text().isEmpty() && (!ok || value < 0 || value > kMaxAlarmDelay)) {
-            platform::MessageBox(QLatin1String(kDelayRange));
-            delay->setFocus();
+            pluginkit::RefuseField(delay, QLatin1String(kDelayRange));
             valid = false;
             break;
         }
@@ -331,14 +336,12 @@ bool CHmrAlarms::PullControls()
     if (valid && m_kind == Analog)
         for (pluginkit::CNumericEdit* limit : m_limits)
             if (!inRange(limit->text())) {
-                platform::MessageBox(QLatin1String(kValueRange));
-                limit->setFocus();
+                pluginkit::RefuseField(limit, QLatin1String(kValueRange));
                 valid = false;
                 break;
             }
     if (valid && m_kind == Ddc && !inRange(m_delta->text())) {
-        platform::MessageBox(QLatin1String(kValueRange));
-        m_delta->setFocus();
+        pluginkit::RefuseField(m_delta, QLatin1String(kValueRange));
         valid = false;
     }
     SetPageValid(valid);

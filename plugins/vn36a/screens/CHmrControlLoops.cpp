@@ -83,6 +83,10 @@ bool CHmrControlLoops::OnInitDialog()
     top->addWidget(m_name, 1, 1);
     auto* rename = Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME);
     top->addWidget(rename, 1, 2);
+    TakeNameOnOK(
+        m_name,
+        [this] { return m_selected >= 0 ? Context().m_names.m_strFlexLoopName[std::size_t(m_selected)] : QString(); },
+        [this] { return OnChangeName(); });
     top->addWidget(new QLabel(QStringLiteral("Schedule :"), page), 2, 0);
     m_schedule = Named(new QComboBox(page), IDC_SCHEDULE);
     m_schedule->setMinimumContentsLength(18);
@@ -452,27 +456,28 @@ void CHmrControlLoops::OnOutputKind(int kind)
     ClearOutputs(m_loops[std::size_t(m_selected)], m_selected);
 }
 
-void CHmrControlLoops::OnChangeName()
+bool CHmrControlLoops::OnChangeName()
 {
     if (m_selected < 0)
-        return;
+        return true;
     CHmrContext& context = Context();
     QString& current = context.m_names.m_strFlexLoopName[std::size_t(m_selected)];
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
         m_name->setText(current);
-        return;
+        return true;
     }
     if (name.compare(current, Qt::CaseInsensitive) == 0)
-        return;
+        return true;
     if (IsObjectNameInUse(context, name)) {
         platform::MessageBox(LoadString(IDS_DUPLICATE_NAME));
         m_name->setText(current);
-        return;
+        return false;
     }
     current = name;
     m_loopCombo->setItemText(m_selected, name);
     m_name->setText(name);
+    return true;
 }
 
 void CHmrControlLoops::OnInputOutput()

@@ -39,7 +39,8 @@ public:
     void OnAlgorithm(int algorithm);
     void OnFast();
     void OnOutputKind(int kind);
-    void OnChangeName();
+    // False when the name was refused.
+    bool OnChangeName();
     void OnInputOutput();
     // Set points, control parameters, recovery or demand limit of the selected loop, by the button's id.
     void OnLoopDialog(int id);

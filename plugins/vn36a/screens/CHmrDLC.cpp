@@ -124,6 +124,11 @@ QWidget* CHmrDLC::BuildPeakGrid(QWidget* page)
         m_grid->SetColWidth(c, 9);
     }
     m_grid->SetColWidth(0, 9);
+    // A cell takes only a time it can store: one it cannot would keep the time it had.
+    m_grid->SetCol(-1);
+    m_grid->SetRow(-1);
+    m_grid->SetTimeEntry(QStringLiteral("hh:mm am"),
+                         [](const QString& text) { return dlc::TimeCodeFromText(text).has_value(); });
     m_grid->setFixedSize(m_grid->sizeHint());
     peakRows->addWidget(m_grid);
     peakRows->addStretch(1);

@@ -102,6 +102,9 @@ bool CHmrLogicFunctios::OnInitDialog()
     ApplyNameRule(name);
     top->addWidget(name, 1, 1);
     top->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2);
+    TakeNameOnOK(
+        name, [this] { return Context().m_points.m_strLogicName[std::size_t(m_selected)]; },
+        [this] { return OnChangeName(); });
     top->setColumnStretch(3, 1);
     layout->addLayout(top);
 
@@ -508,7 +511,7 @@ void CHmrLogicFunctios::OnSelectFunction()
     m_switching = false;
 }
 
-void CHmrLogicFunctios::OnChangeName()
+bool CHmrLogicFunctios::OnChangeName()
 {
     CHmrContext& context = Context();
     QString& current = context.m_points.m_strLogicName[std::size_t(m_selected)];
@@ -516,17 +519,18 @@ void CHmrLogicFunctios::OnChangeName()
     const QString name = edit->text().trimmed();
     if (name.isEmpty() || name.compare(current, Qt::CaseInsensitive) == 0) {
         edit->setText(current);
-        return;
+        return true;
     }
     if (IsObjectNameInUse(context, name)) {
         platform::MessageBox(LoadString(IDS_DUPLICATE_NAME));
         edit->setText(current);
-        return;
+        return false;
     }
     current = name;
     m_name = m_functionText = name;
     Control<QComboBox>(IDC_FUNCTION)->setItemText(m_selected, name);
     edit->setText(name);
+    return true;
 }
 
 bool CHmrLogicFunctios::OnCommand(int id, int code)

@@ -35,7 +35,8 @@ public:
     int Selected() const { return m_selected; }
 
     void OnSelectFunction();
-    void OnChangeName();
+    // False when the name was refused.
+    bool OnChangeName();
     void OnKind(int kind);
     void OnOperation(int radio);
     void OnRemoteCheck(int k);

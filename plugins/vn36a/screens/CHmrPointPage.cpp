@@ -31,6 +31,8 @@ pluginkit::CExactMatchComboBox* CHmrPointPage::AddPointRows(QGridLayout* layout,
     AddLabelled(layout, 1, nameLabel, name);
     layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 1, 2,
                       Qt::AlignLeft);
+    TakeNameOnOK(
+        name, [this] { return m_shown >= 0 ? PointName(m_shown) : QString(); }, [this] { return TakeTypedName(); });
     return selector;
 }
 
@@ -42,12 +44,19 @@ bool CHmrPointPage::IsChange(int id, int code) const
 bool CHmrPointPage::OnCommand(int id, int code)
 {
     const bool handled = CHmrPage::OnCommand(id, code);
-    if (id == IDC_CHANGE_NAME && code == pluginkit::BN_CLICKED && m_shown >= 0 && UpdateData(true)) {
-        QString& name = PointName(m_shown);
-        RenamePoint(Context(), Control<QComboBox>(IDC_SELECTOR), Control<QLineEdit>(m_nameId), name);
-        NameChanged(name);
-    }
+    if (id == IDC_CHANGE_NAME && code == pluginkit::BN_CLICKED && m_shown >= 0 && UpdateData(true))
+        TakeTypedName();
     return handled;
+}
+
+bool CHmrPointPage::TakeTypedName()
+{
+    if (m_shown < 0)
+        return true;
+    QString& name = PointName(m_shown);
+    const Rename renamed = RenamePoint(Context(), Control<QComboBox>(IDC_SELECTOR), Control<QLineEdit>(m_nameId), name);
+    NameChanged(name);
+    return renamed != Rename::Refused;
 }
 
 } // namespace vn36a

@@ -34,6 +34,9 @@ protected:
 
     bool IsChange(int id, int code) const override;
     bool OnCommand(int id, int code) override;
+    // "Change Name" without the page's checks (OK takes a name waiting in the edit so); false when the
+    // name was refused.
+    bool TakeTypedName();
 
     int m_shown = -1;
     bool m_switching = false;

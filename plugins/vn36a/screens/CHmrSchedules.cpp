@@ -53,6 +53,13 @@ bool CHmrSchedules::OnInitDialog()
     ApplyNameRule(name);
     layout->addWidget(name, 0, 3);
     layout->addWidget(Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME), 0, 4);
+    TakeNameOnOK(
+        name,
+        [this, selector] {
+            const int i = selector->currentIndex();
+            return i >= 0 ? Context().m_names.m_strSchedName[std::size_t(i)] : QString();
+        },
+        [this] { return OnChangeName(); });
     layout->addWidget(Named(new QLabel(QStringLiteral("Schedule 1"), page), IDC_CAPTION), 1, 0, 1, 5);
     if (m_schedule.Create(page, QRect(0, 0, 600, 300), IDC_SCHEDULE)) {
         m_schedule.SetnTimeFormat(1);
@@ -111,11 +118,12 @@ void CHmrSchedules::OnSelectSchedule()
     Show(index);
 }
 
-void CHmrSchedules::OnChangeName()
+bool CHmrSchedules::OnChangeName()
 {
     auto* selector = Control<QComboBox>(IDC_SELECTOR);
-    if (const int i = selector->currentIndex(); i >= 0)
-        RenamePoint(Context(), selector, Control<QLineEdit>(IDC_NAME), Context().m_names.m_strSchedName[i]);
+    const int i = selector->currentIndex();
+    return i < 0 || RenamePoint(Context(), selector, Control<QLineEdit>(IDC_NAME), Context().m_names.m_strSchedName[i]) !=
+                        Rename::Refused;
 }
 
 bool CHmrSchedules::IsChange(int id, int code) const

@@ -24,7 +24,8 @@ public:
     int ShownIndex() const { return m_shown; }
 
     void OnSelectSchedule();
-    void OnChangeName();
+    // False when the name was refused.
+    bool OnChangeName();
 
 protected:
     void ReadImages() override;

@@ -89,6 +89,9 @@ bool CHmrStartStopLoops::OnInitDialog()
     auto* rename = Named(new QPushButton(QStringLiteral("Change Name"), page), IDC_CHANGE_NAME);
     rename->setToolTip(QStringLiteral("Press To Change The SS Loop Name"));
     top->addWidget(rename, 1, 2);
+    TakeNameOnOK(
+        name, [this] { return Context().m_names.m_strSSLoopName[std::size_t(m_current)]; },
+        [this] { return OnChangeName(); });
     top->setColumnStretch(3, 1);
     layout->addLayout(top);
 
@@ -310,7 +313,7 @@ void CHmrStartStopLoops::OnScheduleSelChange()
     m_loops[std::size_t(m_current)].schedule = index < 0 ? ssloop::kNoSchedule : index;
 }
 
-void CHmrStartStopLoops::OnChangeName()
+bool CHmrStartStopLoops::OnChangeName()
 {
     CHmrContext& context = Context();
     QString& current = context.m_names.m_strSSLoopName[std::size_t(m_current)];
@@ -318,17 +321,18 @@ void CHmrStartStopLoops::OnChangeName()
     const QString name = edit->text().trimmed();
     if (name.isEmpty() || name.compare(current, Qt::CaseInsensitive) == 0) {
         edit->setText(current);
-        return;
+        return true;
     }
     if (IsObjectNameInUse(context, name)) {
         platform::MessageBox(LoadString(IDS_DUPLICATE_NAME));
         edit->setText(current);
-        return;
+        return false;
     }
     current = name;
     m_name = m_loopText = name;
     Control<QComboBox>(IDC_LOOP)->setItemText(m_current, name);
     edit->setText(name);
+    return true;
 }
 
 void CHmrStartStopLoops::OnRemoteCheck(int row)

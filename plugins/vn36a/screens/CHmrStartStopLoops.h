@@ -35,7 +35,8 @@ public:
 
     void OnLoopSelChange();
     void OnScheduleSelChange();
-    void OnChangeName();
+    // False when the name was refused.
+    bool OnChangeName();
     void OnRemoteCheck(int row);
     void OnRemoteButton(int row);
 

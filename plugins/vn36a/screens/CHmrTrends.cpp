@@ -185,6 +185,13 @@ void CHmrTrends::BuildControls()
         m_grid->SetRow(row);
         m_grid->SetText(QLatin1String(text));
     }
+    // Only a date and a time the controller's clock can hold are taken: one it cannot would be stored
+    // as no time at all.
+    m_grid->SetRow(-1);
+    m_grid->SetCol(kDateCol);
+    m_grid->SetDateEntry(QStringLiteral("mm/dd/yy"), &IsGridTrendDate);
+    m_grid->SetCol(kTimeCol);
+    m_grid->SetTimeEntry(QStringLiteral("hh:mm"), &IsGridTrendClock);
     m_grid->setFixedSize(m_grid->sizeHint());
     times->addWidget(m_grid);
     times->addStretch();

@@ -20,27 +20,27 @@ void ApplyNameRule(QLineEdit* edit)
     pluginkit::ApplyTextRule(edit, pluginkit::EntryNameRule(kNameLength));
 }
 
-bool RenamePoint(const CHmrContext& context, QComboBox* selector, QLineEdit* edit, QString& current)
+Rename RenamePoint(const CHmrContext& context, QComboBox* selector, QLineEdit* edit, QString& current)
 {
     const int i = selector->currentIndex();
     if (i < 0)
-        return false;
+        return Rename::Unchanged;
     const QString typed = edit->text().trimmed();
     if (typed.isEmpty()) {
         edit->setText(current);
-        return false;
+        return Rename::Unchanged;
     }
     if (typed.compare(current, Qt::CaseInsensitive) == 0)
-        return false;
+        return Rename::Unchanged;
     if (IsObjectNameInUse(context, typed)) {
         platform::MessageBox(LoadString(IDS_DUPLICATE_NAME));
         edit->setText(current);
-        return false;
+        return Rename::Refused;
     }
     current = typed;
     selector->setItemText(i, typed);
     edit->setText(typed);
-    return true;
+    return Rename::Renamed;
 }
 
 void AddLabelled(QGridLayout* layout, int row, const QString& label, QWidget* field)

@@ -32,8 +32,9 @@ inline constexpr int kNameLength = 18;
 void ApplyNameRule(QLineEdit* edit);
 // "Change Name": the edit's name, trimmed, becomes the point's name and the selector's item. An empty
 // name brings the current one back, the current name in other letter case changes nothing, and a name
-// in use is told ("Duplicate name") and the current one comes back. True when renamed.
-bool RenamePoint(const CHmrContext& context, QComboBox* selector, QLineEdit* edit, QString& current);
+// in use is told ("Duplicate name") and the current one comes back: Refused.
+enum class Rename { Unchanged, Renamed, Refused };
+Rename RenamePoint(const CHmrContext& context, QComboBox* selector, QLineEdit* edit, QString& current);
 // A row of a page's grid: the label (the field's buddy) in column 0, the field in column 1.
 void AddLabelled(QGridLayout* layout, int row, const QString& label, QWidget* field);
 

@@ -199,6 +199,9 @@ const platform::StringTable& strings()
         {IDS_DLC_UPLOAD_FAILED, "Unable to upload the DLC configuration from Vireon36B"},
         {IDS_PULSE_METER_DELETED, "You have deleted the VN36C configured as the pulse meter in Vireon36B DLC.Vireon36B "
                                   "no longer has a valid power meter input"},
+        {IDS_OVERRIDE_ROW, "%1 of the override row"},
+        {IDS_OVERRIDE_LIMIT_NO_OBJECT, "A limit is kept only with its override object. Please select the override "
+                                       "object with \"...\" or clear the limit."},
     };
     return table;
 }

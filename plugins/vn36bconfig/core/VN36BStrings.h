@@ -165,6 +165,8 @@ enum StringId {
     IDS_SAVE_CHANGES_QUESTION = 1010,
     IDS_DLC_UPLOAD_FAILED = 1011,
     IDS_PULSE_METER_DELETED = 1012,
+    IDS_OVERRIDE_ROW = 1013,
+    IDS_OVERRIDE_LIMIT_NO_OBJECT = 1014,
 };
 
 const platform::StringTable& strings();

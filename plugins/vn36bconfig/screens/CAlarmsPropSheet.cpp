@@ -11,6 +11,7 @@
 #include "CatalogueFields.h"
 #include "ControllerModels.h"
 #include "DlcRecords.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "NamedTreeItems.h"
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace vn36b {
@@ -159,7 +159,7 @@ bool CAlarmConfig::OnInitDialog()
     m_btnCreate = Button(IDC_CREATE, QStringLiteral("Create Alarm"), window);
     m_btnDelete = Button(IDC_DELETE, QStringLiteral("Delete Alarm"), window);
     m_edName = Named(new QLineEdit(window), IDC_NAME);
-    m_edName->setMaxLength(kScheduleNameLength);
+    pluginkit::ApplyTextRule(m_edName, pluginkit::LengthRule(kScheduleNameLength));
     m_btnDisable = Named(new QCheckBox(QStringLiteral("Disable This Alarm"), window), IDC_DISABLE);
     auto* source = new QGroupBox(QStringLiteral("Alarm Source"), window);
     m_grid = Named(new CSpreadSheet(source), IDC_SOURCE);
@@ -196,11 +196,10 @@ bool CAlarmConfig::OnInitDialog()
     m_cbState->hide();
     m_stMinUnit = Named(new QLabel(source), IDC_MIN_UNIT);
     m_stMaxUnit = Named(new QLabel(source), IDC_MAX_UNIT);
-    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), window);
     m_edPreDelay = Named(new QLineEdit(window), IDC_PRE_DELAY);
     m_edPostDelay = Named(new QLineEdit(window), IDC_POST_DELAY);
     for (QLineEdit* edit : {m_edPreDelay, m_edPostDelay})
-        edit->setValidator(digits);
+        pluginkit::ApplyTextRule(edit, pluginkit::WholeNumberRule(0));
     m_cbPriority = Named(new pluginkit::CComboBox(window), IDC_PRIORITY);
     m_cbPriority->SetSorted(true);
     m_btnUpdate = Button(IDC_UPDATE, LoadString(IDS_UPDATE), window);

@@ -8,6 +8,7 @@
 #include "CWaitCursor.h"
 #include "ControllerModels.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "ProjectLookups.h"
@@ -54,7 +55,7 @@ const QString kNoPulseMeter = QStringLiteral("-- Select PulseMeter Input --");
 QLineEdit* NumberEdit(int id, QWidget* parent)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setMaxLength(4);
+    pluginkit::ApplyTextRule(edit, pluginkit::LengthRule(4));
     edit->setFixedWidth(64);
     return edit;
 }

@@ -14,6 +14,7 @@
 #include "ControllerModels.h"
 #include "DataExchange.h"
 #include "DlcLoadObjects.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "MessageBox.h"
 #include "ProjectLookups.h"
@@ -72,10 +73,13 @@ QLabel* Text(const QString& text, QWidget* parent)
     return new QLabel(text, parent);
 }
 
+const char* const kOverrideHeadings[] = {"Override Object", "NV",       "Field", "Disp Engg Unit",
+                                         "Is Above",        "Is Below", ""};
+
 QLineEdit* TimeEdit(int id, QWidget* parent)
 {
     auto* edit = Named(new QLineEdit(parent), id);
-    edit->setMaxLength(3);
+    pluginkit::ApplyTextRule(edit, pluginkit::LengthRule(3));
     edit->setFixedWidth(56);
     return edit;
 }
@@ -122,7 +126,7 @@ bool CDlcLoadAssignment::OnInitDialog()
         m_edLoadNumber->setFixedWidth(48);
         m_spinLoad = Named(new pluginkit::CSpinButtonCtrl(window), IDC_LOAD_SPIN);
         auto* name = Named(new QLineEdit(window), IDC_LOAD_NAME);
-        name->setMaxLength(kDlcLoadNameLength);
+        pluginkit::ApplyTextRule(name, pluginkit::LengthRule(kDlcLoadNameLength));
         name->setMinimumWidth(200);
         auto* clear = Named(new QPushButton(QStringLiteral("Clear Load Configuration"), window), IDC_CLEAR_LOAD);
         clear->setAutoDefault(false);
@@ -148,11 +152,10 @@ bool CDlcLoadAssignment::OnInitDialog()
         m_grid->SetColumnCount(7);
         m_grid->SetRowCount(1);
         m_grid->SetRowHeadersShown(false);
-        const char* headings[] = {"Override Object", "NV", "Field", "Disp Engg Unit", "Is Above", "Is Below", ""};
         m_grid->SetRow(0);
         for (int c = ColObject; c <= ColButton; ++c) {
             m_grid->SetCol(c);
-            m_grid->SetText(QString::fromLatin1(headings[c - 1]));
+            m_grid->SetText(QString::fromLatin1(kOverrideHeadings[c - 1]));
         }
         const double widths[] = {22, 16, 16, kUnitWidth, 9, 9, 4};
         for (int c = ColObject; c <= ColButton; ++c) {
@@ -171,6 +174,8 @@ bool CDlcLoadAssignment::OnInitDialog()
         m_grid->SetCol(ColButton);
         m_grid->SetCellType(SpreadCellType::Button);
         m_grid->SetButtonText(QStringLiteral("..."));
+        m_grid->SetCellNamer(
+            [](int col, int) { return LoadString(IDS_OVERRIDE_ROW).arg(QLatin1String(kOverrideHeadings[col - 1])); });
         m_grid->setMinimumHeight(64);
         m_grid->setMaximumHeight(72);
 
@@ -438,6 +443,13 @@ int CDlcLoadAssignment::SaveControlsToLoad(int p)
         const bool typedAbove = TakeTypedLimit(ColAbove, above);
         const bool typedBelow = TakeTypedLimit(ColBelow, below);
         if (typedAbove || typedBelow) {
+            // A limit is stored with the object it watches: without one it would go at the store.
+            if (Cell(ColObject).isEmpty()) {
+                platform::MessageBox(m_grid->CellName(typedAbove ? ColAbove : ColBelow, kDataRow) + QStringLiteral(": ") +
+                                         LoadString(IDS_OVERRIDE_LIMIT_NO_OBJECT),
+                                     platform::MB_OK | platform::MB_ICONWARNING);
+                return 0;
+            }
             if (const int refusal = CheckOverrideLimits(above, below)) {
                 platform::MessageBox(LoadString(refusal), platform::MB_OK);
                 return 0;

@@ -1,9 +1,10 @@
 #include "CScheduleEditor.h"
 
 #include "CGlobalSchedule.h"
+#include "CTreeCtrl.h"
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
-#include "CTreeCtrl.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PropertySheet.h"
 #include "ScheduleRules.h"
@@ -74,7 +75,7 @@ QLineEdit* CScheduleEditor::AddNameEdit(int id)
 {
     m_pName = new QLineEdit(this);
     m_pName->setObjectName(QString::number(id));
-    m_pName->setMaxLength(kScheduleNameLength);
+    pluginkit::ApplyTextRule(m_pName, pluginkit::LengthRule(kScheduleNameLength));
     return m_pName;
 }
 

@@ -214,6 +214,9 @@ bool CTemporaryScheduleDlg::HasDuplicateTimes() const
 
 void CTemporaryScheduleDlg::OnApplyEvent()
 {
+    // An event time the grid refused is told first: the grid holds what it showed.
+    if (!pluginkit::CSpreadSheet::TellRefusedEntries(this))
+        return;
     if (HasDuplicateTimes()) {
         Message(IDS_TEMPORARY_DUPLICATE_TIMES, platform::MB_OK | platform::MB_ICONWARNING);
         return;
@@ -283,6 +286,9 @@ ScheduleKind<CTemporaryConfig> CTemporaryScheduleDlg::Kind() const
 
 void CTemporaryScheduleDlg::OnUpdateOrSave()
 {
+    // An event time the grid refused is told first: the grid holds what it showed.
+    if (!pluginkit::CSpreadSheet::TellRefusedEntries(this))
+        return;
     if (!ValidateTemporaryForm())
         return;
     std::optional<CTemporaryConfig> built = BuildTemporaryFromForm();

@@ -10,15 +10,16 @@
 #include "Clock.h"
 #include "ControllerModels.h"
 #include "DlcRecords.h"
+#include "FieldRules.h"
 #include "Help.h"
 #include "MessageBox.h"
-#include "StoreScope.h"
-#include "ProjectLookups.h"
-#include "ProjectTables.h"
 #include "NamedTreeItems.h"
 #include "OleDate.h"
+#include "ProjectLookups.h"
+#include "ProjectTables.h"
 #include "ScheduleRules.h"
 #include "ScreenHelpers.h"
+#include "StoreScope.h"
 #include "VN36BBitmaps.h"
 #include "VN36BPointSelection.h"
 #include "VN36BStrings.h"
@@ -94,7 +95,7 @@ CTrendsDlg::CTrendsDlg(CVN36BConfigData& data, CVN36BContext& context, QWidget* 
     m_tree->setHeaderHidden(true);
     m_tree->setFixedWidth(180);
     m_edName = Named(new QLineEdit(this), IDC_NAME);
-    m_edName->setMaxLength(kScheduleNameLength);
+    pluginkit::ApplyTextRule(m_edName, pluginkit::LengthRule(kScheduleNameLength));
     m_btnDisable = Named(new QCheckBox(QStringLiteral("Disable This User Defined Trend "), this), IDC_DISABLE);
     m_cbInterval = Named(new QComboBox(this), IDC_INTERVAL);
     m_edSamples = Named(new QLineEdit(this), IDC_SAMPLES);

@@ -202,6 +202,9 @@ void CWeeklyScheduleDlg::OnEventGridClick(int, int row)
 
 void CWeeklyScheduleDlg::OnApplyEvent()
 {
+    // An event time the grid refused is told first: the grid holds what it showed.
+    if (!pluginkit::CSpreadSheet::TellRefusedEntries(this))
+        return;
     if (!IsDay(m_nCurrentDay)) {
         Message(IDS_SELECT_DAY, platform::MB_OK | platform::MB_ICONWARNING);
         return;
@@ -298,6 +301,9 @@ CWeeklyConfig CWeeklyScheduleDlg::BuildFromForm() const
 
 void CWeeklyScheduleDlg::OnUpdateOrSave()
 {
+    // An event time the grid refused is told first: the grid holds what it showed.
+    if (!pluginkit::CSpreadSheet::TellRefusedEntries(this))
+        return;
     if (!CheckName(m_pName, IDS_WEEKLY_NAME_EMPTY, IDS_WEEKLY_NAME_INVALID))
         return;
     if (IsSaveMode())

@@ -2,6 +2,7 @@
 
 #include "CSpinButtonCtrl.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 #include "SensorSlot.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace wavercv {
@@ -20,7 +20,7 @@ CAddSensorsDlg::CAddSensorsDlg(int room, QWidget* parent) : CDialog(IDD_ADD_SENS
 {
     setWindowTitle(QStringLiteral("Add Sensors"));
     m_edit = pluginkit::Named(new QLineEdit(this), IDC_SENSOR_COUNT);
-    m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_edit));
+    pluginkit::ApplyTextRule(m_edit, pluginkit::WholeNumberRule(0));
     m_edit->setMaximumWidth(60);
     m_spin = pluginkit::Named(new pluginkit::CSpinButtonCtrl(this), IDC_SENSOR_COUNT_SPIN);
     auto* row = new QHBoxLayout;

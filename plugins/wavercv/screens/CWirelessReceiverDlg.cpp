@@ -5,6 +5,7 @@
 #include "CSpreadSheet.h"
 #include "CWaitCursor.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,7 +45,7 @@ CWirelessReceiverDlg::CWirelessReceiverDlg(pluginkit::CCallContext& context, QWi
     SetUpGrid();
 
     m_rate = pluginkit::Named(new QLineEdit(this), IDC_REFRESH_RATE);
-    m_rate->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_rate));
+    pluginkit::ApplyTextRule(m_rate, pluginkit::WholeNumberRule(0));
     m_rate->setMaximumWidth(50);
     auto* rateRow = new QHBoxLayout;
     rateRow->addWidget(new QLabel(LoadString(IDS_REFRESH_RATE), this));

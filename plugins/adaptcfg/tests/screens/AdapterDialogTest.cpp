@@ -76,7 +76,7 @@ TEST_F(AdapterDialogTest, ATimerAbove255IsRefusedAndTheDialogStaysOpen)
     Drive([this](QDialog& shown) {
         Type(shown, adaptcfg::IDC_HANGUP_TIMER, "300");
         Press(shown, 1);
-        EXPECT_EQ(messages().texts(), QStringList{"Please enter an integer between 0 and 255."});
+        EXPECT_EQ(messages().texts(), QStringList{"Hangup Timer: Please enter an integer between 0 and 255."});
         EXPECT_TRUE(shown.result() == 0) << "still open";
         EXPECT_EQ(Stored("OtherInfo"), "09/0");
         Type(shown, adaptcfg::IDC_HANGUP_TIMER, "255");

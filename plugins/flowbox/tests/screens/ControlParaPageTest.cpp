@@ -34,15 +34,15 @@ TEST_F(ControlParaPage, AFailedCheckKeepsThePageOnTheEditThatBreaksTheOrder)
     } cases[] = {
         // Occupied heating above occupied cooling fails on the heating edit, not the cooling one.
         {1, nullptr, {{IDC_CP_OCC_HEAT, "24"}, {IDC_CP_OCC_COOL, "23"}}, IDC_CP_OCC_HEAT,
-         "Please enter a number between 19 and 23."},
+         "Occupied: Please enter a number between 19 and 23."},
         // An absolute knob in English: a high limit below the low one fails on the high limit, also
         // while the knob edits are disabled (no set point on the wall module).
         {0, "Sensor Setpoint", {{IDC_CP_KNOB_LOW, "80"}, {IDC_CP_KNOB_HIGH, "70"}}, IDC_CP_KNOB_HIGH,
-         "Please enter a number between 80 and 90."},
+         "High Lim: Please enter a number between 80 and 90."},
         {0, nullptr, {{IDC_CP_KNOB_LOW, "80"}, {IDC_CP_KNOB_HIGH, "70"}}, IDC_CP_KNOB_HIGH,
-         "Please enter a number between 80 and 90."},
+         "High Lim: Please enter a number between 80 and 90."},
         {1, nullptr, {{IDC_CP_STANDBY_FLOW, "300000"}}, IDC_CP_STANDBY_FLOW,
-         "Please enter a number between 0 and 235922."},
+         "Standby: Please enter a number between 0 and 235922."},
     };
     for (const Case& c : cases) {
         messages().clear();

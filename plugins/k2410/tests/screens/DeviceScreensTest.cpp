@@ -139,7 +139,7 @@ TEST_F(DeviceScreensTest, TheDiagnosticLogon)
         messages().clear();
         before = Device().log.size();
         Click(dialog, CDiagnosticScreenDlg::IDC_SET);
-        EXPECT_EQ(messages().texts(), QStringList{"Please enter an integer between 0 and 100."});
+        EXPECT_EQ(messages().texts(), QStringList{"Heating Position: Please enter an integer between 0 and 100."});
         EXPECT_TRUE(Words(before).isEmpty());
 
         // The screen's own logon: the outputs are commanded, and the token renewed every 30 seconds.

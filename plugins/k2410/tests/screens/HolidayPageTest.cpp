@@ -65,7 +65,7 @@ TEST_F(HolidayPageTest, DatesRulesTheUSHolidaysAndOk)
     Weekday("August", "LAST_FRI", "3");
     messages().clear();
     Weekday("August", "LAST_FRI", "0");
-    EXPECT_EQ(messages().texts(), QStringList{"Please enter an integer between 1 and 99."});
+    EXPECT_EQ(messages().texts(), QStringList{"Duration (days): Please enter an integer between 1 and 99."});
     EXPECT_EQ(Listed(), (QStringList{"March 17 for 1 day(s)", "Thanksgiving and Day After", "August LAST_FRI for 3 day(s)"}));
 
     // Slot 2 freed and taken again: the new holiday shows at the freed place.

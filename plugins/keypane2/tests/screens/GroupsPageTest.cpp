@@ -171,6 +171,13 @@ TEST_F(GroupsPage, GroupsMadeOnThePageAreSavedByOKAndShownByTheNextSheet)
         Click(sheet, 0, 1006);
         EXPECT_EQ(messages().texts(),
                   QStringList{"A group with the specified name already exists.\nSpecify a different name"});
+        // OK takes the name still waiting as Change Name does: refused again, the sheet stays open.
+        messages().clear();
+        Press(sheet, pluginkit::IDOK_BUTTON);
+        EXPECT_EQ(messages().texts(),
+                  QStringList{"A group with the specified name already exists.\nSpecify a different name"});
+        EXPECT_FALSE(sheet.HasEnded());
+        On<QLineEdit>(sheet, 0, 1038)->setText("Plant room");
         Press(sheet, pluginkit::IDOK_BUTTON);
         EXPECT_TRUE(sheet.HasEnded());
     });

@@ -89,9 +89,9 @@ TEST_F(Pages, RangeAndOrderErrorsKeepTheSheetOnThePageWithNothingStored)
         {1007, "70.0", "Heating unoccupied setpoint is not less than Heating occupied point"},
         {1006, "76.0", "Heating occupied setpoint is not less than Cooling occupied point"},
         {1005, "90.0", "Cooling occupied setpoint is not less than Cooling unoccupied point"},
-        {1009, "96.0", "Please enter a number between 50 and 95."},
-        {1015, "3", "Please enter an integer between 0 and 2."},
-        {1006, "87.0", "Please enter a number between 50 and 86."},
+        {1009, "96.0", "Max. Heat Setpoint: Please enter a number between 50 and 95."},
+        {1015, "3", "Min. On Time: Please enter an integer between 0 and 2."},
+        {1006, "87.0", "Heating Occ. Setpoint: Please enter a number between 50 and 86."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -171,7 +171,7 @@ TEST_F(UvTestScreen, SetAndCloseOnTheWire)
         d.findChild<QLineEdit*>("1013")->setText("101");
         Press(d, CUvTestDlg::IDC_SET);
         EXPECT_EQ(Wire(), QStringList()) << "a position out of range sends nothing";
-        EXPECT_EQ(messages().texts(), QStringList{"Please enter an integer between 0 and 100."});
+        EXPECT_EQ(messages().texts(), QStringList{"H/C Position: Please enter an integer between 0 and 100."});
         messages().clear();
 
         messages().answer(platform::IDYES);

@@ -233,7 +233,7 @@ TEST_F(AlarmsPageTest, AStoredLimitThatIsNoNumberIsShownAndKeptAndARangeIsHeld)
         edit(1243)->setText("3e32");
         messages().clear();
         Press(sheet, pluginkit::IDOK_BUTTON);
-        EXPECT_EQ(messages().texts(), QStringList{"Please enter a number between -2.0e32 and 2.0e32."});
+        EXPECT_EQ(messages().texts(), QStringList{"Low Limit: Please enter a number between -2.0e32 and 2.0e32."});
         EXPECT_EQ(edit(1243)->text(), "3e32"); // still on the entry, nothing stored
         EXPECT_FALSE(std::isinf(context().FV("Alarm_Application").Float("HiAlarm_Limit_A1")) &&
                      context().FV("Alarm_Application").Float("LoAlarm_Limit_A1") != 0.0f);

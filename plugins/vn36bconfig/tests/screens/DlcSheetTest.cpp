@@ -13,8 +13,8 @@
 #include "DlcFixture.h"
 #include "GridInput.h"
 #include "PropertyPage.h"
-#include "VN36BStrings.h"
 #include "Screenshot.h"
+#include "VN36BStrings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -391,6 +391,37 @@ TEST_F(DlcLoadPageTest, AnOverrideLimitEditedInTheGridIsStoredByOk)
         OpenLoads();
         EXPECT_EQ(Cell(Loads().OverrideGrid(), kAbove, 1), QString::asprintf("%.2f", double(c.above))) << c.typed;
         EXPECT_EQ(Cell(Loads().OverrideGrid(), kBelow, 1), QString::asprintf("%.2f", double(c.below))) << c.typed;
+    }
+}
+
+// A limit typed on the override row of a load that has no override object would be lost at OK: OK
+// refuses it in one box naming the row's cell, and keeps the sheet open with nothing stored.
+TEST_F(DlcLoadPageTest, ALimitWithoutAnOverrideObjectIsRefusedNamingItsRow)
+{
+    constexpr int kAbove = 5, kBelow = 6;
+    const struct {
+        int col;
+        const char* cell;
+    } cases[] = {{kAbove, "Is Above"}, {kBelow, "Is Below"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        OpenLoads();
+        QApplication::setActiveWindow(sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        CSpreadSheet* grid = Loads().OverrideGrid();
+        ASSERT_EQ(Cell(grid, 1, 1), "");
+        const QByteArray before = ProjectDigest();
+        messages().clear();
+        ASSERT_TRUE(plugintest::EditCellByDoubleClick(*grid, c.col, 1, QStringLiteral("80")));
+        QTest::mouseClick(sheet->Button(pluginkit::IDOK_BUTTON), Qt::LeftButton);
+        EXPECT_EQ(messages().texts(),
+                  QStringList{QStringLiteral("%1 of the override row: A limit is kept only with its override object. "
+                                             "Please select the override object with \"...\" or clear the limit.")
+                                  .arg(c.cell)});
+        EXPECT_FALSE(sheet->HasEnded());
+        EXPECT_EQ(ProjectDigest(), before);
+        messages().answer(platform::IDYES);
+        sheet->OnSheetCancel();
     }
 }
 

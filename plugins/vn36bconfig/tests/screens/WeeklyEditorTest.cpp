@@ -1,11 +1,13 @@
 // The weekly schedule editor: its working copy, the day bars and what Save, Update and Delete store.
 #include "CSpreadSheet.h"
 #include "CWeeklyScheduleDlg.h"
+#include "GridInput.h"
 #include "ScheduleGrids.h"
 #include "SchedulesFixture.h"
 #include "VN36BStrings.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -107,6 +110,54 @@ TEST_F(WeeklyEditorTest, ApplyEventChecksTimesAndPaintsInTimeOrder)
     EXPECT_EQ(Cell(3, 358), kWhite);
     EXPECT_EQ(Cell(3, 359), kYellow);
     EXPECT_TRUE(Control<QPushButton>("223", "226")->isEnabled());
+}
+
+// An event time outside the day (or no time at all) typed into its cell is refused at Enter with a tip,
+// the cell keeping what it showed; Apply Event and Save of the weekly and the temporary editor tell
+// it once, naming the cell, and take nothing of it.
+TEST_F(WeeklyEditorTest, AnEventTimeOutsideTheDayIsRefusedAtEnterAndTakenByNothing)
+{
+    const struct {
+        const char* tree;
+        const char* editor;
+        const char* button; // Apply Event, then Save
+        const char* typed;
+    } cases[] = {
+        {"Weekly Schedules", "223", "229", "24:30"},
+        {"Weekly Schedules", "223", "226", "7:61"},
+        {"Temporary Schedules", "224", "229", "25:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tree) + " " + c.typed);
+        Open();
+        QApplication::setActiveWindow(sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        Click(c.tree);
+        Press(c.editor, "227");
+        auto* grid = Control<pluginkit::CSpreadSheet>(c.editor, "1046");
+        ASSERT_NE(grid, nullptr);
+        grid->SetCol(2);
+        grid->SetRow(1);
+        const QString shown = grid->Text();
+        ASSERT_TRUE(plugintest::EditCellByDoubleClick(*grid, 2, 1, QLatin1String(c.typed), Qt::Key_unknown));
+        QToolTip::hideText();
+        QTest::keyClick(plugintest::OpenEditor<QLineEdit>(*grid), Qt::Key_Return);
+        const QString notTaken = QStringLiteral("\"%1\" is not a time between 00:00 and 23:59; it was not taken.").arg(c.typed);
+        EXPECT_EQ(QToolTip::text(), notTaken);
+        ASSERT_NE(plugintest::OpenEditor<QLineEdit>(*grid), nullptr) << "Enter leaves it open";
+        grid->SetCol(2);
+        grid->SetRow(1);
+        EXPECT_EQ(grid->Text(), shown);
+        messages().clear();
+        const int days = Rows("DailyConfig");
+        Press(c.editor, c.button);
+        plugintest::Settle();
+        EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("Start Time of row 1: ") + notTaken});
+        EXPECT_EQ(Rows("DailyConfig"), days) << "nothing saved";
+        grid->SetCol(2);
+        grid->SetRow(1);
+        EXPECT_EQ(grid->Text(), shown);
+    }
 }
 
 TEST_F(WeeklyEditorTest, ResetStoresAndShowsAWeekWithoutEvents)

@@ -15,6 +15,7 @@
 #include "SheetPages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -278,6 +279,37 @@ TEST_F(LoopDialogs, ARefusedValueNamesItsFieldAndALeftOutKeyItsReason)
                  return dialog.result();
              });
     }
+}
+
+// A value out of its box's range is told once each time the user leaves the box: the click that takes
+// the focus to another box tells it, and the window system giving the focus back to where the click
+// went once the message box is answered tells nothing more; the focus comes back to the box. Leaving
+// it again tells it again.
+TEST_F(LoopDialogs, ARefusedValueIsToldOnceEachTimeTheUserLeavesIt)
+{
+    Open(looptype::FlexPid, Page::IDC_GAINS, {}, [&](CVN36CLoopDialog& dialog) {
+        using D = CVN36CLoopParametersDlg;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* start = On(dialog, D::IDC_START_VALUE);
+        QLineEdit* ramp = On(dialog, D::IDC_RAMP_TIME);
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClicks(start, "500");
+        const QString told = QStringLiteral("Start Value Percent: Please enter a number between 0 and 100");
+        for (int leaving = 1; leaving <= 2; ++leaving) {
+            SCOPED_TRACE(leaving);
+            messages().clear();
+            QTest::mouseClick(ramp, Qt::LeftButton);
+            ramp->setFocus(Qt::ActiveWindowFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(messages().texts(), QStringList{told});
+            EXPECT_EQ(QApplication::focusWidget(), start);
+        }
+        Press(dialog, CVN36CLoopDialog::IDC_CANCEL);
+        return dialog.result();
+    });
 }
 
 TEST_F(LoopDialogs, SetpointsInTheControlUnitAndTheKeys)

@@ -232,7 +232,7 @@ TEST_F(ReceiverDialog, EveryRefusalKeepsTheDialogOpenWithNothingStored)
         {"a half-typed address", [](QDialog& d) { Type(d, 2, 1, "1-2 -  "); },
          "Sensor ID of 'S0' must have five hexadecimal digits, or none.", platform::MB_ICONERROR},
         {"a rate above 72", [](QDialog& d) { Edit(d, kRate).setText("73"); emit Edit(d, kRate).textEdited("73"); },
-         "Please enter an integer between 0 and 72.", 0},
+         "Low battery alarm refresh rate: Please enter an integer between 0 and 72.", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
