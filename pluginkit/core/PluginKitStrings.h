@@ -65,9 +65,9 @@ enum StringId {
     IDS_UPLOAD_NO_TABLE_HEADER = 1080,
     IDS_UPLOAD_NAME_UNREADABLE = 1081,
     // What the writers of a store name when they refuse it.
-    IDS_STORE_MODEL_TYPE = 1090,
-    IDS_STORE_NO_CONTROLLER_ROW = 1091,
-    IDS_STORE_EXTENSION_RECORD = 1092,
+    IDS_STORE_MODEL_TYPE = 1110,
+    IDS_STORE_NO_CONTROLLER_ROW = 1111,
+    IDS_STORE_EXTENSION_RECORD = 1112,
 };
 
 const platform::StringTable& strings();
