@@ -1,6 +1,7 @@
 #include "CMsacal70.h"
 
 #include "Clock.h"
+#include "PickerRules.h"
 
 #include <QCalendarWidget>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@ CMsacal70::CMsacal70(QWidget* parent) : QWidget(parent), m_calendar(new QCalenda
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_calendar);
+    TellRefusedKeys(m_calendar);
     const QDate today = platform::clock().now().date();
     m_calendar->setSelectedDate(today);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this,

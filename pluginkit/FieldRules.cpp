@@ -213,6 +213,12 @@ void ApplyTextRule(QLineEdit* edit, const TextRule& rule)
         combo->installEventFilter(new ComboKeyForwarder(combo, edit));
 }
 
+bool IsTypedCharacter(const QKeyEvent* key)
+{
+    return !key->text().isEmpty() && key->text().front().isPrint() &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
 bool HasTextRule(const QLineEdit* edit)
 {
     return edit->findChild<QObject*>(TextRuleFilter::filterName(), Qt::FindDirectChildrenOnly) != nullptr;

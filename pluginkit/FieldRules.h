@@ -12,6 +12,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -52,6 +53,8 @@ TextRule LengthRule(int maxLength);
 // check of its number), at most maxLength characters.
 TextRule WholeNumberRule(int maxLength, bool minus = false);
 bool HasTextRule(const QLineEdit* edit);
+// A key that types a printable character, with no Control or Meta held.
+bool IsTypedCharacter(const QKeyEvent* key);
 
 // The rename step of a list whose entries are named in its edit field (a list of loops or points).
 // The typed name, trimmed, becomes name (the current entry's) and the list's item, unless:

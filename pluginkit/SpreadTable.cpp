@@ -1,6 +1,7 @@
 #include "SpreadTable.h"
 
 #include "CNumericEditBase.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginKitStrings.h"
 #include "SpreadIds.h"
@@ -262,16 +263,6 @@ QString NumericTakes(const CellStyle& style)
 QString BoundText(double bound)
 {
     return QString::number(bound, 'g', 15);
-}
-
-} // namespace
-
-namespace {
-
-bool IsTypedCharacter(const QKeyEvent* key)
-{
-    return !key->text().isEmpty() && key->text().front().isPrint() &&
-           !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
 // What the place of a mask at the caret (or the first editable place after it) takes.

@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "ComboUtilities.h"
 #include "DialogUnits.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace monitoring {
 
@@ -103,15 +103,13 @@ bool CK2410SetptsPage::OnInitDialog()
 
     group(page, QStringLiteral("Heating and Cooling Setpoints"), QRect(7, 5, 262, 200));
     const QString unit = QStringLiteral("Deg F");
-    const auto digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), page);
     for (int row = 0; row < kSetpointCount; ++row) {
         const int k = kRows[row].setpoint;
         const SetpointItems& items = ItemsOf(k);
         const int y = 20 + row * 30;
         label(page, QLatin1String(kRows[row].label), QRect(16, y + 2, 88, 8));
         QLineEdit* e = m_edits[std::size_t(k)] = edit(page, items.edit, QRect(108, y, 22, 12));
-        e->setValidator(digits);
-        e->setMaxLength(kSetpointChars);
+        pluginkit::ApplyTextRule(e, pluginkit::WholeNumberRule(kSetpointChars));
         auto* spin = m_spins[std::size_t(k)] = pluginkit::Named(new pluginkit::CSpinButtonCtrl(page), items.spin);
         pluginkit::PlaceInDialogUnits(spin, QRect(130, y, 9, 12));
         spin->SetBuddy(e);

@@ -52,6 +52,7 @@ const platform::StringTable& strings()
         {IDS_TAKES_DATE_CHARACTERS, "digits and '/'"},
         {IDS_TAKES_CLOCK_CHARACTERS, "digits and ':'"},
         {IDS_TAKES_HALF_DAY_CHARACTERS, "digits, ':', a blank and am or pm"},
+        {IDS_TAKES_DATE_BETWEEN, "a date as %1 between %2 and %3"},
         {IDS_CELL_OUT_OF_RANGE, "%1 is out of range. Please enter a number between %2 and %3."},
         {IDS_RIO_OUTPUTS_IN_USE, "The following NVs :%1can not be bound as they are used by other controllers. The "
                                  "corresponding RIO DO points will not be displayed in the remote point selection "

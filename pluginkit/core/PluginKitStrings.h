@@ -59,6 +59,7 @@ enum StringId {
     IDS_TAKES_DATE_CHARACTERS = 1098,
     IDS_TAKES_CLOCK_CHARACTERS = 1099,
     IDS_TAKES_HALF_DAY_CHARACTERS = 1100,
+    IDS_TAKES_DATE_BETWEEN = 1101,
     // Remote I/O modules.
     IDS_RIO_OUTPUTS_IN_USE = 1060,
     // What an upload brought that the point and loop names cannot be read from.

@@ -15,6 +15,7 @@
 #include "MonitorFixture.h"
 #include "MonitorStrings.h"
 #include "Screenshot.h"
+#include "ShownTip.h"
 #include "WireLog.h"
 
 #include <QApplication>
@@ -306,6 +307,17 @@ protected:
         EXPECT_TRUE(sheet.SetActivePage(kSetpointsPage));
         return dynamic_cast<Page*>(sheet.GetPage(kSetpointsPage));
     }
+    // The steps on the set point page of the monitored K2410, which is then closed.
+    void OnPage(const std::function<void(CMonitorPropSheet&, Page&)>& steps)
+    {
+        Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
+            Page* page = Open(sheet);
+            EXPECT_NE(page, nullptr);
+            if (page)
+                steps(sheet, *page);
+            return 2;
+        });
+    }
     static QString Text(CMonitorPropSheet& sheet, int id)
     {
         if (auto* edit = sheet.findChild<QLineEdit*>(QString::number(id)))
@@ -384,22 +396,43 @@ TEST_F(K2410SetpointPage, ACorrectedSetPointIsToldForThreeSecondsAndApplyWritesT
 
 TEST_F(K2410SetpointPage, AnEntryAppliedWithoutLeavingItsEditKeepsItsRule)
 {
-    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
-        Page* page = Open(sheet);
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return 2;
+    OnPage([&](CMonitorPropSheet& sheet, Page& page) {
         // Typed, then Apply (Enter, or a click that leaves the focus where it is).
-        QLineEdit* co = page->Edit(monitoring::kCO);
+        QLineEdit* co = page.Edit(monitoring::kCO);
         co->selectAll();
         QTest::keyClicks(co, "5");
         sheet.Button(12321)->click();
         EXPECT_EQ(co->text(), "72");
         EXPECT_EQ(sheet.findChild<QLabel*>("2063")->text(), "Limited to Heat Occ Stpt + 2");
-        return 2;
     });
     // 72 F, not 5 F wrapped round below 0 C.
     EXPECT_EQ(DeviceValue("nciSetpoints", 2), "08ae");
+}
+
+TEST_F(K2410SetpointPage, ASetPointTellsTheKeysItLeavesOut)
+{
+    OnPage([&](CMonitorPropSheet&, Page& page) {
+        QLineEdit* co = page.Edit(monitoring::kCO);
+        co->setFocus();
+        co->selectAll();
+        const struct {
+            const char* key;
+            QString text, tip;
+        } cases[] = {
+            {"7", "7", {}},
+            {"x", "7", "This field takes a whole number only; \"x\" was left out."},
+            {"5", "75", {}},
+            {"-", "75", "This field takes a whole number only; \"-\" was left out."},
+            {"1", "75", "This field holds at most 2 characters; \"1\" was left out."},
+        };
+        for (const auto& c : cases) {
+            plugintest::HideTip();
+            QTest::keyClicks(co, c.key);
+            EXPECT_EQ(co->text(), c.text) << c.key;
+            EXPECT_EQ(plugintest::ShownTip(), c.tip) << c.key;
+        }
+        plugintest::HideTip();
+    });
 }
 
 TEST_F(K2410SetpointPage, LeavingThePageWithTheDelaysOffAsksToPutThemBack)

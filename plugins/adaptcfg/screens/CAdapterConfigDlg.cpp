@@ -5,19 +5,18 @@
 #include "CSpinButtonCtrl.h"
 #include "CWaitCursor.h"
 #include "DataExchange.h"
+#include "FieldRules.h"
 #include "MessageBox.h"
 #include "PluginHelp.h"
 #include "ScreenHelpers.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace adaptcfg {
@@ -44,7 +43,8 @@ CAdapterConfigDlg::CAdapterConfigDlg(const ControllerData& adapter, QWidget* par
     connect(m_change, &QPushButton::clicked, this, &CAdapterConfigDlg::OnChangePassword);
 
     m_timer = pluginkit::Named(new QLineEdit(this), IDC_HANGUP_TIMER);
-    m_timer->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_timer));
+    // As many digits as its largest value; a number out of range is told at OK.
+    pluginkit::ApplyTextRule(m_timer, pluginkit::WholeNumberRule(int(QString::number(kMaxHangupTimer).size())));
     m_timer->setMaximumWidth(60);
     m_spin = pluginkit::Named(new pluginkit::CSpinButtonCtrl(this), IDC_HANGUP_SPIN);
     auto* timerRow = new QHBoxLayout;

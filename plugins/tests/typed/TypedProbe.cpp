@@ -3,15 +3,16 @@
 #include "CSpreadSheet.h"
 #include "FieldRules.h"
 #include "GridInput.h"
+#include "ShownTip.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolTip>
 
 #include <optional>
 
@@ -26,6 +27,9 @@ struct Probed {
     QPointer<QWidget> target; // what the keys are sent to
     QPointer<QLineEdit> edit; // what shows the text
     QString name;
+    // A picker (a date, time or number box) keeps a key that moves it on to its next section without
+    // changing its text.
+    bool moves = false;
 };
 
 class Prober {
@@ -68,12 +72,13 @@ private:
         if (!field.target || !field.edit)
             return Kept;
         const QString before = field.edit->displayText();
+        const int cursor = field.edit->cursorPosition();
         const int boxes = m_boxes();
-        QToolTip::hideText();
+        plugintest::HideTip();
         QTest::keyClick(field.target, key.toLatin1());
-        if (!field.edit || field.edit->displayText() != before)
+        if (!field.edit || field.edit->displayText() != before || (field.moves && field.edit->cursorPosition() != cursor))
             return Kept;
-        if ((QToolTip::isVisible() && !QToolTip::text().isEmpty()) || m_boxes() > boxes)
+        if (!plugintest::ShownTip().isEmpty() || m_boxes() > boxes)
             return Told;
         const QString at = QStringLiteral("%1 %2").arg(m_where, field.name);
         if (!m_silent.isEmpty() && m_silent.last().startsWith(at + QStringLiteral(": ")))
@@ -107,17 +112,36 @@ bool InsideItemView(const QWidget* widget)
     return false;
 }
 
+// A picker cannot be emptied: each key goes into it as it was shown, the focus brought in by Tab (a
+// date's first part selected, a number's whole text).
+void ProbePicker(QAbstractSpinBox* picker, QLineEdit* edit, QWidget* window, Prober& prober)
+{
+    const QMetaProperty value = picker->metaObject()->userProperty();
+    const QVariant original = value.read(picker);
+    const Probed field{picker, edit, NameOf(picker), true};
+    prober.Field([field, window, value, original] {
+        EnableUpTo(field.target, window);
+        value.write(field.target, original);
+        field.target->clearFocus();
+        field.target->setFocus(Qt::TabFocusReason);
+        return std::optional<Probed>(field);
+    });
+    value.write(picker, original);
+}
+
 void ProbeEdits(QWidget* window, Prober& prober)
 {
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        // Qt's own parts of a composite widget (a calendar's year) are not this program's fields.
-        if (edit->isReadOnly() || InsideItemView(edit) || edit->objectName().startsWith(QLatin1String("qt_")))
+        if (edit->isReadOnly() || InsideItemView(edit))
             continue;
         QWidget* target = edit;
-        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit) {
             target = combo;
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
-            target = spin;
+        } else if (auto* picker = qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) {
+            if (!picker->isReadOnly())
+                ProbePicker(picker, edit, window, prober);
+            continue;
+        }
         // Enabled after the focus came: a page may set its fields up again as another one loses it.
         target->setFocus();
         const QString original = edit->text();
@@ -182,7 +206,7 @@ QStringList SilentKeys(QWidget* window, const QString& where, const BoxCount& bo
         EnableUpTo(grid, window);
         ProbeGrid(grid, prober);
     }
-    QToolTip::hideText();
+    plugintest::HideTip();
     if (fields)
         *fields += prober.m_fields;
     return prober.m_silent;

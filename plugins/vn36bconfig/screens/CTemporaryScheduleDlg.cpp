@@ -8,6 +8,7 @@
 #include "CVN36BContext.h"
 #include "Clock.h"
 #include "MessageBox.h"
+#include "PickerRules.h"
 #include "ScheduleGrids.h"
 #include "VN36BStrings.h"
 
@@ -40,6 +41,7 @@ QDateEdit* DatePicker(int id, QWidget* parent)
     picker->setObjectName(QString::number(id));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    pluginkit::TellRefusedKeys(picker);
     return picker;
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "NamedTreeItems.h"
 #include "OleDate.h"
+#include "PickerRules.h"
 #include "ProjectLookups.h"
 #include "ProjectTables.h"
 #include "ScheduleRules.h"
@@ -104,6 +105,8 @@ CTrendsDlg::CTrendsDlg(CVN36BConfigData& data, CVN36BContext& context, QWidget* 
     m_dtStartDate->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     m_dtStartTime = Named(new QTimeEdit(this), IDC_START_TIME);
     m_dtStartTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    pluginkit::TellRefusedKeys(m_dtStartDate);
+    pluginkit::TellRefusedKeys(m_dtStartTime);
     m_btnSelectAll = Named(new QCheckBox(QStringLiteral("Select All"), this), IDC_SELECT_ALL);
     m_btnDeletePoints = Button(IDC_DELETE_POINTS, QStringLiteral("Delete"), this);
     m_btnCreate = Button(IDC_CREATE, QStringLiteral("Create"), this);
