@@ -330,9 +330,25 @@ std::optional<QStringList> StoredItems(CCorvexProjectDatabase& db, const Control
 
 int StoreItems(CCorvexProjectDatabase& db, const ControllerData& controller, short record, const QStringList& items)
 {
-    QStringList list = items;
-    return db.AddExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, record, list,
-                                 kItemEnd, 0, 0);
+    if (items.isEmpty())
+        return 0;
+    QString text;
+    for (const QString& item : items)
+        text += item + kItemEnd;
+    return StoreText(db, controller, record, text);
+}
+
+int StoreText(CCorvexProjectDatabase& db, const ControllerData& controller, short record, const QString& text)
+{
+    if (controller.Network_ID == 0 || controller.Subnet_ID == 0 || controller.Controller_ID == 0 || record == 0)
+        return 0;
+    QString stored;
+    if (db.GetExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, record, stored, 0,
+                              0) &&
+        stored == text)
+        return 1;
+    return db.AddExtensionRecord(controller.Network_ID, controller.Subnet_ID, controller.Controller_ID, record, text, 0,
+                                 0);
 }
 
 std::optional<ItemUnits> UnitsOfItem(CCorvexProjectDatabase& db, const QString& item, int form, int unitSystem)

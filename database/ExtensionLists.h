@@ -167,8 +167,9 @@ public:
 
     // Sets item k (0 <= k < Count()); false for a position outside the list.
     bool SetItem(int k, const QString& text);
-    // Replaces the record with the items, each followed by ":"; false when the database refuses (a
-    // list without items, a zero address) or none is open.
+    // Replaces the record with the items, each followed by ":" (a record that holds them already is
+    // left as it is); false when the database refuses (a list without items, a zero address) or none
+    // is open.
     bool Store();
 
 private:
@@ -189,8 +190,11 @@ private:
 // The items of a record as the project holds them, all of them; nothing when the record is missing
 // or does not split.
 std::optional<QStringList> StoredItems(CCorvexProjectDatabase& db, const ControllerData& controller, short record);
-// Replaces the record with the items; 1 stored, 0 refused.
+// Replaces the record with the items; 1 stored, 0 refused. A record that holds them already is not
+// written again (under new ids): an unchanged store writes nothing.
 int StoreItems(CCorvexProjectDatabase& db, const ControllerData& controller, short record, const QStringList& items);
+// The same for a record of one text as it is stored (the items with their ":" already in it).
+int StoreText(CCorvexProjectDatabase& db, const ControllerData& controller, short record, const QString& text);
 
 // What an item gives a point: its name, the unit it is shown in and the unit its value comes in. A
 // unit item is shown in its code of the unit system (1 metric, any other British) or, for -1, in the

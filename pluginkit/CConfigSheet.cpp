@@ -35,9 +35,10 @@ void CConfigSheet::AddStoreStep(std::function<bool()> step, StepPlace place)
     (place == StepPlace::BeforeImages ? m_steps.before : m_steps.after).push_back(std::move(step));
 }
 
-void CConfigSheet::StoreAllPages(std::vector<CPluginPage*> order)
+void CConfigSheet::StoreAllPages(std::vector<CPluginPage*> order, PagesStore which)
 {
     m_allPagesStore = true;
+    m_whichPagesStore = which;
     m_storeOrder = std::move(order);
 }
 
@@ -61,6 +62,9 @@ bool CConfigSheet::StorePages()
 {
     for (CPluginPage* page : StoreOrder()) {
         if (!page->HasWindow() && !page->StoresWithoutWindow())
+            continue;
+        // A page never shown has nothing of its own to store.
+        if (m_whichPagesStore == PagesStore::WhenTheyMay && (!page->HasWindow() || !page->MayStore()))
             continue;
         // Noted before it stores: a page that refuses half way is told too.
         NoteStored(page);

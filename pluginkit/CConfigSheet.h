@@ -77,7 +77,10 @@ public:
     // (the tab order at the store when none is), as the first step of the store, inside its one
     // transaction and before the images are taken. A page that refuses keeps nothing of the store and
     // is shown. Pages that leave the sheet for a while (a page shown alone) keep their place.
-    void StoreAllPages(std::vector<CPluginPage*> order = {});
+    // WhenTheyMay: only the pages whose window was made and that may store (CPluginPage::MayStore:
+    // their last leaving check passed and Apply was enabled when the OK or Apply reached them) store.
+    enum class PagesStore { Always, WhenTheyMay };
+    void StoreAllPages(std::vector<CPluginPage*> order = {}, PagesStore which = PagesStore::Always);
     bool AllPagesStore() const { return m_allPagesStore; }
 
     // The last leaving check of a page passed (true until one fails); a page stores only then.
@@ -120,6 +123,7 @@ private:
     bool m_pageValid = true;
     bool m_pagesAlwaysStore = false;
     bool m_allPagesStore = false;
+    PagesStore m_whichPagesStore = PagesStore::Always;
 };
 
 } // namespace pluginkit

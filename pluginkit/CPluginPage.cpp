@@ -47,7 +47,11 @@ bool CPluginPage::OnKillActive()
 
 bool CPluginPage::MayStore() const
 {
-    return m_configSheet.PagesAlwaysStore() || (m_configSheet.PageValid() && ApplyEnabled());
+    if (m_configSheet.PagesAlwaysStore())
+        return true;
+    // On a sheet where all pages store, the pages' applies ran before: Apply as it was when the OK or
+    // Apply reached this page.
+    return m_configSheet.PageValid() && (m_configSheet.AllPagesStore() ? m_appliedWithChanges : ApplyEnabled());
 }
 
 void CPluginPage::OnOK()

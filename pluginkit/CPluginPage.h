@@ -11,8 +11,9 @@
 //    then LeavePage (which may refuse by setting it false);
 //  - its store step (StorePage) runs on OK and Apply while the last leaving check passed and Apply
 //    is enabled (or always, on a sheet whose pages always store); false keeps the sheet on the page,
-//    nothing stored. On a sheet where all pages store, it runs for every page, window or not, inside
-//    the store's transaction (CConfigSheet::StoreAllPages). Apply clears its mark;
+//    nothing stored. On a sheet where all pages store, it runs for every page, window or not (or only
+//    for those that may), inside the store's transaction (CConfigSheet::StoreAllPages). Apply clears
+//    its mark;
 //  - once the store that it stored in is kept, OnStored (what comes after a save, a report; a
 //    convenience over WhenKept). What it takes for stored while it stores goes back with a refused
 //    store through StoreUndo.h;
@@ -90,8 +91,9 @@ protected:
     // After the leaving check (its result in ConfigSheet().PageValid()): give back what the page
     // mirrors, adjust other pages, warn; SetPageValid(false) keeps the page.
     virtual void LeavePage() {}
-    // The page may store: the last leaving check passed and Apply is enabled (or the sheet's pages
-    // always store).
+    // The page may store: the last leaving check passed and Apply is enabled (on a sheet where all
+    // pages store: was enabled when the OK or Apply reached the page), or the sheet's pages always
+    // store.
     virtual bool MayStore() const;
     // The page's values into the images (and what else it stores); false keeps the sheet on it.
     virtual bool StorePage() { return true; }

@@ -173,6 +173,22 @@ TEST_F(ExtensionListTest, ItemsAreReadInTheirFormAndStoredOnlyOnStore)
     EXPECT_FALSE(ExtensionList(db, nowhere, 105, 1).Store()) << "a zero address is refused";
 }
 
+TEST_F(ExtensionListTest, AStoreOfTheItemsTheRecordHoldsWritesNothing)
+{
+    Store({"A", "B"});
+    const auto firstId = [&] {
+        return count("SELECT min(\"ID\") FROM \"ExtenRec_Data\" WHERE \"ExtenRec_Type_Id\" = ?", {int(kRecord)});
+    };
+    const int stored = firstId();
+    ExtensionList list = ExtensionList::Read(db, controller, kRecord, 2, ReadMode::ItemByItem);
+    ASSERT_TRUE(list.Store());
+    EXPECT_EQ(firstId(), stored) << "the record as it was: not written again under new ids";
+    ASSERT_TRUE(list.SetItem(1, "C"));
+    ASSERT_TRUE(list.Store());
+    EXPECT_NE(firstId(), stored);
+    EXPECT_EQ(StoredItems(db, controller, kRecord), (QStringList{"A", "C"}));
+}
+
 TEST_F(ExtensionListTest, TheReferencedItemAndItsUnits)
 {
     ASSERT_EQ(db.SetDefaultUnits({"Temperature"}, {4}, {64}, {62}), 1);

@@ -134,6 +134,7 @@ CConfigImage& CConfigImage::operator=(CConfigImage&& other) noexcept
     m_bKnown = other.m_bKnown;
     m_bStored = other.m_bStored;
     m_bWriteFailed = other.m_bWriteFailed;
+    m_strWriteError = std::move(other.m_strWriteError);
     m_nStoredSize = other.m_nStoredSize;
     m_strRead = std::move(other.m_strRead);
     m_strUnknown = std::move(other.m_strUnknown);
@@ -275,6 +276,9 @@ bool CConfigImage::WriteResult(const QString& field, bool ok)
 {
     if (!ok) {
         Fails(field, false);
+        // The store names the first change that failed, whatever was read after it.
+        if (!m_bWriteFailed)
+            m_strWriteError = m_strError;
         m_bWriteFailed = true;
     }
     return ok;
@@ -719,7 +723,8 @@ bool StoreImages(const std::vector<CConfigImage*>& images, const StoreOptions& o
             if (!image)
                 continue;
             if (image->m_bWriteFailed)
-                return cannot(image->Name(), LoadString(IDS_IMAGE_WRITE_FAILED).arg(image->Name(), image->Error()));
+                return cannot(image->Name(),
+                              LoadString(IDS_IMAGE_WRITE_FAILED).arg(image->Name(), image->m_strWriteError));
             if (!image->IsChanged())
                 continue;
             if (!image->m_db || !image->m_bStored)

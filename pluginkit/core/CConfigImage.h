@@ -197,7 +197,9 @@ public:
                       const QString& text,
                       bool bits);
 
-    // Stores this image alone, in its own transaction (a savepoint inside a caller's).
+    // Stores this image alone, in its own transaction (a savepoint inside a caller's). Inside a store
+    // what keeps it out (the project holds no such image, a change of it failed, the write was
+    // refused) refuses that store with why, so a writer just returns this; Error() says it too.
     bool Store(const StoreOptions& options = {});
 
 private:
@@ -222,6 +224,7 @@ private:
     QString m_strRead;         // the text read (or last stored)
     QString m_strUnknown;      // the text of an image the catalogue does not know
     mutable QString m_strError;
+    QString m_strWriteError;   // the first write that failed, in words
     // Where this image is now, for what a store around its own gives back when it is refused: it
     // follows a move, and is null once the image is gone.
     std::shared_ptr<CConfigImage*> m_self;

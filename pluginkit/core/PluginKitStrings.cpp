@@ -59,6 +59,9 @@ const platform::StringTable& strings()
                                  "dialog."},
         {IDS_UPLOAD_NO_TABLE_HEADER, "\"%1\" holds table type %2 with %3 entries, not table type %4 with %5"},
         {IDS_UPLOAD_NAME_UNREADABLE, "the name in \"%1\" holds characters that a name cannot hold"},
+        {IDS_STORE_MODEL_TYPE, "the model type"},
+        {IDS_STORE_NO_CONTROLLER_ROW, "the controller's row could not be read"},
+        {IDS_STORE_EXTENSION_RECORD, "extension record %1"},
     };
     return table;
 }

@@ -65,6 +65,10 @@ enum StringId {
     // What an upload brought that the point and loop names cannot be read from.
     IDS_UPLOAD_NO_TABLE_HEADER = 1080,
     IDS_UPLOAD_NAME_UNREADABLE = 1081,
+    // What the writers of a store name when they refuse it.
+    IDS_STORE_MODEL_TYPE = 1110,
+    IDS_STORE_NO_CONTROLLER_ROW = 1111,
+    IDS_STORE_EXTENSION_RECORD = 1112,
 };
 
 const platform::StringTable& strings();

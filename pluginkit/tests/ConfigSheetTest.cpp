@@ -239,6 +239,14 @@ protected:
     void SetUp() override
     {
         KitProject::SetUp();
+        MakeSheet();
+    }
+    void MakeSheet()
+    {
+        second.reset();
+        first.reset();
+        sheet.reset();
+        ran.clear();
         sheet = std::make_unique<CConfigSheet>(vav, "VAV_1");
         sheet->SetContext(&context);
         first = std::make_unique<RowPage>(*sheet, "First", 212, 7, ran);
@@ -349,6 +357,28 @@ TEST_F(AllPagesStoreTest, NothingAPageThrowsLeavesTheButton)
     EXPECT_EQ(testsupport::messages().texts(),
               QStringList{"VAV_1: the changes could not be stored (the file broke). Nothing of this OK was stored."})
         << "the controller of the call that shows it";
+}
+
+// A sheet whose pages store only when they may: a page never shown, or shown and left unchanged,
+// stores nothing of its own, whichever page the OK finds in front.
+TEST_F(AllPagesStoreTest, PagesThatMayNotStoreAreLeftOut)
+{
+    for (const bool secondShown : {false, true}) {
+        SCOPED_TRACE(secondShown);
+        MakeSheet();
+        sheet->StoreAllPages({second.get(), first.get()}, CConfigSheet::PagesStore::WhenTheyMay);
+        sheet->CreateSheet();
+        if (secondShown) {
+            ASSERT_TRUE(sheet->SetActivePage(second.get()));
+            ASSERT_TRUE(second->HasWindow());
+        }
+        ASSERT_TRUE(sheet->SetActivePage(first.get()));
+        first->SetModified();
+        ASSERT_TRUE(sheet->PressButton(SheetButton::OK));
+        EXPECT_EQ(ran, (QStringList{"First", "First stored"}));
+        EXPECT_EQ(Record(212), "First~");
+        EXPECT_EQ(Record(213), "");
+    }
 }
 
 TEST_F(AllPagesStoreTest, CancelStoresNoPage)

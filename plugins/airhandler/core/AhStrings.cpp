@@ -176,8 +176,6 @@ const platform::StringTable& strings()
         {IDS_INPUTS_END, "End of the Inputs Page Summary"},
         {IDS_DIGITAL_INPUT, "Digital Input"},
         {IDS_ANALOG_INPUT, "Analog Input"},
-        {IDS_STORE_MODEL_TYPE, "the model type"},
-        {IDS_STORE_NO_CONTROLLER_ROW, "the controller's row could not be read"},
     };
     return table;
 }

@@ -235,9 +235,6 @@ enum StringId {
     IDS_COOLING_FLOATING = 61521,
     IDS_ECON_NONE = 61522,
     IDS_ECON_FLOATING = 61523,
-    // What a refused store names.
-    IDS_STORE_MODEL_TYPE = 62100,
-    IDS_STORE_NO_CONTROLLER_ROW = 62101,
 };
 
 const platform::StringTable& strings();

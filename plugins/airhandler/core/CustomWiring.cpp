@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CReportWriter.h"
 #include "EnumLists.h"
+#include "ProjectWrites.h"
 #include "SharedConfigStore.h"
 #include "StoreScope.h"
 #include "StoreUndo.h"
@@ -42,7 +43,7 @@ bool SaveAdvancedOutputSettings(const CAhContext& context, AdvancedOutputSetting
         return true;
     text += QStringLiteral("01");
     const ControllerData& c = context.m_CurrentController;
-    if (!StoreExtensionRecord(c, kAdvancedOutputRecord, text))
+    if (!pluginkit::StoreExtensionText(c, kAdvancedOutputRecord, text))
         return false;
     pluginkit::RestoreIfRefused(settings.stored);
     settings.stored = text;

@@ -9,6 +9,7 @@
 #include "EnumLists.h"
 #include "MessageBox.h"
 #include "OutputRules.h"
+#include "ProjectWrites.h"
 #include "SharedConfigStore.h"
 #include "StoreScope.h"
 
@@ -175,7 +176,7 @@ int PreCommission(CAhContext& context)
     // The project's records in one store: refused, it is told, and the commissioning goes on (a mark
     // left pending sends the currents again at the next one).
     pluginkit::StoreProject(name, [&] {
-        return (!sent || StoreExtensionRecord(c, kAdvancedOutputRecord, *sent)) && WriteKnobRangeRecord(context);
+        return (!sent || pluginkit::StoreExtensionText(c, kAdvancedOutputRecord, *sent)) && WriteKnobRangeRecord(context);
     });
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
 #include "PrecisionRounding.h"
+#include "ProjectWrites.h"
 #include "StoreScope.h"
 
 #include <cmath>
@@ -99,7 +100,7 @@ bool WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
 {
     const SharedConfig& s = context.Shared;
     const int model = context.EnumTable.GetValueFromText(s.ModelTypeText, QStringLiteral("MODEL_TYPE"));
-    if (model >= 0 && !StoreModelType(context.m_CurrentController, std::uint8_t(model)))
+    if (model >= 0 && !pluginkit::StoreModelType(context.m_CurrentController, std::uint8_t(model)))
         return false;
 
     pluginkit::CConfigImage& io = images.Image(nv::IoSelect);
@@ -147,15 +148,6 @@ bool WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images)
     return true;
 }
 
-bool StoreModelType(const ControllerData& c, std::uint8_t model)
-{
-    // A refused write throws, and the store says so; an unchanged model writes nothing.
-    if (m_pDLLProjDbsPtr &&
-        m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, model))
-        return true;
-    return pluginkit::RefuseStore(LoadString(IDS_STORE_MODEL_TYPE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
-}
-
 bool WriteKnobRangeRecord(const CAhContext& context)
 {
     QString text;
@@ -165,19 +157,7 @@ bool WriteKnobRangeRecord(const CAhContext& context)
         text = QStringLiteral("TempName~Temperature~-1~-1~64~50~90:");
     else
         return true;
-    return StoreExtensionRecord(context.m_CurrentController, kKnobRecord, text);
-}
-
-bool StoreExtensionRecord(const ControllerData& c, short type, const QString& text)
-{
-    CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
-    if (!db)
-        return false;
-    // A record that holds the text already is not written again under a new id.
-    QString stored;
-    if (db->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, type, stored, 0, 0) && stored == text)
-        return true;
-    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, type, text, 0, 0) != 0;
+    return pluginkit::StoreExtensionText(context.m_CurrentController, kKnobRecord, text);
 }
 
 } // namespace airhandler

@@ -17,11 +17,6 @@ bool WriteSharedConfig(CAhContext& context, pluginkit::CImageSet& images);
 // Record 212 from the knob text; true when stored or when the text names neither knob kind (nothing
 // is written then).
 bool WriteKnobRangeRecord(const CAhContext& context);
-// The controller's model type in its row; false when the project refused it.
-bool StoreModelType(const ControllerData& controller, std::uint8_t model);
-// An extension record of the controller (object 0, attribute 0); one that holds the text already is
-// left as it is. False when the project refused it.
-bool StoreExtensionRecord(const ControllerData& controller, short type, const QString& text);
 
 // The value rounded to that many decimals as the pages show it (halves away from zero).
 double Printed(double value, int decimals);

@@ -33,7 +33,7 @@ public:
     const StagesValues& Values() const { return m_values; }
 
 protected:
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     StagesValues m_values;
@@ -58,7 +58,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     void ShowSetpointFields();
@@ -82,7 +82,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     EquipmentValues m_values;
@@ -103,7 +103,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     ZoneValues m_values;
@@ -127,7 +127,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     MiscValues m_values;
@@ -150,7 +150,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     PidValues m_values;

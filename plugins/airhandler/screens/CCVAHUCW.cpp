@@ -100,7 +100,7 @@ void CCVAHUCW::OnAdvancedOutputSettings()
     }
 }
 
-bool CCVAHUCW::SavePage()
+bool CCVAHUCW::StorePage()
 {
     return SaveAdvancedOutputSettings(Context(), m_settings);
 }

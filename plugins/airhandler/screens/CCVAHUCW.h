@@ -29,7 +29,7 @@ protected:
     pluginkit::CTerminalPoolRule WiringRule() override;
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     void UpdateControlStates();

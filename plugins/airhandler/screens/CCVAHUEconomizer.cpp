@@ -125,7 +125,7 @@ void CCVAHUEconomizer::LeavePage()
     s.EconEnableText = m_values.type;
 }
 
-bool CCVAHUEconomizer::SavePage()
+bool CCVAHUEconomizer::StorePage()
 {
     m_values.Save(Context(), Images());
     return true;

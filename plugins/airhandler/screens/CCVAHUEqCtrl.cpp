@@ -73,7 +73,7 @@ void CCVAHUEqCtrl::LeavePage()
     Context().Shared.MainSensorText = m_values.mainSensor;
 }
 
-bool CCVAHUEqCtrl::SavePage()
+bool CCVAHUEqCtrl::StorePage()
 {
     m_values.Save(Context(), Images());
     return true;

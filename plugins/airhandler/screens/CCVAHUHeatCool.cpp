@@ -100,7 +100,7 @@ void CCVAHUHeatCool::DoDataExchange(pluginkit::DataExchange& dx)
     }
 }
 
-bool CCVAHUHeatCool::SavePage()
+bool CCVAHUHeatCool::StorePage()
 {
     m_values.Save(Context(), Images());
     return true;

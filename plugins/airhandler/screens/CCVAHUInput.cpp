@@ -129,7 +129,7 @@ void CCVAHUInput::LeavePage()
         platform::MessageBox(warnings);
 }
 
-bool CCVAHUInput::SavePage()
+bool CCVAHUInput::StorePage()
 {
     SaveSpaceSensor(Context(), Images(), m_spaceSensor);
     return true;

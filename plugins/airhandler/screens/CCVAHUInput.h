@@ -30,7 +30,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     void UpdateControlStates();

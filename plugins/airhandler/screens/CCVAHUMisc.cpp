@@ -106,7 +106,7 @@ void CCVAHUMisc::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-bool CCVAHUMisc::SavePage()
+bool CCVAHUMisc::StorePage()
 {
     m_values.Save(Context(), Images());
     return true;

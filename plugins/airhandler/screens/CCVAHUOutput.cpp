@@ -353,7 +353,7 @@ void CCVAHUOutput::LeavePage()
         platform::MessageBox(warning);
 }
 
-bool CCVAHUOutput::SavePage()
+bool CCVAHUOutput::StorePage()
 {
     SaveOutputs(Images(), m_choices);
     // The export tells the host of a change only once the store is kept.

@@ -44,7 +44,7 @@ public:
 protected:
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 
 private:
     void FillChoiceCombos();

@@ -87,7 +87,7 @@ void CCVAHUPid::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-bool CCVAHUPid::SavePage()
+bool CCVAHUPid::StorePage()
 {
     m_values.Save(Images());
     return true;

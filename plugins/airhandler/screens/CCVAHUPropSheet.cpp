@@ -21,7 +21,7 @@ CCVAHUPropSheet::CCVAHUPropSheet(CAhContext& context, QWidget* parent)
     SetContext(&context);
     SetDiscardQuestion(LoadString(IDS_DISCARD_CHANGES));
     // The pages save inside the store: the model and the records they write are refused with it.
-    StoreAllPages();
+    StoreAllPages({}, PagesStore::WhenTheyMay);
 }
 
 bool CCVAHUPropSheet::OnInitDialog()

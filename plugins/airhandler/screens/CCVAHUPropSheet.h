@@ -25,19 +25,13 @@ private:
     CAhContext& m_context;
 };
 
-// A page of the sheet (Base: the kit's page it is). It saves inside the sheet's store, and only when
-// its window was made, its last leaving check passed and Apply was enabled as the OK or Apply reached
-// it.
+// A page of the sheet (Base: the kit's page it is). It stores inside the sheet's store (StorePage),
+// and only when it may: its window was made, its last leaving check passed and Apply was enabled as
+// the OK or Apply reached it.
 template <class Base = pluginkit::CPluginPage>
 class CAhPage : public pluginkit::CPluginPageOf<CCVAHUPropSheet, Base> {
 public:
     using pluginkit::CPluginPageOf<CCVAHUPropSheet, Base>::CPluginPageOf;
-
-protected:
-    // The page's part of the store; false refuses it.
-    virtual bool SavePage() = 0;
-    bool StorePage() final { return !(this->PageValid() && this->AppliedWithChanges()) || SavePage(); }
-    bool StoresWithoutWindow() const final { return false; }
 };
 
 // ShowConfigurationScreen: the sheet with its nine pages, run modally.

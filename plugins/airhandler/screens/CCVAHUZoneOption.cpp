@@ -93,7 +93,7 @@ void CCVAHUZoneOption::LeavePage()
     m_values.Leave(Context().Shared);
 }
 
-bool CCVAHUZoneOption::SavePage()
+bool CCVAHUZoneOption::StorePage()
 {
     m_values.Save(Images());
     return true;

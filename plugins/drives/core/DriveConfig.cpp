@@ -153,9 +153,8 @@ bool WriteSaveBits(const ControllerData& drive, const SaveBits& bits)
 {
     pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(drive, QLatin1String(kEepromSaveNV));
     for (const SaveOption& option : SaveOptions())
-        if (!image.SetBits(QLatin1String(option.bit), short(bits.value(QLatin1String(option.bit)) ? 1 : 0)))
-            return pluginkit::RefuseStore(image.Name(), image.Error());
-    return StoreDriveImage(image);
+        image.SetBits(QLatin1String(option.bit), short(bits.value(QLatin1String(option.bit)) ? 1 : 0));
+    return image.Store();
 }
 
 bool WriteHeartbeats(const ControllerData& drive, int refreshTime, int failureDetectTime)

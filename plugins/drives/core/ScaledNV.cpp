@@ -1,7 +1,6 @@
 #include "ScaledNV.h"
 
 #include "CConfigImage.h"
-#include "StoreScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,18 +28,12 @@ bool WriteScaledNV(const ControllerData& controller, const QString& nv, double v
 {
     pluginkit::CConfigImage image = pluginkit::CConfigImage::NV(controller, nv);
     const long raw = ScaledRaw(value, factor);
-    const bool written = isSigned ? image.SetSignedWord(nv, std::int16_t(std::clamp(raw, -32768L, 32767L)))
-                                  : image.SetWord(nv, std::uint16_t(std::clamp(raw, 0L, 65535L)));
-    if (!written)
-        return pluginkit::RefuseStore(nv, image.Error());
-    return StoreDriveImage(image);
-}
-
-bool StoreDriveImage(pluginkit::CConfigImage& image)
-{
-    if (image.Store())
-        return true;
-    return image.IsStored() ? false : pluginkit::RefuseStore(image.Name(), image.Error());
+    // A value the image does not take keeps it from being stored: the store says why.
+    if (isSigned)
+        image.SetSignedWord(nv, std::int16_t(std::clamp(raw, -32768L, 32767L)));
+    else
+        image.SetWord(nv, std::uint16_t(std::clamp(raw, 0L, 65535L)));
+    return image.Store();
 }
 
 } // namespace drives

@@ -18,9 +18,6 @@ double ReadScaledNV(const ControllerData& controller, const QString& nv, int fac
 // take it just below (1.15 × 200 gives 230). Values outside the field's range are clamped to it.
 // false when it could not be stored: the store that runs is then refused.
 bool WriteScaledNV(const ControllerData& controller, const QString& nv, double value, int factor, bool isSigned);
-// Stores one of the drive's images; false when it could not be. A refusal that is not the engine's
-// (the project holds no such NV) refuses the store that runs with why; the engine's refuses it itself.
-bool StoreDriveImage(pluginkit::CConfigImage& image);
 // The integer WriteScaledNV stores for the value.
 long ScaledRaw(double value, int factor);
 

@@ -86,9 +86,7 @@ const Rows kCommon = {
     {S::OutputsBanner, 0, "End of Outputs Page Summary"},
     {S::ZoneBanner, 0, "End of Zone Control Page Summary"},
     {S::Invalid, 0, "Invalid"},
-    {S::StoreModelType, 0, "the model type"},
     {S::StoreSetpointRecord, 0, "the set point knob's record"},
-    {S::NoControllerRow, 0, "the controller's row could not be read"},
 };
 
 const Rows kFcu = {

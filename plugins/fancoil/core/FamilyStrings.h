@@ -58,7 +58,7 @@ enum class S : int {
     EqTitle, EqBanner, FanTitle, FanBanner, SwitchTitle, SwitchBanner, ZoneTitle, ZoneBanner,
     MiscTitle, MiscBanner, PidTitle, PidBanner,
     // What a refused store names
-    StoreModelType, StoreSetpointRecord, NoControllerRow,
+    StoreSetpointRecord,
     Count
 };
 

@@ -3,6 +3,8 @@
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
 #include "FamilyMath.h"
+#include "ProjectWrites.h"
+#include "StoreScope.h"
 #include "StoreUndo.h"
 #include "UnitView.h"
 
@@ -279,14 +281,10 @@ bool InputPage::UpdateSetpointExtensionRecord()
         return false;
     const ControllerData& c = Controller();
     if (!Is(knob, S::Relative) && !Is(knob, S::AbsoluteMiddle))
-        return db->DeleteExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord) != 0;
-    const QString text = QLatin1String(Is(knob, S::Relative) ? kRelativeRecord : kAbsoluteRecord);
-    QString stored;
-    if (db->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord, stored, 0, 0) &&
-        stored == text)
-        return true;
-    // The database's failures are the engine's: the store that runs saw them.
-    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord, text, 0, 0) != 0;
+        return db->DeleteExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kSetpointRecord) != 0 ||
+               pluginkit::RefuseStore(T(S::StoreSetpointRecord), QString());
+    return pluginkit::StoreExtensionText(c, kSetpointRecord,
+                                         QLatin1String(Is(knob, S::Relative) ? kRelativeRecord : kAbsoluteRecord));
 }
 
 QString InputPage::ReportUnit() const

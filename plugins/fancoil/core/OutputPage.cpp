@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CDeviceAccess.h"
 #include "EnumLists.h"
+#include "ProjectWrites.h"
 #include "StoreScope.h"
 #include "StoreUndo.h"
 
@@ -89,7 +90,7 @@ bool OutputPage::Save(pluginkit::CImageSet& images)
     if (V().hasModelList && m_pDLLProjDbsPtr) {
         // An unchanged choice keeps the byte the project holds (an uploaded 6 stays 6).
         const std::uint8_t byte = m_storedModel && model == m_loadedModel ? *m_storedModel : ModelByteOf(model);
-        if (!StoreModelType(byte))
+        if (!pluginkit::StoreModelType(Controller(), byte))
             return false;
         // What the next store compares with, as the project keeps it once this one is kept.
         pluginkit::RestoreIfRefused(m_storedModel);
@@ -101,15 +102,6 @@ bool OutputPage::Save(pluginkit::CImageSet& images)
                                                                             : std::uint16_t(SystemValue(system));
     images.Image(QStringLiteral("nciNumValve")).SetWord(QStringLiteral("NumValve"), valves);
     return true;
-}
-
-bool OutputPage::StoreModelType(std::uint8_t byte) const
-{
-    const ControllerData& c = Controller();
-    // A refused write throws, and the store says so; 0 is a row that could not be read.
-    if (m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(c.Network_ID, c.Subnet_ID, c.Controller_ID, byte))
-        return true;
-    return pluginkit::RefuseStore(T(S::StoreModelType), T(S::NoControllerRow));
 }
 
 void OutputPage::SaveNodeSettings(pluginkit::CImageSet& images)

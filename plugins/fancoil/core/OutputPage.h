@@ -56,7 +56,6 @@ public:
 
 private:
     int SystemValue(const QString& text) const;
-    bool StoreModelType(std::uint8_t byte) const;
     void RemoveFloatingMid(QString& type, ListState& list) const;
     QStringList ModeEntriesAll() const;
     QStringList TypeEntries(bool withFloatingMid) const;

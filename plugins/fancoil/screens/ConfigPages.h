@@ -37,7 +37,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
     void HelpOnPageMessage() override;
 
 private:
@@ -59,7 +59,7 @@ protected:
     void EnterPage() override;
     void ShowPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 class EqCtrlScreen : public FamilyPage {
@@ -76,7 +76,7 @@ protected:
     void EnterPage() override;
     void ShowPage() override;
     void LeavePage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 class FanScreen : public FamilyPage {
@@ -92,7 +92,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 class SwitchingScreen : public FamilyPage {
@@ -108,7 +108,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 class ZoneScreen : public FamilyPage {
@@ -124,7 +124,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 class MiscScreen : public FamilyPage {
@@ -140,7 +140,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 class PidScreen : public FamilyPage {
@@ -156,7 +156,7 @@ protected:
     void ReadImages() override;
     void EnterPage() override;
     void ShowPage() override;
-    bool SavePage() override;
+    bool StorePage() override;
 };
 
 // The terminal block with the function of every terminal: reads and stores nothing, and takes no

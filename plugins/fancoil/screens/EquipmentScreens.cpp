@@ -134,7 +134,7 @@ void EqCtrlScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool EqCtrlScreen::SavePage()
+bool EqCtrlScreen::StorePage()
 {
     core.Store(Images());
     return true;
@@ -204,7 +204,7 @@ void FanScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool FanScreen::SavePage()
+bool FanScreen::StorePage()
 {
     core.Store(Images());
     return true;
@@ -292,7 +292,7 @@ void SwitchingScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool SwitchingScreen::SavePage()
+bool SwitchingScreen::StorePage()
 {
     core.Store(Images());
     return true;

@@ -24,7 +24,7 @@ FamilySheet::FamilySheet(FamilyContext& context, QString caption)
     SetDiscardQuestion(m_context.Text(S::DiscardQuestion));
     // The pages save inside the store: what they write besides the images (the model, record 212)
     // is refused with it.
-    StoreAllPages();
+    StoreAllPages({}, PagesStore::WhenTheyMay);
 }
 
 bool FamilySheet::OnInitDialog()

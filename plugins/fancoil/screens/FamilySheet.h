@@ -2,8 +2,9 @@
 // The configuration sheet of a module of the family and what its pages share beyond the kit's page:
 // the sheet reads the controller's images when it opens and stores, on OK and Apply, what its pages
 // save and the changed images in one store; a page notes the Apply state when shown as the family's
-// modified flag, sets that flag on a user's command, and saves only when the last leaving validated
-// and some page was modified, so that every page with a window saves once any page changed.
+// modified flag, sets that flag on a user's command, and saves only when its window was made, the last
+// leaving validated and some page was modified, so that every page with a window saves once any page
+// changed.
 #include "CConfigSheet.h"
 #include "CPluginPage.h"
 #include "FamilyContext.h"
@@ -60,10 +61,7 @@ protected:
     // OK with both the last leaving check and the family's modified flag set.
     bool MayStore() const override;
     // The page's part of the sheet's store, run only when it may store; false refuses the store.
-    virtual bool SavePage() = 0;
-    bool StorePage() final { return !MayStore() || SavePage(); }
-    // A page never shown has nothing of its own to save.
-    bool StoresWithoutWindow() const final { return false; }
+    bool StorePage() override = 0;
     void KeepApplyState(bool applyEnabled) override;
     QString HelpFile() const override;
 

@@ -129,7 +129,7 @@ bool InputScreen::OnCommand(int id, int code)
     return true;
 }
 
-bool InputScreen::SavePage()
+bool InputScreen::StorePage()
 {
     return core.Store(Images());
 }

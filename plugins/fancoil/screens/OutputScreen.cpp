@@ -146,7 +146,7 @@ void OutputScreen::OnOK()
     FamilyPage::OnOK();
 }
 
-bool OutputScreen::SavePage()
+bool OutputScreen::StorePage()
 {
     // The export tells the host of a change only once the store is kept.
     pluginkit::WhenKept([&context = Context()] { context.MarkConfigChanged(); });

@@ -112,7 +112,7 @@ void ZoneScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool ZoneScreen::SavePage()
+bool ZoneScreen::StorePage()
 {
     core.Store(Images());
     return true;
@@ -187,7 +187,7 @@ void MiscScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool MiscScreen::SavePage()
+bool MiscScreen::StorePage()
 {
     core.Store(Images());
     return true;
@@ -265,7 +265,7 @@ void PidScreen::DoDataExchange(pluginkit::DataExchange& dx)
         Refuse(dx, core.Validate());
 }
 
-bool PidScreen::SavePage()
+bool PidScreen::StorePage()
 {
     core.Store(Images());
     return true;

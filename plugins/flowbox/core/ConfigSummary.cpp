@@ -2,6 +2,7 @@
 
 #include "CCorvexProjectDatabase.h"
 #include "EnumLists.h"
+#include "ProjectWrites.h"
 #include "StoreScope.h"
 #include "StoreUndo.h"
 #include "VavStrings.h"
@@ -174,7 +175,7 @@ bool SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images)
     const ConfigSummary& was = context.Loaded;
     if (s.ModelTypeText != was.ModelTypeText) {
         const int model = context.EnumTable.FindValueFromTextInAnyList(s.ModelTypeText);
-        if (model >= 0 && !StoreModelType(context.m_CurrentController, std::uint8_t(model)))
+        if (model >= 0 && !pluginkit::StoreModelType(context.m_CurrentController, std::uint8_t(model)))
             return false;
     }
     // A text as it was loaded leaves its field as stored, whatever the field held.
@@ -212,15 +213,6 @@ bool SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images)
     pluginkit::RestoreIfRefused(context.Loaded);
     context.Loaded = s;
     return true;
-}
-
-bool StoreModelType(const ControllerData& c, std::uint8_t model)
-{
-    // A refused write throws, and the store says so.
-    const bool stored = m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(
-                                                c.Network_ID, c.Subnet_ID, c.Controller_ID, model);
-    return stored ||
-           pluginkit::RefuseStore(LoadString(IDS_STORE_MODEL_TYPE), LoadString(IDS_STORE_NO_CONTROLLER_ROW));
 }
 
 } // namespace flowbox

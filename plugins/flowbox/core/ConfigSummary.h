@@ -18,9 +18,6 @@ int LoadConfiguration(CVavContext& context, pluginkit::CImageSet& images);
 // False when the model could not be stored.
 bool SaveConfiguration(CVavContext& context, pluginkit::CImageSet& images);
 
-// The controller's model type in its row, in the store that runs; false when it was refused.
-bool StoreModelType(const ControllerData& controller, std::uint8_t model);
-
 void DeriveBoxType(CVavContext& context);
 void DeriveWallModuleType(CVavContext& context);
 void DeriveFanType(CVavContext& context);

@@ -5,6 +5,7 @@
 #include "CReportWriter.h"
 #include "ConfigSummary.h"
 #include "EnumLists.h"
+#include "ProjectWrites.h"
 #include "VavStrings.h"
 #include "VavUnits.h"
 
@@ -356,18 +357,9 @@ bool CControlParaValues::WriteToDatabase(pluginkit::CImageSet& images)
 
 bool CControlParaValues::WriteKnobUnitRecord() const
 {
-    CCorvexProjectDatabase* db = m_pDLLProjDbsPtr;
-    if (!db)
-        return false;
-    const ControllerData& c = m_context.m_CurrentController;
-    const QString text = Relative() ? QStringLiteral("TempName~Temperature - Delta~-1~-1~144~-9~9:")
-                                    : QStringLiteral("TempName~Temperature~-1~-1~64~55~90:");
-    QString stored;
-    if (db->GetExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kKnobRecord, stored, 0, 0) &&
-        stored == text)
-        return true;
-    // The database's failures are the engine's: the store that runs saw them.
-    return db->AddExtensionRecord(c.Network_ID, c.Subnet_ID, c.Controller_ID, kKnobRecord, text, 0, 0) != 0;
+    return pluginkit::StoreExtensionText(m_context.m_CurrentController, kKnobRecord,
+                                         Relative() ? QStringLiteral("TempName~Temperature - Delta~-1~-1~144~-9~9:")
+                                                    : QStringLiteral("TempName~Temperature~-1~-1~64~55~90:"));
 }
 
 QString CControlParaValues::ReheatLabel() const

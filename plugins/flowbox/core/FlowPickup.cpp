@@ -3,6 +3,7 @@
 #include "CCorvexProjectDatabase.h"
 #include "CReportWriter.h"
 #include "DatabaseUtility.h"
+#include "PluginKitStrings.h"
 #include "StoreScope.h"
 #include "VavStrings.h"
 
@@ -149,12 +150,12 @@ SensorTable CFlowPickupValues::InchPoundTable() const
 
 bool CFlowPickupValues::MarkNotCommissioned() const
 {
-    ControllerData row = m_context.m_CurrentController;
-    if (!m_pDLLProjDbsPtr || !m_pDLLProjDbsPtr->Get_controller(row))
-        return pluginkit::RefuseStore(LoadString(IDS_STORE_CONFIG_STATE),
-                                      LoadString(IDS_STORE_NO_CONTROLLER_ROW));
-    // The row is there: a failure now is the engine's, which the store saw.
-    return m_pDLLProjDbsPtr->SetControllerConfigState(row.Network_ID, row.Subnet_ID, row.Controller_ID, 1) != 0;
+    const ControllerData& c = m_context.m_CurrentController;
+    // 0 is a row that could not be read; an engine error on it is the store's own reason.
+    if (m_pDLLProjDbsPtr && m_pDLLProjDbsPtr->SetControllerConfigState(c.Network_ID, c.Subnet_ID, c.Controller_ID, 1))
+        return true;
+    return pluginkit::RefuseStore(LoadString(IDS_STORE_CONFIG_STATE),
+                                  pluginkit::LoadString(pluginkit::IDS_STORE_NO_CONTROLLER_ROW));
 }
 
 QStringList CFlowPickupValues::FillSensorList(CFlowSensorDatabase& sensors)

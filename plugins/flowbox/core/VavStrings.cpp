@@ -175,9 +175,7 @@ const platform::StringTable& strings()
         {61705, "The flow set points could not be stored in the controller."},
         {61706, "The air flow calibration could not be reset: the controller did not take the factory values."},
         {61707, "Controller is in Manual Mode. Do you want to put to AutoMode ?"},
-        {61790, "the model type"},
         {61791, "the configuration state"},
-        {61792, "the controller's row could not be read"},
     };
     return table;
 }

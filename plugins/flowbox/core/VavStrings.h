@@ -343,9 +343,7 @@ enum StringId {
     IDS_RESET_FAILED = 61706,
     IDS_MANUAL_MODE_QUESTION = 61707,
     // What a refused store names.
-    IDS_STORE_MODEL_TYPE = 61790,
     IDS_STORE_CONFIG_STATE = 61791,
-    IDS_STORE_NO_CONTROLLER_ROW = 61792,
 };
 
 const platform::StringTable& strings();

@@ -228,10 +228,8 @@ inline constexpr const char* kModelMismatch =
 inline constexpr const char* kFollowerBindFailed = "Failed to add binding for %1";
 inline constexpr const char* kFollowerUnbindFailed = "Failed to remove binding for %1";
 
-// What a store says of an image or a row the project does not hold for the thermostat, and the
-// model type it writes.
+// What a store says of an image or a row the project does not hold for the thermostat.
 inline constexpr const char* kNotInProject = "the project holds none for the thermostat";
-inline constexpr const char* kModelTypeWhat = "the model type";
 inline constexpr const char* kNoCatalogueDefault = "the model's catalogue holds no default of it";
 // What the sensor calibration stores.
 inline constexpr const char* kOffsetWhat = "the display offset";

@@ -4,6 +4,7 @@
 #include "CK2410Context.h"
 #include "EnumLists.h"
 #include "K2410Strings.h"
+#include "ProjectWrites.h"
 #include "StoreScope.h"
 #include "StoreUndo.h"
 #include "ThermostatImages.h"
@@ -35,18 +36,6 @@ constexpr NumberField kNumbers[] = {
     {"enableDAHiLimit", &SharedConfig::enableDAHiLimit}, {"coolLockout", &SharedConfig::coolLockout},
     {"enableDALoLimit", &SharedConfig::enableDALoLimit},
 };
-
-// The thermostat's model type (the record set writes no row for an unchanged one). A write the
-// engine refuses throws; a controller the project does not hold refuses the store.
-bool WriteModelType(const ControllerData& thermostat, std::uint8_t model)
-{
-    if (!m_pDLLProjDbsPtr)
-        return false;
-    if (m_pDLLProjDbsPtr->UpdateControllerModelTypeInProjDbs(thermostat.Network_ID, std::uint8_t(thermostat.Subnet_ID),
-                                                             std::uint8_t(thermostat.Controller_ID), model))
-        return true;
-    return pluginkit::RefuseStore(QLatin1String(kModelTypeWhat), QLatin1String(kNotInProject));
-}
 
 bool IsStageZeroText(const QString& text)
 {
@@ -155,7 +144,7 @@ bool WriteSharedConfig(CK2410Context& context, pluginkit::CImageSet& images)
     SharedConfig& shared = context.m_shared;
     pluginkit::CEnumStringTable& table = context.EnumTable();
 
-    if (!WriteModelType(context.m_CurrentController,
+    if (!pluginkit::StoreModelType(context.m_CurrentController,
                         std::uint8_t(table.GetValueFromText(shared.ModelTypeText, QString()))))
         return false;
 

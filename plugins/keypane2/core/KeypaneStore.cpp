@@ -358,7 +358,8 @@ std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(plu
         return justifications.Store() ||
                pluginkit::RefuseStore(QString(), pluginkit::LoadString(pluginkit::IDS_CHANGES_NOT_STORED));
     };
-    // A save that changes nothing writes nothing: neither the record as it is nor the marks.
+    // A save that changes nothing writes nothing: the record as it is is left (ExtensionList::Store),
+    // and so are the marks.
     const std::optional<QStringList> storedJustifications =
         m_pDLLProjDbsPtr ? extlists::StoredItems(*m_pDLLProjDbsPtr, keypane, kSplashJustifications) : std::nullopt;
     const bool justificationsChanged = storedJustifications != justifications.Items();
@@ -373,10 +374,7 @@ std::vector<pluginkit::StoreStep> CKeypaneContext::WriteKeypaneConfiguration(plu
         return true;
     };
     const auto alarms = [this] { return UpdateLocalBusAlarmBindings(*this) != 0; };
-    std::vector<pluginkit::StoreStep> steps{mark, alarms};
-    if (justificationsChanged)
-        steps.insert(steps.begin(), justificationsStored);
-    return steps;
+    return {justificationsStored, mark, alarms};
 }
 
 void CKeypaneContext::ConfigurationStored()

@@ -3,7 +3,6 @@
 #include "CConfigImage.h"
 #include "CDeviceAccess.h"
 #include "CatalogueFields.h"
-#include "ImageStore.h"
 #include "M5100Strings.h"
 #include "Setpoints.h"
 #include "StoreScope.h"
@@ -61,7 +60,7 @@ CalibrationResult Calibrate(const ControllerData& controller, int position)
     // A name the enumeration refuses leaves the stored offset; the image is still sent.
     if (!name.isEmpty() && !config.SetBitsEnumName(QStringLiteral("SensorOffsetCal"), name))
         config = pluginkit::CConfigImage::FV(controller, kConfig);
-    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return StoreImage(config); }))
+    if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return config.Store(); }))
         return CalibrationResult::NotStored;
     pluginkit::CDeviceAccess device(controller);
     const std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(controller.Controller_Type, kConfig);

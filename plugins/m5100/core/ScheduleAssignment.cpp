@@ -6,7 +6,6 @@
 #include "AssignmentTargets.h"
 #include "CNVBindHelper.h"
 #include "ControllerModels.h"
-#include "ImageStore.h"
 #include "StoreScope.h"
 #include "StoreUndo.h"
 
@@ -109,7 +108,7 @@ bool CScheduleAssignment::WriteFile()
     pluginkit::CConfigImage image = pluginkit::CConfigImage::FV(m_scheduler, kAssignFile);
     if (!Write(image, 0))
         return pluginkit::RefuseStore(kAssignFile, image.Error());
-    return StoreImage(image);
+    return image.Store();
 }
 
 } // namespace m5100

@@ -142,8 +142,9 @@ bool WriteOffset(const ControllerData& module, const QString& offsetField, std::
     // The project first, in a store of its own: refused, it is told and the device is left as the
     // project is. Then the device takes what the project keeps.
     if (!pluginkit::StoreProject(module.Controller_Name, [&] {
-            return config.SetSignedWord(offsetField, raw) ? config.Store()
-                                                          : pluginkit::RefuseStore(config.Name(), config.Error());
+            // A field the image lacks keeps it from being stored: its store says why.
+            config.SetSignedWord(offsetField, raw);
+            return config.Store();
         }))
         return false;
 

@@ -367,7 +367,7 @@ bool StoreUnitCodes(CHmrContext& context)
     extlists::ExtensionList list(context.m_CurrentController, vn::record::AnalogInputUnits, kInputs);
     for (int i = 0; i < kInputs; ++i)
         list.SetItem(i, UnitItem(context, i));
-    return context.StoreRecord(list);
+    return list.Store();
 }
 
 void PrintConfiguration(CHmrContext& context, platform::CReportWriter& writer)

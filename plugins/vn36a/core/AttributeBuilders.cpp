@@ -248,7 +248,7 @@ int WriteDigitalInputAttributes(CHmrContext& context)
         const QString listed = name.isEmpty() ? QStringLiteral("Digital Input %1").arg(n) : extlists::RecordSafeText(name);
         list.SetItem(n - 1, extlists::StateItem{listed, unit}.Text());
     }
-    return builder.Store() && context.StoreRecord(list) ? 1 : 0;
+    return builder.Store() && list.Store() ? 1 : 0;
 }
 
 int WriteLogicFunctionAttributes(CHmrContext& context)

@@ -61,14 +61,6 @@ extlists::ExtensionList CHmrContext::Record(short type, int count, extlists::Rea
     return extlists::ExtensionList::Read(m_CurrentController, type, count, mode);
 }
 
-bool CHmrContext::StoreRecord(extlists::ExtensionList& list) const
-{
-    if (m_pDLLProjDbsPtr &&
-        extlists::StoredItems(*m_pDLLProjDbsPtr, m_CurrentController, list.Record()) == list.Items())
-        return true;
-    return list.Store();
-}
-
 bool CHmrContext::ReadLocalInputs()
 {
     const ControllerData& c = m_CurrentController;

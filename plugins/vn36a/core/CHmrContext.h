@@ -48,13 +48,10 @@ public:
     // configuration.
     int LineFreqBit() const { return m_nLineFrequency == 0 ? 1 : 0; }
 
-    // The four storage shapes.
+    // The storage shapes (a record is stored by ExtensionList::Store, which leaves an unchanged one).
     pluginkit::CConfigImage FV(const QString& name) const;
     pluginkit::CConfigImage NV(const QString& name) const;
     extlists::ExtensionList Record(short type, int count, extlists::ReadMode mode) const;
-    // The record into the project unless it holds those items already: an unchanged record is not
-    // written again (under new ids) by every OK. False when the project refused it.
-    bool StoreRecord(extlists::ExtensionList& list) const;
     // m_LocalInputFlags whole from and to the project; false when it refuses.
     bool ReadLocalInputs();
     bool WriteLocalInputs();

@@ -170,10 +170,6 @@ void ReadLoopAssignments(CHmrContext& context, pluginkit::CImageSet& images, Con
         else if (loop.type == looptype::HeatPump)
             loop.thermostatKind = 1;
         ReadSystemSwitchPoint(context, images, i + 1, loop.flexParameters.stored);
-        // The set point images a store writes are read with the loops, never first by a store that
-        // may be refused.
-        images.Image(QStringLiteral("nciFlexSetPt_%1").arg(i));
-        images.Image(QStringLiteral("nciTempSetPts_%1").arg(i));
         loop.flexParameters.edited = loop.flexParameters.stored;
         loop.thermostatParameters.edited = loop.flexParameters.stored;
         loop.thermostatParameters.stored = loop.flexParameters.stored;
@@ -707,7 +703,7 @@ bool WriteLoopUnitRecords(CHmrContext& context)
                                       metric == defaultMetric ? -1 : metric, units.GetUnitIndex(texts.native)};
         list.SetItem(i, item.Text());
     }
-    return context.StoreRecord(list);
+    return list.Store();
 }
 
 } // namespace vn36a

@@ -146,7 +146,7 @@ int WriteNameRecord(CHmrContext& context, short record)
     ExtensionList list(context.m_CurrentController, record, int(names.size()));
     for (int k = 0; k < int(names.size()); ++k)
         list.SetItem(k, extlists::RecordSafeText(names[std::size_t(k)]));
-    return context.StoreRecord(list) ? 1 : 0;
+    return list.Store() ? 1 : 0;
 }
 
 int ReadExceptionNames(CHmrContext& context)

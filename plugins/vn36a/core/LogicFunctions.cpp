@@ -180,7 +180,7 @@ bool WriteUnitExtensionRecord(CHmrContext& context)
     extlists::ExtensionList list(context.m_CurrentController, vn::record::LogicFunctionUnits, kFunctions);
     for (int i = 0; i < kFunctions; ++i)
         list.SetItem(i, UnitExtensionItem(context, i));
-    return context.StoreRecord(list);
+    return list.Store();
 }
 
 void PrintConfiguration(CHmrContext& context, platform::CReportWriter& writer)

@@ -1,7 +1,5 @@
 #include "FileVariableImage.h"
 
-#include "StoreScope.h"
-
 namespace vn36b {
 
 namespace {
@@ -20,17 +18,6 @@ FileVariableImage::FileVariableImage(int networkId, uint8_t subnetId, uint8_t co
                                      const QString& name)
     : CConfigImage(Keys(networkId, subnetId, controllerId, controllerType), pluginkit::ImageKind::FV, name)
 {
-}
-
-int FileVariableImage::Store()
-{
-    if (!m_strSetError.isEmpty())
-        return pluginkit::RefuseStore(Name(), m_strSetError) ? 1 : 0;
-    if (CConfigImage::Store())
-        return 1;
-    if (!IsStored())
-        pluginkit::RefuseStore(Name(), Error());
-    return 0;
 }
 
 } // namespace vn36b

@@ -19,19 +19,8 @@ public:
     template <class T> void Get(const QString& field, T& value) const { Read(field, value); }
     void GetChar(const QString& field, uint8_t& value) const { Read(field, value); }
     void GetBits(const QString& field, short& value) const { ReadBits(field, value); }
-    template <class T> void Set(const QString& field, const T& value)
-    {
-        if (!Write(field, value) && m_strSetError.isEmpty())
-            m_strSetError = Error();
-    }
-
-    // Stores the image as it is now; 1 when the database took it. Inside a store a failure refuses
-    // it: the engine's by itself, one of the image (a field that could not be set, a file variable
-    // the project lacks) with why.
-    int Store();
-
-private:
-    QString m_strSetError; // the first field that could not be set
+    // A field that cannot be set keeps the image from being stored (Store says why).
+    template <class T> void Set(const QString& field, const T& value) { Write(field, value); }
 };
 
 } // namespace vn36b
