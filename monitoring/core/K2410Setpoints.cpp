@@ -8,6 +8,7 @@
 #include "K2410Access.h"
 #include "MonitorStrings.h"
 #include "PointValues.h"
+#include "StoreScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -364,7 +365,10 @@ WriteBackResult WriteSetpointValues(PointAccess& access, QList<MonitorNVInfo>& e
         if (QLatin1String(image.nv) == QLatin1String("nciSetpoints") && m_pDLLProjDbsPtr) {
             pluginkit::CConfigImage stored = pluginkit::CConfigImage::NV(controller, QStringLiteral("nciSetpoints"));
             stored.SetHex(image.hex);
-            stored.Store();
+            // The thermostat holds them now: a store the project refuses is told with the sends' failures.
+            QString refused;
+            if (!pluginkit::StoreProject(controller.Controller_Name, [&] { return stored.Store(); }, &refused))
+                result.failures << refused;
         }
     }
     return result;

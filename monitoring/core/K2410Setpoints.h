@@ -111,7 +111,8 @@ QList<int> ReadRangeStops(const ControllerData& controller, K2410SetpointModel& 
 
 // What Apply writes: every image is made first; a missing NV entry or an image that cannot be made
 // sends nothing and gives message 62. Each is then sent in turn (a failed send is told by its
-// message and the rest still go); "nciSetpoints" goes into the project after a good send.
+// message and the rest still go); "nciSetpoints" goes into the project after a good send, in one store
+// whose refusal is told among the failures.
 struct WriteBackResult {
     bool made = false;    // false: message 62, nothing sent
     QStringList failures; // the sends' messages, in order

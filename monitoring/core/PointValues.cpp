@@ -10,6 +10,7 @@
 #include "MonitorLibrary.h"
 #include "MonitorStrings.h"
 #include "PointValue.h"
+#include "StoreScope.h"
 #include "UnitValues.h"
 
 #include <cmath>
@@ -322,10 +323,14 @@ QString PointAccess::Store(const MonitorNVInfo& entry, const QString& hex)
         if (!nv || !nv->Config)
             return {};
     }
-    pluginkit::CConfigImage stored(m_controller.Key(),
-                                   entry.NVIndex == -1 ? pluginkit::ImageKind::FV : pluginkit::ImageKind::NV, entry.NVName);
+    const ControllerData key = m_controller.Key();
+    pluginkit::CConfigImage stored(key, entry.NVIndex == -1 ? pluginkit::ImageKind::FV : pluginkit::ImageKind::NV,
+                                   entry.NVName);
     stored.SetHex(hex);
-    stored.Store();
+    // One store of the controller; refused, its one text is the write's failure.
+    QString refused;
+    if (!pluginkit::StoreProject(key.Controller_Name, [&] { return stored.Store(); }, &refused))
+        return refused;
     return {};
 }
 
@@ -365,8 +370,10 @@ QString PointAccess::WriteNumber(const MonitorPointInfo& point, MonitorNVInfo& e
     pluginkit::CConfigImage image = Image(entry);
     if (!image.IsKnown() || !pluginkit::WritePointValue(image, view->field, value, view->units))
         return QLatin1String(kFailedUpdateNV);
+    // The project first: a value it refuses never reaches the device.
+    if (const QString refused = Store(entry, image.Hex()); !refused.isEmpty())
+        return refused;
     takeBytes(entry, image.Bytes());
-    Store(entry, image.Hex());
     return Send(entry);
 }
 
@@ -382,11 +389,12 @@ QString PointAccess::WriteEnum(const MonitorPointInfo& point, MonitorNVInfo& ent
                                                              : image.SetEnumName(field->Field_Name, name));
     if (!ok)
         return QLatin1String(kFailedUpdateNV);
-    takeBytes(entry, image.Bytes());
-    // Stored only when the catalogue's NV record of that name is a configuration variable.
+    // Stored only when the catalogue's NV record of that name is a configuration variable, and first.
     std::optional<NetworkVariableDetails> nv = pluginkit::CatalogueNV(m_controller.Get_Controller_Type(), entry.NVName);
     if (nv && nv->Config)
-        Store(entry, image.Hex());
+        if (const QString refused = Store(entry, image.Hex()); !refused.isEmpty())
+            return refused;
+    takeBytes(entry, image.Bytes());
     return Send(entry);
 }
 

@@ -117,6 +117,7 @@ private:
     std::optional<int> FileLength(const QString& fvName) const;
     // The entry's bytes decoded as its NV, or as its FV as long as the catalogue gives it.
     pluginkit::CConfigImage Image(const MonitorNVInfo& entry) const;
+    // The entry's image kept in the project, in one store; the refused store's text, else empty.
     QString Store(const MonitorNVInfo& entry, const QString& hex);
     std::optional<QString> Hex(const MonitorNVInfo& entry) const;
 

@@ -15,6 +15,7 @@
 #include "ProjectLookups.h"
 #include "ScreenHelpers.h"
 #include "SheetIds.h"
+#include "StoreScope.h"
 #include "SummaryList.h"
 
 #include <QLabel>
@@ -204,7 +205,10 @@ bool CSummaryTemplatePage::SaveSummaryList()
             label.chop(unconfigured.size());
         items << extlists::LabelItem{point.NVName, point.NVField, label}.Text();
     }
-    return StoreSummaryList(m_controller, m_tab.TemplateType, items);
+    // One store of the controller: refused, it is told once.
+    return pluginkit::StoreProject(m_controller.Controller_Name, [&] {
+        return StoreSummaryList(m_controller, m_tab.TemplateType, items);
+    });
 }
 
 bool CSummaryTemplatePage::OnCommand(int id, int code)
@@ -232,8 +236,10 @@ void CSummaryTemplatePage::OnModifyButton()
         SetMode(Mode::Modify);
         break;
     case Mode::Modify:
+        // A list the project refused stays in modify mode, to be saved again.
+        if (!SaveSummaryList())
+            break;
         SetMode(Mode::Normal);
-        SaveSummaryList();
         SetModified(false);
         break;
     case Mode::Copy:
@@ -349,7 +355,8 @@ bool CSummaryTemplatePage::OnApply()
 {
     if (CMonitorPropSheet* sheet = MonitorSheetOf(*this))
         sheet->m_bSkipRefreshNotice = true;
-    SaveSummaryList();
+    if (!SaveSummaryList())
+        return false;
     SetModified(false);
     return true;
 }

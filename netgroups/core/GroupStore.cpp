@@ -7,6 +7,7 @@
 #include "ControllerModels.h"
 #include "NameTables.h"
 #include "PointRecords.h"
+#include "StoreScope.h"
 #include "UserDefinedPoints.h"
 
 #include <algorithm>
@@ -112,30 +113,35 @@ void RedirectDigitalInput(int networkId, const CNetworkGroupController& controll
     TakeFieldDetails(point, nv, field);
 }
 
-void KeepWrittenValue(int networkId, const CNetworkGroupController& controller, const CNetworkGroupPoint& point,
+bool KeepWrittenValue(int networkId, const CNetworkGroupController& controller, const CNetworkGroupPoint& point,
                       const pluginkit::CConfigImage& image)
 {
     if (point.Config == 0 || !m_pDLLProjDbsPtr)
-        return;
-    m_pDLLProjDbsPtr->SetNVDataInProjDbs(networkId, controller.Subnet_ID, controller.Controller_ID, point.NV_Name,
-                                         image.Hex());
-    if (controller.Controller_Type != ctype::K2410 || point.NV_Name != QLatin1String("nciBypassTime")
-        || point.Field_Name != QLatin1String("nciBypassTime"))
-        return;
-    const int f = image.Word(point.Field_Name);
-    // Never below 0: a bypass time under a minute keeps no override time.
-    const int minutes = std::max(0, f % 60 <= 30 ? f / 60 - 1 : f / 60);
-    ControllerData record;
-    record.Network_ID = networkId;
-    record.Subnet_ID = controller.Subnet_ID;
-    record.Controller_ID = controller.Controller_ID;
-    record.Controller_Type = controller.Controller_Type;
-    pluginkit::CConfigImage config(*m_pDLLProjDbsPtr, record, pluginkit::ImageKind::FV, "nciConfig");
-    if (config.IsStored()) {
+        return true;
+    // The NV and the override time it sets are one store of the controller: refused, it is told once
+    // and neither is kept.
+    return pluginkit::StoreProject(controller.Controller_Name, [&] {
+        if (!m_pDLLProjDbsPtr->SetNVDataInProjDbs(networkId, controller.Subnet_ID, controller.Controller_ID,
+                                                  point.NV_Name, image.Hex()))
+            return pluginkit::RefuseStore(point.NV_Name, QString());
+        if (controller.Controller_Type != ctype::K2410 || point.NV_Name != QLatin1String("nciBypassTime")
+            || point.Field_Name != QLatin1String("nciBypassTime"))
+            return true;
+        const int f = image.Word(point.Field_Name);
+        // Never below 0: a bypass time under a minute keeps no override time.
+        const int minutes = std::max(0, f % 60 <= 30 ? f / 60 - 1 : f / 60);
+        ControllerData record;
+        record.Network_ID = networkId;
+        record.Subnet_ID = controller.Subnet_ID;
+        record.Controller_ID = controller.Controller_ID;
+        record.Controller_Type = controller.Controller_Type;
+        pluginkit::CConfigImage config(*m_pDLLProjDbsPtr, record, pluginkit::ImageKind::FV, "nciConfig");
+        if (!config.IsStored())
+            return true;
         // A bit field of three bits among the configuration's others.
         config.SetBits("tempOvrdTime", static_cast<short>(std::min(minutes, 7)));
-        config.Store();
-    }
+        return config.Store();
+    });
 }
 
 } // namespace netgroups

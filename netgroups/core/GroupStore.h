@@ -41,8 +41,8 @@ void RedirectDigitalInput(int networkId, const CNetworkGroupController& controll
 
 // A value the device took, kept in the project when the point's NV is a configuration NV; a K2410's
 // bypass time also sets the override time of its "nciConfig" (whole minutes, a half minute or less
-// rounding down and one taken off).
-void KeepWrittenValue(int networkId, const CNetworkGroupController& controller, const CNetworkGroupPoint& point,
+// rounding down and one taken off). One store: false, told once naming the controller, when refused.
+bool KeepWrittenValue(int networkId, const CNetworkGroupController& controller, const CNetworkGroupPoint& point,
                       const pluginkit::CConfigImage& image);
 
 } // namespace netgroups

@@ -532,8 +532,8 @@ int CMonitorNetworkGroupDlg::SendValue(const CNetworkGroupController& controller
         platform::MessageBox(LoadString(IDS_UPDATE_NV_FAILED));
         return 0;
     }
-    KeepWrittenValue(m_nNetworkId, controller, point, *image);
-    return 1;
+    // The device holds the value now: a store the project refuses says so, naming the controller.
+    return KeepWrittenValue(m_nNetworkId, controller, point, *image) ? 1 : 0;
 }
 
 } // namespace netgroups

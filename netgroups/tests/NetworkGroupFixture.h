@@ -33,6 +33,12 @@ protected:
         db.ExecuteSQL("INSERT INTO \"Networks\" (\"Network_ID\", \"Network_Name\") VALUES (?, ?)", {kNetwork, "Plant"});
         testsupport::messages().clear();
     }
+    // A test that points the program at private catalogues leaves the shipped ones to the next.
+    void TearDown() override
+    {
+        SetGenericDatabaseFolder({});
+        ProjectDb::TearDown();
+    }
     void AddController(const QString& name, int type, int subnet, int node, const QString& neuronId = "000000000000")
     {
         addController(kNetwork, subnet, node, name, neuronId, type, 2);

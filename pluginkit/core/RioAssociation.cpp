@@ -115,7 +115,10 @@ int CRioAssociation::Associate()
         QString names;
         for (const QString& name : m_leftOut)
             names += name + QStringLiteral(", ");
-        platform::MessageBox(LoadString(IDS_RIO_OUTPUTS_IN_USE).arg(names), platform::MB_OK);
+        // Told once the store the association runs in is kept.
+        WhenKept([text = LoadString(IDS_RIO_OUTPUTS_IN_USE).arg(names)] {
+            platform::MessageBox(text, platform::MB_OK);
+        });
     }
     return 1;
 }

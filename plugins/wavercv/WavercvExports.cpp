@@ -6,6 +6,7 @@
 #include "GuardedExport.h"
 #include "PluginExports.h"
 #include "ReceiverReport.h"
+#include "StoreScope.h"
 
 #include <type_traits>
 
@@ -29,10 +30,10 @@ LUMETRA_EXPORT void ShowConfigurationScreen(ControllerData record, int* changed,
             if (changed)
                 *changed = stored ? 1 : 0;
             const ControllerData& receiver = context.m_CurrentController;
-            if (stored && callback && m_pDLLProjDbsPtr &&
+            if (stored && m_pDLLProjDbsPtr &&
                 m_pDLLProjDbsPtr->GetControllerConfigState(receiver.Network_ID, receiver.Subnet_ID,
                                                            receiver.Controller_ID) == kCommissioned)
-                callback(receiver.Controller_Name, 1);
+                pluginkit::NotifyHost(callback, receiver.Controller_Name, 1);
         });
 }
 

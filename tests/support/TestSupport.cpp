@@ -157,6 +157,19 @@ platform::MessageRecorder& messages()
     return *recorder;
 }
 
+void answeringFirstBox(int button, const std::function<void()>& asks)
+{
+    std::vector<platform::MessageRequest> shown;
+    {
+        platform::MessageRecorder question;
+        question.answer(button);
+        asks();
+        shown = question.messages();
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        platform::MessageBox(shown[i].text, shown[i].type);
+}
+
 QString binDirectory()
 {
     QString dir = qEnvironmentVariable("LUMETRA_BIN_DIR");

@@ -74,6 +74,11 @@ private:
 // The recorder that the test main installs for the whole run (cleared before each test).
 platform::MessageRecorder& messages();
 
+// Runs what asks a question first (whether to go on, say), answered with button in a recorder of its
+// own: the boxes after the question reach messages() as they were shown, so that a test counts only
+// those.
+void answeringFirstBox(int button, const std::function<void()>& asks);
+
 // The build's bin folder (program, libraries, "Database", "CONTROLLERDLLS").
 QString binDirectory();
 

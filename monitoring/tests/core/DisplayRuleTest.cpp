@@ -185,6 +185,24 @@ TEST_F(DisplayRule, AWriteChecksTheLimitsItselfThenStoresAConfigurationNVAndSend
     EXPECT_TRUE(messages().texts().isEmpty());
 }
 
+// A configuration value is kept in the project before the device gets it: a store the project refuses
+// is the write's failure, naming the controller, and the device and the entry are left as they were.
+TEST_F(DisplayRule, AWriteTheProjectRefusesIsNotSent)
+{
+    PointAccess access(*m_controller);
+    MonitorNVInfo entry = Entry(10, QByteArray::fromHex("41b40000"));
+    const auto before = entry.Value;
+    Fcu().log.clear();
+    RefuseWrites("Config_NV", "1");
+    const QString failure = access.WriteNumber(Point("f"), entry, 42.5f);
+    AllowWrites();
+    EXPECT_TRUE(failure.startsWith("FCU_1: ")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("Nothing of this OK was stored")) << failure.toStdString();
+    EXPECT_EQ(entry.Value, before);
+    EXPECT_TRUE(Fcu().log.empty());
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+}
+
 TEST_F(DisplayRule, ASilentDeviceFailsTheFetchAndTheWrites)
 {
     Fcu().faults.noAnswer = true;

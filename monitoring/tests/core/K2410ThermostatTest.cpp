@@ -414,6 +414,26 @@ TEST_F(ThermostatTab, TheSetPointsAndOverridesReadAsThePageShowsThem)
                                                 texts));
 }
 
+// The set points the thermostat took go into the project in one store: refused, the write-back says so
+// among its failures, naming the thermostat, and the project keeps what it held.
+TEST_F(ThermostatTab, ARefusedStoreOfTheSentSetPointsIsAFailure)
+{
+    monitoring::DefineOverrideLists(monitoring::EnumStrings());
+    QList<MonitorNVInfo> entries = Entries();
+    const QString before = ProjectSetpoints();
+    monitoring::PointAccess access(Controller());
+    RefuseWrites("Config_NV", "1");
+    const monitoring::WriteBackResult result = monitoring::WriteSetpointValues(
+        access, entries, Record(kName), monitoring::EnumStrings(), K2410SetpointModel(false), {"OFF", "COOL", "ON", "Delay ON"});
+    AllowWrites();
+    EXPECT_TRUE(result.made);
+    ASSERT_EQ(result.failures.size(), 1) << result.failures.join('\n').toStdString();
+    EXPECT_TRUE(result.failures.front().startsWith(QLatin1String(kName) + ": ")) << result.failures.front().toStdString();
+    EXPECT_TRUE(result.failures.front().contains("Nothing of this OK was stored"));
+    EXPECT_EQ(ProjectSetpoints(), before);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+}
+
 TEST_F(ThermostatTab, TheWriteBackMakesEveryImageBeforeItSendsAny)
 {
     monitoring::DefineOverrideLists(monitoring::EnumStrings());

@@ -229,6 +229,40 @@ TEST_F(K2410Pages, TheSummaryNamesTheRelaysByTheConfigurationAndKeepsTheChosenPo
     });
 }
 
+// Save List is one store of the thermostat: refused, it is told once, the project keeps the list it held
+// and the page stays in modify mode for the list to be saved again.
+TEST_F(K2410Pages, ASummaryListTheProjectRefusesStaysToBeSavedAgain)
+{
+    using Page = monitoring::CSummaryTemplatePage;
+    const QString before = Record400(kK2410);
+    Monitor(kK2410, [&](CMonitorPropSheet& sheet) {
+        EXPECT_TRUE(sheet.SetActivePage(kSummaryPage));
+        auto* page = dynamic_cast<Page*>(sheet.GetPage(kSummaryPage));
+        auto* modify = sheet.findChild<QPushButton*>("1019");
+        EXPECT_TRUE(page && modify);
+        if (!page || !modify)
+            return 2;
+        modify->click();
+        page->Grid()->SetSelection(1, 2, 3, 2);
+        sheet.findChild<QPushButton*>("1021")->click();
+        messages().clear();
+        RefuseWrites("ExtenRec_Data", "1");
+        modify->click();
+        AllowWrites();
+        EXPECT_EQ(page->CurrentMode(), Page::Mode::Modify);
+        const QStringList texts = messages().texts();
+        EXPECT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
+        EXPECT_TRUE(texts.value(0).startsWith(QLatin1String(kK2410) + ": ")) << texts.value(0).toStdString();
+        EXPECT_EQ(Record400(kK2410), before);
+        messages().clear();
+        modify->click();
+        EXPECT_EQ(page->CurrentMode(), Page::Mode::Normal);
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().lastText().toStdString();
+        return 2;
+    });
+    EXPECT_NE(Record400(kK2410), before);
+}
+
 TEST_F(K2410Pages, CopySummaryTakesAnotherK2410sChoiceButNeverOffersItself)
 {
     using Page = monitoring::CSummaryTemplatePage;

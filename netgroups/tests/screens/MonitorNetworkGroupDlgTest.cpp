@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "Help.h"
 #include "Screenshot.h"
+#include "RowGate.h"
 #include "Settings.h"
 #include "SimulatedDevices.h"
 
@@ -303,6 +304,45 @@ TEST_F(MonitorTest, WritingAValue)
     EXPECT_EQ(testsupport::messages().lastText(), "Failed in Updating NV");
     db.GetNVDataFromProjDbs(kNetwork, 1, 5, "nciBypassTime", stored);
     EXPECT_EQ(stored.toLower(), "0014");
+}
+
+// What the project keeps of a value the device took (the NV and a K2410's override time) is one store:
+// refused at either row, neither is kept and the thermostat is named once.
+TEST_F(MonitorTest, AWrittenValueIsKeptInOneStore)
+{
+    group = {Controller("THERMO", 46, 1, 5, "04A5C1000305")};
+    group[0].Points = {Point("Bypass Time", "nciBypassTime", 10, "nciBypassTime", 2, 2)};
+    Open();
+    dialog->show();
+    const auto stored = [&] {
+        QString nv, config;
+        db.GetNVDataFromProjDbs(kNetwork, 1, 5, "nciBypassTime", nv);
+        db.GetFVDataFromProjDbs(kNetwork, 1, 5, "nciConfig", config);
+        return nv.toLower() + "|" + config.toLower();
+    };
+    const QString before = stored();
+    // Each value another override time than the project's, so that both rows change: 150 minutes gives
+    // 1, 240 gives 3, 300 gives 4.
+    const struct {
+        int row;
+        const char* minutes;
+    } refusals[] = {{1, "150"}, {2, "240"}};
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(refused.row);
+        testsupport::RowGate gate(db);
+        gate.RefuseFrom(refused.row);
+        testsupport::messages().clear();
+        Type(1, refused.minutes, Qt::Key_Return);
+        EXPECT_EQ(stored(), before);
+        const QStringList texts = testsupport::messages().texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
+        EXPECT_TRUE(texts.front().startsWith("THERMO: ")) << texts.front().toStdString();
+        EXPECT_TRUE(texts.front().contains("Nothing of this OK was stored")) << texts.front().toStdString();
+    }
+    testsupport::messages().clear();
+    Type(1, "300", Qt::Key_Return);
+    EXPECT_NE(stored(), before);
+    EXPECT_TRUE(testsupport::messages().texts().isEmpty()) << testsupport::messages().lastText().toStdString();
 }
 
 TEST_F(MonitorTest, Screens)

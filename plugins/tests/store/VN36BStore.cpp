@@ -1,7 +1,7 @@
 // The VN36B module: the demand-limit sheet (a setting on the Configure page, a controller shed by a
-// load on the Load Assignment page), the global schedule editor's Save, the alarms sheet's Save of a
-// new alarm and the trends dialog's Save of a new trend, each reached from the module's main dialog
-// as the user reaches it.
+// load on the Load Assignment page), the global schedule editor's Save, the schedule assignment
+// page's Save, the alarms sheet's Save of a new alarm and the trends dialog's Save of a new trend,
+// each reached from the module's main dialog as the user reaches it.
 #include "StoreTable.h"
 
 #include "CCorvexProjectDatabase.h"
@@ -200,6 +200,42 @@ void GlobalScheduleSession(storetable::StoreTable& t, const storetable::Turn& tu
     });
 }
 
+// The schedules sheet's assignment page: T1 moved to the Office schedule and saved, which stores the
+// assignment, binds T1 to the schedule and marks the schedules changed.
+void ScheduleAssignmentSession(storetable::StoreTable& t, const storetable::Turn& turn)
+{
+    const auto stored = [&] {
+        CScheduleAssignMap map;
+        int status = 0;
+        t.Db().GetVN36BSchedAssignInfo(VN36BIndex(t), &map, QString(), status);
+        return map.count(QStringLiteral("Office")) > 0 && !map.at(QStringLiteral("Office")).empty();
+    };
+    t.ShowConfigurationThroughModule("vn36bconfig", Entry(t), [&](QDialog& shown) {
+        if (shown.objectName() == QString::number(kMainDialog)) {
+            Click(shown, "205");
+            return 2;
+        }
+        auto& sheet = static_cast<pluginkit::PropertySheet&>(shown);
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        QWidget* page = sheet.GetPage(1)->Window();
+        Choose(*page, "209", "Office");
+        if (auto* all = Find<pluginkit::CListBox>(*page, "220")) {
+            const int at = all->FindStringExact(-1, "T1");
+            EXPECT_GE(at, 0);
+            all->clearSelection();
+            if (at >= 0)
+                all->item(at)->setSelected(true);
+        }
+        Click(*page, "228");
+        turn([&] { Click(*page, "226"); }, stored);
+        // A refused Save leaves the move pending: the sheet's Cancel asks to save it, and is told no.
+        if (auto* save = Find<QPushButton>(*page, "226"); save && save->isEnabled())
+            t.messages().answer(platform::IDNO);
+        sheet.Button(pluginkit::IDCANCEL_BUTTON)->click();
+        return sheet.result();
+    });
+}
+
 // Opens the screen behind a button of the module's main dialog; the point selection it opens takes
 // T1's first point, and screen works the rest.
 void ShowFromMainDialog(storetable::StoreTable& t, const char* button, const std::function<int(QDialog&)>& screen)
@@ -263,6 +299,7 @@ void TrendSession(storetable::StoreTable& t, const storetable::Turn& turn)
 const bool kRegistered = storetable::AddRows({
     {"VN36BDemandLimit", ctype::VN36B, SetUpPlant, DemandLimitSession, 4},
     {"VN36BGlobalSchedule", ctype::VN36B, SetUpPlant, GlobalScheduleSession, 1},
+    {"VN36BScheduleAssignment", ctype::VN36B, SetUpPlantWithPoints, ScheduleAssignmentSession, 3},
     {"VN36BAlarm", ctype::VN36B, SetUpPlantWithPoints, AlarmSession, 2},
     {"VN36BTrend", ctype::VN36B, SetUpPlantWithPoints, TrendSession, 2},
 });

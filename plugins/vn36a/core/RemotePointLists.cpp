@@ -11,6 +11,7 @@
 #include "RemoteIOSlots.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
+#include "StoreUndo.h"
 #include "VN36A.h"
 
 namespace vn36a {
@@ -182,6 +183,9 @@ bool LoadModuleNames(int slot, const ControllerData& module)
         into = used ? names.Text(field) : QString();
         attributes.SetName(entry, into);
     };
+    // The names and units go back with a refused store, as the attribute table does.
+    pluginkit::RestoreIfRefused(row);
+    pluginkit::RestoreIfRefused(tables.m_byAttrUnit);
     row.moduleName = module.Controller_Name;
     for (int i = 0; i < kRioAnalogInputs; ++i) {
         const int entry = models::vn36a::RioAnalogInputEntry(slot, i);

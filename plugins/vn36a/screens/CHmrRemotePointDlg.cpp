@@ -11,6 +11,7 @@
 #include "RemotePointLists.h"
 #include "RemotePoints.h"
 #include "RioAssociation.h"
+#include "StoreScope.h"
 #include "ScreenHelpers.h"
 
 #include <QGridLayout>
@@ -143,20 +144,26 @@ bool CHmrRemotePointDlg::FillPoints(const QString& controller, bool asking)
     pluginkit::CRioAssociation association;
     association.Init(CHmrContext::Current().m_CurrentController, *record, bindrole::RioAssociation.explicitBinding, {},
                      CHmrContext::Current().m_pfnControllerChanged);
-    switch (association.Associate()) {
-    case -1:
+    // The association and the module's names it brings into the attribute table are one store of the
+    // building manager: refused, it is told once and nothing of it is kept.
+    int associated = 0;
+    if (!pluginkit::StoreProject(CHmrContext::Current().m_CurrentController.Controller_Name, [&] {
+            associated = association.Associate();
+            if (associated == -1)
+                return true;
+            if (associated != 1)
+                return pluginkit::RefuseStore(QStringLiteral("the association of ") + controller,
+                                              QStringLiteral("Failed While Associating the controller."));
+            return LoadModuleNames(association.Slot(), *record);
+        }))
+        return false;
+    if (associated == -1) {
         platform::MessageBox(QStringLiteral("3 RIO Controllers are already bound to this VN36.Fetched General Poll "
                                             "fields only will be avaialable."),
                              platform::MB_OK);
         FillFromCatalogue(ctype::RIO, controller);
         return true;
-    case 1:
-        break;
-    default:
-        platform::MessageBox(QStringLiteral("Failed While Associating the controller."), platform::MB_OK);
-        return false;
     }
-    LoadModuleNames(association.Slot(), *record);
     FillFromModule(association.Slot(), controller);
     return true;
 }

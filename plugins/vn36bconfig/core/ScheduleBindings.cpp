@@ -6,6 +6,8 @@
 #include "CVN36BConfigData.h"
 #include "CVN36BContext.h"
 #include "ControllerModels.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 
 #include <array>
 
@@ -98,9 +100,15 @@ int CreateScheduleBindings(CVN36BContext& context, CScheduleAssignMap* before, Q
         }
         Collect(stored, afterTargets);
     }
+    // Every binding the assignments moved goes in one store: refused, none is kept and the host
+    // hears of none.
     CVN36BConfigData container(context);
-    for (int key = 0; key < kGlobalScheduleKeys; ++key)
-        container.UpdateScheduleBindings(key, beforeTargets[size_t(key)], afterTargets[size_t(key)]);
+    pluginkit::StoreProject(context.m_CurrentController.Controller_Name, [&] {
+        pluginkit::RestoreIfRefused(container.m_listFailedBindings);
+        for (int key = 0; key < kGlobalScheduleKeys; ++key)
+            container.UpdateScheduleBindings(key, beforeTargets[size_t(key)], afterTargets[size_t(key)]);
+        return true;
+    });
     if (failed)
         *failed << container.m_listFailedBindings;
     return 1;

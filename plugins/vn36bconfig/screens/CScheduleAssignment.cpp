@@ -10,6 +10,8 @@
 #include "ProjectLookups.h"
 #include "ProjectTables.h"
 #include "ScheduleBindings.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VN36BStrings.h"
 
 #include <QComboBox>
@@ -436,20 +438,25 @@ void CScheduleAssignment::OnSave()
         }
         entries.push_back(std::move(entry));
     }
-    if (!StoreScheduleAssignments(m_context.m_lControllerIndex, entries, id)) {
-        platform::MessageBox(LoadString(IDS_ASSIGN_FAILED), platform::MB_OK);
-        return;
-    }
-    // What is bound is what was stored: an entry dropped or stored as its whole controller binds as such.
+    // The assignment, the bindings of what moved and the schedules' change flag go in one store;
+    // refused, it is told once and the page keeps the move pending.
     QStringList stored;
-    for (const auto& entry : entries)
-        stored << ScheduleTargetText(*entry);
+    const bool kept = m_data.StoreChange(&CVN36BConfigData::m_bSchedulesChanged, [&] {
+        if (!StoreScheduleAssignments(m_context.m_lControllerIndex, entries, id))
+            return pluginkit::RefuseStore(name, LoadString(IDS_ASSIGN_FAILED));
+        // What is bound is what was stored: an entry dropped or stored as its whole controller binds as such.
+        stored.clear();
+        for (const auto& entry : entries)
+            stored << ScheduleTargetText(*entry);
+        pluginkit::RestoreIfRefused(m_data.m_listFailedBindings);
+        m_data.m_listFailedBindings.clear();
+        return m_data.UpdateScheduleBindings(id, m_listStoredEntries, stored) != 0;
+    });
+    if (!kept)
+        return;
     m_data.m_mapScheduleAssignments[name] = std::move(entries);
     m_configurePage.m_bModified = 0;
     SetPending(false);
-    m_data.m_bSchedulesChanged = 1;
-    m_data.m_listFailedBindings.clear();
-    m_data.UpdateScheduleBindings(id, m_listStoredEntries, stored);
     if (!m_data.m_listFailedBindings.isEmpty())
         platform::MessageBox(LoadString(IDS_SCHEDULE_BINDINGS_REFUSED).arg(m_data.m_listFailedBindings.join('\n')),
                              platform::MB_OK | platform::MB_ICONWARNING);

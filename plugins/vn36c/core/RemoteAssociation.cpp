@@ -4,6 +4,7 @@
 #include "ControllerModels.h"
 #include "RemoteIOSlots.h"
 #include "RemoteOutputTable.h"
+#include "StoreScope.h"
 
 namespace vn36c {
 
@@ -38,13 +39,16 @@ int CRemoteAssociation::AssociateRio()
     const int result = m_association.Associate();
     if (result != 1)
         return result;
-    const QStringList& leftOut = m_association.LeftOut();
-    for (int j = 0; j < models::rioslots::kCommandOutputs; ++j) {
-        const int output = models::rioslots::kCommandOutputs * Slot() + j;
-        if (!leftOut.contains(models::rioslots::CommandOutput(Slot(), j)))
-            m_analogOutputs.MarkRioCommand(output, m_remote.Controller_Name);
-    }
-    m_context.m_bAssociationsMade = 1;
+    // The module's command outputs become the table's once the association is kept.
+    pluginkit::WhenKept([&outputs = m_analogOutputs, &context = m_context, module = m_remote.Controller_Name,
+                         leftOut = m_association.LeftOut(), slot = Slot()] {
+        for (int j = 0; j < models::rioslots::kCommandOutputs; ++j) {
+            const int output = models::rioslots::kCommandOutputs * slot + j;
+            if (!leftOut.contains(models::rioslots::CommandOutput(slot, j)))
+                outputs.MarkRioCommand(output, module);
+        }
+        context.m_bAssociationsMade = 1;
+    });
     return 1;
 }
 

@@ -12,6 +12,8 @@
 #include "RemoteIOSlots.h"
 #include "RemoteOutputTable.h"
 #include "RioAssociation.h"
+#include "StoreScope.h"
+#include "StoreUndo.h"
 #include "VN36C.h"
 #include "VN36CStrings.h"
 
@@ -123,7 +125,10 @@ int CRemoteInputTable::ReadFromUserAttributes()
 void CRemoteInputTable::Unreadable(int slot, int message, const QString& module)
 {
     m_slots[std::size_t(slot)].readable = false;
-    platform::MessageBox(LoadString(message).arg(module), platform::MB_OK | platform::MB_ICONWARNING);
+    // Inside a store the warning waits until the store is kept.
+    pluginkit::WhenKept([text = LoadString(message).arg(module)] {
+        platform::MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING);
+    });
 }
 
 int CRemoteInputTable::ApplyRioIoSelection(int slot, const QString& module)
@@ -182,6 +187,8 @@ int CRemoteInputTable::ImportRioPointNames(int slot, std::uint8_t subnet, std::u
     CCorvexProjectDatabase* db = m_context.GetProjectDatabase();
     if (!db || !Valid(slot))
         return 0;
+    // The slot goes back with a refused store, as the attribute table does.
+    pluginkit::RestoreIfRefused(m_slots[std::size_t(slot)]);
     const ControllerData& self = *m_context.GetControllerData();
     ControllerData module;
     if (!pluginkit::ControllerByNode(*db, self.Network_ID, subnet, node, module)) {

@@ -19,6 +19,7 @@
 #include "RemotePointChoice.h"
 #include "ScreenHelpers.h"
 #include "SheetPages.h"
+#include "StoreScope.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -183,21 +184,29 @@ void CNetworkPointDlg::SelectRioSource(const ControllerData& source)
             return;
         }
         CRemoteAssociation association(m_context, *m_context.GetControllerData(), source, *m_analogOutputs);
-        switch (association.Associate()) {
-        case -1:
+        // The association and the module's names it brings into the attribute table are one store of
+        // the plant controller: refused, it is told once and nothing of it is kept.
+        int associated = 0;
+        if (!pluginkit::StoreProject(m_context.GetControllerData()->Controller_Name, [&] {
+                associated = association.Associate();
+                if (associated == -1)
+                    return true;
+                if (associated != 1)
+                    return pluginkit::RefuseStore(QStringLiteral("the association of ") + source.Controller_Name,
+                                                  QLatin1String(remotetext::AssociateFailed));
+                m_remoteInputs->ImportRioPointNames(association.Slot(), std::uint8_t(source.Subnet_ID),
+                                                    std::uint8_t(source.Controller_ID));
+                return true;
+            }))
+            return;
+        if (associated == -1) {
             Tell(remotetext::NoRioSlot);
             ListRemoteNVs(source);
             return;
-        case 1: {
-            const int slot = association.Slot();
-            m_remoteInputs->ImportRioPointNames(slot, std::uint8_t(source.Subnet_ID),
-                                                std::uint8_t(source.Controller_ID));
-            m_remoteInputs->SetControllerName(slot, source.Controller_Name);
-            m_remoteInputs->ApplyRioIoSelection(slot, source.Controller_Name);
-            break;
         }
-        default: Tell(remotetext::AssociateFailed); return;
-        }
+        const int slot = association.Slot();
+        m_remoteInputs->SetControllerName(slot, source.Controller_Name);
+        m_remoteInputs->ApplyRioIoSelection(slot, source.Controller_Name);
         break;
     }
     case RioStanding::Ours: break;

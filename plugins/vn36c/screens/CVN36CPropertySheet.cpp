@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "SheetPages.h"
 #include "SheetStore.h"
+#include "StoreScope.h"
 #include "VN36CPages.h"
 #include "VN36CStrings.h"
 
@@ -245,7 +246,13 @@ int RunConfigurationScreen(CVN36CContext& context, const CVN36CPropertySheet::Pa
 {
     std::optional<pluginkit::CWaitCursor> wait(std::in_place);
     context.m_bConfigChanged = 0;
-    AddMissingWholeFileImages(context.m_CurrentController);
+    // The images the pages read are added in one store first; refused, it is told once and the sheet,
+    // which cannot read its pages without them, is not shown.
+    if (!pluginkit::StoreProject(context.m_CurrentController.Controller_Name, [&] {
+            AddMissingWholeFileImages(context.m_CurrentController);
+            return true;
+        }))
+        return 1;
     CVN36CPropertySheet sheet(context, QLatin1String(kSheetCaption) + context.m_CurrentController.Controller_Name,
                               makePages);
     const bool read = sheet.ReadIOPages() && sheet.InitRemoteTables() && sheet.ReadProgramPages();

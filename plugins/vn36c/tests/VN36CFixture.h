@@ -4,6 +4,7 @@
 // catalogue), and the plug-in's call context on it with the project's settings, made current as an
 // export makes it. The point tables are the context's; a test stands in for the sheet (Owners) where
 // it needs the pages' answers.
+#include "CConfigImage.h"
 #include "CCorvexProjectDatabase.h"
 #include "CIndexData.h"
 #include "CVN36CContext.h"
@@ -83,6 +84,17 @@ protected:
     {
         for (const char* nv : {"nciTdxRcvT", "nciTdxSendT", "nciNodeSendT"})
             ASSERT_TRUE(StoreNV(VN36C(), QLatin1String(nv), QStringLiteral("0000")));
+    }
+
+    // The module's first analog input in use, an outdoor temperature named "OA TEMP".
+    void NameModuleFirstInput(const QString& module)
+    {
+        pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record(module), QStringLiteral("InputNameInfo"));
+        ASSERT_TRUE(names.SetText(QStringLiteral("Ai1Name"), QStringLiteral("OA TEMP")));
+        ASSERT_TRUE(names.Store());
+        pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(Record(module), QStringLiteral("nciIoSelect"));
+        ASSERT_TRUE(select.SetEnumName(QStringLiteral("Ai1ResistiveInput"), QStringLiteral("OUTDOOR_TEMP_PT3000")));
+        ASSERT_TRUE(select.Store());
     }
 
     CController* m_vn36c = nullptr;

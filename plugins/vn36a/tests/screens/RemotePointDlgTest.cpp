@@ -161,6 +161,24 @@ TEST_F(RemotePointDlgTest, AModuleIsAssociatedOnTheSpotAndOkWantsAChoice)
     EXPECT_EQ(name, "");
 }
 
+// The association and the module's names are one store of the building manager: refused at any row,
+// neither the bindings nor the names are kept, the manager is named once and the host hears nothing.
+TEST_F(RemotePointDlgTest, AnAssociationIsOneStore)
+{
+    context().m_pfnControllerChanged = &StoreHost::Notify;
+    const int rows = RefuseEachRowInTurn(Hmr().Controller_Name, [&](const StoreTurn& turn) {
+        CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Occupancy, "");
+        Run(dialog, [&](CHmrRemotePointDlg& shown) {
+            // The question before the association is the user's, not the store's.
+            const auto associate = [&] { Choose(shown.Controllers(), "RIO_2"); };
+            turn([&] { testsupport::answeringFirstBox(platform::IDYES, associate); },
+                 [&] { return vn36a::CHmrRemotePoints().RioSlotOf(Record("RIO_2")) == 1; });
+            return 2;
+        });
+    });
+    EXPECT_GT(rows, 2);
+}
+
 TEST_F(RemotePointDlgTest, HelpOpensTheSelectionTopic)
 {
     CHmrRemotePointDlg dialog(nullptr, vn36a::keyword::Bypass, "");
@@ -228,7 +246,8 @@ TEST_F(ModuleNotTakenTest, AFailedAssociationKeepsTheListShownBefore)
               1);
     ChooseTheFreeModule({"Override Button"},
                         {"The Remote IO controller has to be Associated, Associate ? ",
-                         "Failed While Associating the controller."});
+                         "VN36A_1: the association of RIO_2 could not be stored (Failed While Associating the "
+                         "controller.). Nothing of this OK was stored."});
 }
 
 } // namespace

@@ -69,4 +69,18 @@ TEST_F(ScheduleBindingsTest, BuildingManagerBindsItsTimeOfDayEvent)
     EXPECT_EQ(Bindings(), QStringList{"VN36B_1.nvoTodEventCmd_2_0 -> BM.nviTodEvent 18 -501"});
 }
 
+// The export's bindings go in one store of the VN36B: refused at any row, none is kept, the VN36B is
+// named once and the host hears of nothing; the call after it binds as a call that met no refusal.
+TEST_F(ScheduleBindingsTest, TheBindingsOfOneCallAreStoredTogether)
+{
+    Add("T2", ctype::K2410, 7, 2);
+    const ControllerData t2 = Record("T2");
+    Assign(2, {{k2410, 0}, {t2, 0}});
+    context.m_pfnControllerChanged = &StoreHost::Notify;
+    const int rows = RefuseEachRowInTurn("VN36B_1", [&](const StoreTurn& turn) {
+        turn([&] { Update(); }, [&] { return Bindings().size() == 2; });
+    });
+    EXPECT_GT(rows, 2);
+}
+
 } // namespace

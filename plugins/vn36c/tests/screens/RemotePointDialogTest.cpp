@@ -296,6 +296,34 @@ TEST_F(RemotePointDialog, IncompleteChoiceKeepsTheDialogOpen)
     EXPECT_TRUE(HelpKeywords().contains("Selecting Remote Point"));
 }
 
+// A module associated from the dialog is one store of the plant controller: refused at any row, none
+// of its bindings, association rows or names is kept, the controller is named once and the host hears
+// nothing.
+TEST_F(RemotePointDialog, AnAssociationIsOneStore)
+{
+    ASSERT_NO_FATAL_FAILURE(NameModuleFirstInput("RIO1"));
+    const auto associated = [&] {
+        return Value("SELECT COUNT(*) FROM \"Associate\"").toInt() > 0;
+    };
+    const int rows = RefuseEachRowInTurn("VN36C_1", [&](const StoreTurn& turn) {
+        Begin();
+        context().m_pfnControllerChanged = &StoreHost::Notify;
+        InSheet([&](CVN36CPropertySheet& sheet) {
+            Pick(sheet, table::AnalogPoints, [&](CNetworkPointDlg& dialog) {
+                // Chosen afresh each time, as after another source.
+                turn(
+                    [&] {
+                        dialog.Sources()->setCurrentRow(-1);
+                        testsupport::answeringFirstBox(platform::IDYES, [&] { Choose(dialog.Sources(), "RIO1"); });
+                    },
+                    associated);
+                return CNetworkPointDlg::IDC_CANCEL;
+            });
+        });
+    });
+    EXPECT_GT(rows, 2);
+}
+
 TEST_F(RemotePointDialog, RemoteIOModules)
 {
     ASSERT_NE(Add("VN36C_2", ctype::VN36C, 14), nullptr);
@@ -306,12 +334,7 @@ TEST_F(RemotePointDialog, RemoteIOModules)
         // in use.
         CRemoteOutputTable analog(context(), 1);
         ASSERT_EQ(CRemoteAssociation(context(), Record("VN36C_2"), Record("RIO2"), analog).Associate(), 1);
-        pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record("RIO1"), "InputNameInfo");
-        ASSERT_TRUE(names.SetText("Ai1Name", "OA TEMP"));
-        ASSERT_TRUE(names.Store());
-        pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(Record("RIO1"), "nciIoSelect");
-        ASSERT_TRUE(select.SetEnumName("Ai1ResistiveInput", "OUTDOOR_TEMP_PT3000"));
-        ASSERT_TRUE(select.Store());
+        ASSERT_NO_FATAL_FAILURE(NameModuleFirstInput("RIO1"));
         context().Tables().Clear();
     }
     Begin();

@@ -64,12 +64,7 @@ TEST_F(RemoteTablesSheet, TheTablesOpenFromTheProjectAndOKRenewsWhatChanged)
         CRemoteOutputTable analog(context(), 1);
         analog.ReadFromBindings();
         ASSERT_EQ(CRemoteAssociation(context(), VN36C(), Record("RIO1"), analog).Associate(), 1);
-        pluginkit::CConfigImage names = pluginkit::CConfigImage::FV(Record("RIO1"), "InputNameInfo");
-        ASSERT_TRUE(names.SetText("Ai1Name", "OA TEMP"));
-        ASSERT_TRUE(names.Store());
-        pluginkit::CConfigImage select = pluginkit::CConfigImage::NV(Record("RIO1"), "nciIoSelect");
-        ASSERT_TRUE(select.SetEnumName("Ai1ResistiveInput", "OUTDOOR_TEMP_PT3000"));
-        ASSERT_TRUE(select.Store());
+        ASSERT_NO_FATAL_FAILURE(NameModuleFirstInput("RIO1"));
         const ControllerData self = VN36C(), fanCoil = Record("FCU1");
         ASSERT_EQ(pluginkit::CNVBindHelper(short(self.Network_ID))
                       .BindNVs(self, fanCoil, "nvoDigCmdFree_0", "nviDlcShed", 0, 2, -301),

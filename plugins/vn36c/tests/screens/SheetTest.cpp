@@ -126,6 +126,30 @@ TEST_F(Sheet, NinePagesAndCancelWithoutChangesAsksNothing)
     EXPECT_TRUE(KeypaneCalls().isEmpty());
 }
 
+// The files' images a controller lacks, added as the sheet opens, are one store: refused at any row,
+// none is kept, the controller is named once and the sheet, which cannot read its pages without them,
+// is not shown.
+TEST_F(Sheet, TheImagesAddedOnOpeningAreOneStore)
+{
+    Db().ExecuteSQL("DELETE FROM \"Controller_File_Variable_Data\" WHERE \"FileVarName\" IN "
+                    "('Spare_Config', 'User_Attribute_Name_Table')");
+    const auto added = [&] { return !StoredFV(VN36C(), "Spare_Config").isEmpty(); };
+    const int rows = RefuseEachRowInTurn("VN36C_1", [&](const StoreTurn& turn) {
+        bool opened = false;
+        turn(
+            [&] {
+                Show([&](pluginkit::PropertySheet& sheet) {
+                    opened = true;
+                    Press(sheet, pluginkit::IDCANCEL_BUTTON);
+                    return sheet.result();
+                });
+            },
+            added);
+        EXPECT_EQ(opened, added());
+    });
+    EXPECT_EQ(rows, 2);
+}
+
 TEST_F(Sheet, APointPageShownOnItsOwnComesBackAfterTheProgramPages)
 {
     QStringList tabs;
