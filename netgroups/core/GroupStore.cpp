@@ -38,15 +38,19 @@ bool ReplaceGroup(int networkId, const QString& removed, const QString& target, 
 {
     if (!m_pDLLProjDbsPtr)
         return false;
-    CTransaction transaction(*m_pDLLProjDbsPtr);
-    return m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(networkId, removed)
-        && m_pDLLProjDbsPtr->WriteNetworkGroupDetails(networkId, target, entries) && transaction.Commit();
+    // The old rows go and the new ones come in one store: refused, it is told once and the stored
+    // group stays as it was.
+    return pluginkit::StoreProject(target, [&] {
+        return m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(networkId, removed)
+            && m_pDLLProjDbsPtr->WriteNetworkGroupDetails(networkId, target, entries);
+    });
 }
 
-void DeleteGroup(int networkId, const QString& name)
+bool DeleteGroup(int networkId, const QString& name)
 {
-    if (m_pDLLProjDbsPtr)
-        m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(networkId, name);
+    if (!m_pDLLProjDbsPtr)
+        return false;
+    return pluginkit::StoreProject(name, [&] { return m_pDLLProjDbsPtr->DeleteNetworkGroupDetails(networkId, name) != 0; });
 }
 
 void ControllerTypes(QList<unsigned short>& ids, QStringList& names)

@@ -23,10 +23,11 @@ void ReadUnitSystem();
 
 QStringList GroupNames(int networkId);
 bool ReadGroup(int networkId, const QString& name, std::vector<CNetworkGroupController>& group);
-// The rows of removed go and those of target come, "<controller>/<alias>" each, in one transaction: a
-// failure keeps what was stored. A database error is raised as CDBException.
+// The rows of removed go and those of target come, "<controller>/<alias>" each, in one store: refused,
+// it is told once, naming target, and what was stored stays.
 bool ReplaceGroup(int networkId, const QString& removed, const QString& target, const QStringList& entries);
-void DeleteGroup(int networkId, const QString& name);
+// The group's rows go in one store: refused, it is told once, naming the group, and they stay.
+bool DeleteGroup(int networkId, const QString& name);
 
 // The catalogue's model types and their names, in its order.
 void ControllerTypes(QList<unsigned short>& ids, QStringList& names);

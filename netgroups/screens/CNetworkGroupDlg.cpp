@@ -2,7 +2,6 @@
 
 #include "BuildingManagers.h"
 #include "CComboBox.h"
-#include "CDBException.h"
 #include "CItemTipListBox.h"
 #include "CMonitorNetworkGroupDlg.h"
 #include "CWaitCursor.h"
@@ -731,15 +730,10 @@ void CNetworkGroupDlg::OnSaveGroup()
     for (const CNetworkGroupController& controller : m_Group)
         for (const CNetworkGroupPoint& point : controller.Points)
             entries << controller.Controller_Name + QLatin1Char('/') + point.FieldAliasName;
-    // The old rows go and the new ones come in one transaction: a failure keeps the stored group.
+    // A refused store has told why and kept the stored group: the changes stay unsaved.
     const QString removed = chosen && !m_strLoadedGroup.isEmpty() ? m_strLoadedGroup : target;
-    try {
-        if (!ReplaceGroup(m_nNetworkId, removed, target, entries))
-            return;
-    } catch (const CDBException& error) {
-        platform::MessageBox(error.m_strError);
+    if (!ReplaceGroup(m_nNetworkId, removed, target, entries))
         return;
-    }
     m_strLoadedGroup = target;
     PostGroupsChanged();
     g_bGroupChanged = 0;
@@ -755,15 +749,17 @@ void CNetworkGroupDlg::OnDeleteGroup()
     }
     if (platform::MessageBox(LoadString(IDS_CONFIRM_DELETE), platform::MB_YESNO) != platform::IDYES)
         return;
-    g_bGroupChanged = 0;
     if (pluginkit::ProjectIsOpen()) {
+        // A refused delete has told why and kept the group: the dialog stays as it was.
         if (m_newName->isEnabled()) {
-            DeleteGroup(m_nNetworkId, m_strNewGroup);
+            if (!DeleteGroup(m_nNetworkId, m_strNewGroup))
+                return;
             m_strNewGroup.clear();
             m_newName->clear();
         }
         if (m_group->isEnabled()) {
-            DeleteGroup(m_nNetworkId, m_strLoadedGroup.isEmpty() ? m_strGroup : m_strLoadedGroup);
+            if (!DeleteGroup(m_nNetworkId, m_strLoadedGroup.isEmpty() ? m_strGroup : m_strLoadedGroup))
+                return;
             const int index = m_group->FindStringExact(-1, m_strGroup);
             if (index >= 0)
                 m_group->removeItem(index);
@@ -772,6 +768,7 @@ void CNetworkGroupDlg::OnDeleteGroup()
             m_strGroup.clear();
         }
     }
+    g_bGroupChanged = 0;
     m_Group.clear();
     m_strLoadedGroup.clear();
     EmptyLists();

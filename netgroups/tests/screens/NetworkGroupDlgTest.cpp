@@ -290,6 +290,35 @@ TEST_F(NetworkGroupDlgTest, AFailingWriteKeepsTheStoredGroup)
     EXPECT_EQ(Posted(), 0);
 }
 
+TEST_F(NetworkGroupDlgTest, ARefusedDeleteIsToldOnceAndKeepsTheGroupAndTheDialog)
+{
+    db.WriteNetworkGroupDetails(kNetwork, "Boiler", {"THERMO-1/Thermostat Temp", "THERMO-2/Occupied Heating"});
+    Open();
+    dialog->ToolButton(ID_SELECT_GROUP)->trigger();
+    auto* groups = Control<QComboBox>(IDC_GROUP);
+    groups->setCurrentIndex(groups->findText("Boiler"));
+    dialog->OnGroupChosen();
+    db.ExecuteSQL("CREATE TRIGGER refuse BEFORE DELETE ON \"Network_Group_Details\" "
+                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    testsupport::messages().clear();
+    testsupport::messages().answer(platform::IDYES);
+    dialog->ToolButton(ID_DELETE_GROUP)->trigger();
+    ASSERT_EQ(testsupport::messages().count(), 2) << testsupport::messages().lastText().toStdString();
+    EXPECT_TRUE(testsupport::messages().lastText().startsWith("Boiler:")) << testsupport::messages().lastText().toStdString();
+    EXPECT_TRUE(testsupport::messages().lastText().contains("disk full"));
+    EXPECT_EQ(Rows("Boiler").size(), 2);
+    EXPECT_EQ(Items(List(IDC_SELECTED)).size(), 2) << "the dialog still shows the group";
+    EXPECT_EQ(groups->findText("Boiler"), 0);
+    EXPECT_EQ(Posted(), 0);
+
+    db.ExecuteSQL("DROP TRIGGER refuse");
+    testsupport::messages().answer(platform::IDYES);
+    dialog->ToolButton(ID_DELETE_GROUP)->trigger();
+    EXPECT_TRUE(Rows("Boiler").isEmpty());
+    EXPECT_TRUE(Items(List(IDC_SELECTED)).isEmpty());
+    EXPECT_EQ(Posted(), 1);
+}
+
 TEST_F(NetworkGroupDlgTest, ALoopsPointsCarryTheLoopsName)
 {
     // Two points of the plant's first two objects, in a private copy of the catalogues.
