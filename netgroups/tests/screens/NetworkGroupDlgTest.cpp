@@ -97,6 +97,17 @@ protected:
         dialog->ToolButton(ID_NEW_GROUP)->trigger();
         Control<QLineEdit>(IDC_NEW_NAME)->setText(name);
     }
+    // A dialog on the stored group "Boiler" of two points, chosen as the user does.
+    QComboBox* OpenStoredBoiler()
+    {
+        db.WriteNetworkGroupDetails(kNetwork, "Boiler", {"THERMO-1/Thermostat Temp", "THERMO-2/Occupied Heating"});
+        Open();
+        dialog->ToolButton(ID_SELECT_GROUP)->trigger();
+        auto* groups = Control<QComboBox>(IDC_GROUP);
+        groups->setCurrentIndex(groups->findText("Boiler"));
+        dialog->OnGroupChosen();
+        return groups;
+    }
     int Posted()
     {
         QCoreApplication::processEvents();
@@ -274,12 +285,7 @@ TEST_F(NetworkGroupDlgTest, UnsavedChangesAreNotLostUnasked)
 
 TEST_F(NetworkGroupDlgTest, AFailingWriteKeepsTheStoredGroup)
 {
-    db.WriteNetworkGroupDetails(kNetwork, "Boiler", {"THERMO-1/Thermostat Temp", "THERMO-2/Occupied Heating"});
-    Open();
-    dialog->ToolButton(ID_SELECT_GROUP)->trigger();
-    auto* groups = Control<QComboBox>(IDC_GROUP);
-    groups->setCurrentIndex(groups->findText("Boiler"));
-    dialog->OnGroupChosen();
+    OpenStoredBoiler();
     AddPoints("THERMO-2", {"Occupied Cooling"});
     db.ExecuteSQL("CREATE TRIGGER refuse BEFORE INSERT ON \"Network_Group_Details\" "
                   "WHEN NEW.\"FieldAliasName\" = 'Occupied Cooling' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -292,12 +298,7 @@ TEST_F(NetworkGroupDlgTest, AFailingWriteKeepsTheStoredGroup)
 
 TEST_F(NetworkGroupDlgTest, ARefusedDeleteIsToldOnceAndKeepsTheGroupAndTheDialog)
 {
-    db.WriteNetworkGroupDetails(kNetwork, "Boiler", {"THERMO-1/Thermostat Temp", "THERMO-2/Occupied Heating"});
-    Open();
-    dialog->ToolButton(ID_SELECT_GROUP)->trigger();
-    auto* groups = Control<QComboBox>(IDC_GROUP);
-    groups->setCurrentIndex(groups->findText("Boiler"));
-    dialog->OnGroupChosen();
+    QComboBox* groups = OpenStoredBoiler();
     db.ExecuteSQL("CREATE TRIGGER refuse BEFORE DELETE ON \"Network_Group_Details\" "
                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     testsupport::messages().clear();
