@@ -12,6 +12,7 @@
 #include "PropertyPage.h"
 #include "PropertySheet.h"
 #include "Screenshot.h"
+#include "ShownTip.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -255,7 +256,7 @@ TEST_F(SplashPasswordPages, TheEditsSayWhatTheyLeaveOutAsTheEngineerTypes)
         QToolTip::hideText();
         edit->setFocus();
         QTest::keyClicks(edit, typed);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return plugintest::ShownTip();
     };
     Show(
         [&](pluginkit::PropertySheet& sheet) {
@@ -274,7 +275,7 @@ TEST_F(SplashPasswordPages, TheEditsSayWhatTheyLeaveOutAsTheEngineerTypes)
             QToolTip::hideText();
             QTest::keySequence(edit, QKeySequence::Paste);
             EXPECT_EQ(edit->text(), "Welcome to the boiler house, l");
-            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+            EXPECT_EQ(plugintest::ShownTip(),
                       "This field holds at most 30 characters; \"evel 2\" was left out.");
             // A point row's label holds 18.
             Choose(sheet, CKevSplash::IDC_ROW, "Row 2");

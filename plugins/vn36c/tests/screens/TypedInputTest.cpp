@@ -8,6 +8,7 @@
 #include "CVN36CSetPoints.h"
 #include "GridInput.h"
 #include "SheetPages.h"
+#include "ShownTip.h"
 #include "VN36CFixture.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ protected:
         EXPECT_EQ(RunConfigurationScreen(context()), 0);
         pluginkit::SetModalDriver({});
     }
-    static QString Tip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+    static QString Tip() { return plugintest::ShownTip(); }
     static QString Cell(pluginkit::CSpreadSheet& grid, int col, int row)
     {
         grid.SetCol(col);
